@@ -1,0 +1,187 @@
+#include "conversation/driver.h"
+
+#include <memory>
+
+#include "conversation/case_fold.h"
+#include "conversation/log.h"
+#include "conversation/screen.h"
+#include "engine/reply_chain.h"
+#include "platform/console.h"
+#include "platform/files.h"
+#include "platform/process.h"
+#include "platform/random.h"
+
+namespace {
+
+inline constexpr int kStartingScore = 20;
+
+// What the program was doing when an operation failed, for the report.
+enum class Step { Show, Read, CreateLog, WriteLog, CloseLog };
+
+struct Run {
+  ConversationState state;
+  ShortString logName;
+  TextFile log;
+  bool logOpen = false;
+  IoResult failure;
+  Step failedStep = Step::Show;
+};
+
+bool failed(Run& run, IoResult r, Step step) {
+  if (succeeded(r)) return false;
+  run.failure = r;
+  run.failedStep = step;
+  return true;
+}
+
+void appendNumber(ShortString& text, int number) {
+  char digits[12];
+  int n = 0;
+  unsigned value = number < 0 ? 0u - unsigned(number) : unsigned(number);
+  do {
+    digits[n++] = char('0' + value % 10);
+    value /= 10;
+  } while (value != 0);
+  if (number < 0) appendByte(text, '-');
+  while (n > 0) appendByte(text, digits[--n]);
+}
+
+ShortString failureReport(const Run& run) {
+  static constexpr Sentence kHead = "Błąd wejścia/wyjścia nr ";
+  static constexpr Sentence kShowing = " przy wypisywaniu na ekran";
+  static constexpr Sentence kReading = " przy czytaniu wiersza";
+  static constexpr Sentence kCreating = " przy tworzeniu pliku ";
+  static constexpr Sentence kWriting = " przy zapisie do pliku ";
+  static constexpr Sentence kClosing = " przy zamykaniu pliku ";
+  ShortString report;
+  assign(report, kHead.view());
+  appendNumber(report, run.failure.error);
+  switch (run.failedStep) {
+    case Step::Show:
+      append(report, kShowing.view());
+      break;
+    case Step::Read:
+      append(report, kReading.view());
+      break;
+    case Step::CreateLog:
+      append(report, kCreating.view());
+      append(report, view(run.logName));
+      break;
+    case Step::WriteLog:
+      append(report, kWriting.view());
+      append(report, view(run.logName));
+      break;
+    case Step::CloseLog:
+      append(report, kClosing.view());
+      append(report, view(run.logName));
+      break;
+  }
+  append(report, ": ");
+  append(report, errorDescription(run.failure.error));
+  return report;
+}
+
+// Every way out but the normal one comes here. The log keeps every turn
+// written so far, the terminal gets its modes and colours back.
+Ending stop(Run& run) {
+  if (run.logOpen) {
+    run.logOpen = false;
+    fileClose(run.log);
+  }
+  consoleClose();
+  const IoResult r = run.failure;
+  if (r.signal == kBreakSignal) return {kBreakExitCode, 0};
+  if (r.signal != 0) return {0, r.signal};
+  consoleReport(view(failureReport(run)));
+  return {r.error, 0};
+}
+
+enum class Turn { Next, Last, Failed };
+
+Turn takeTurn(Run& run) {
+  ConversationState& s = run.state;
+  consoleSetColour(screen::kPromptColour);
+  if (failed(run, consoleWrite(screen::kUserPrompt.view()), Step::Show)) return Turn::Failed;
+  // While the program waits for the user, every logged turn is on disk.
+  if (!consoleInputPending() && failed(run, fileFlush(run.log), Step::WriteLog)) {
+    return Turn::Failed;
+  }
+
+  ShortString line;
+  const LineRead read = consoleReadLine(line);
+  if (read.status == LineStatus::EndOfInput) return Turn::Last;
+  if (read.status == LineStatus::Failed) {
+    failed(run, read.io, Step::Read);
+    return Turn::Failed;
+  }
+  if (failed(run, writeLogLine(run.log, screen::kUserPrompt.view(), view(line)), Step::WriteLog)) {
+    return Turn::Failed;
+  }
+
+  assign(s.InputLine, " ");
+  append(s.InputLine, view(line));
+  if (failed(run, consoleWrite(screen::kReplyPrompt.view()), Step::Show)) return Turn::Failed;
+  foldLineToLower(s.InputLine);
+  composeReply(s);
+  finishReply(s.ReplyText);
+  s.MoodTier = tierForScore(s.MoodScore);
+  consoleSetColour(screen::replyColour(s.MoodTier));
+
+  if (failed(run, writeLogLine(run.log, screen::kReplyPrompt.view(), view(s.ReplyText)),
+             Step::WriteLog)) {
+    return Turn::Failed;
+  }
+  if (failed(run, consoleWriteLine(view(s.ReplyText)), Step::Show)) return Turn::Failed;
+  clear(s.ReplyText);
+  return s.ExitRequested ? Turn::Last : Turn::Next;
+}
+
+// The parting sentence keeps the colour of the last reply and is shown as
+// stored, not folded like a reply.
+Ending part(Run& run) {
+  ConversationState& s = run.state;
+  assign(s.ReplyText, screen::partingSentence(s.MoodScore).view());
+  ShortString shown;
+  assign(shown, screen::kPartingIndent.view());
+  append(shown, view(s.ReplyText));
+  if (failed(run, consoleWriteLine(view(shown)), Step::Show)) return stop(run);
+  run.logOpen = false;
+  if (failed(run, fileClose(run.log), Step::CloseLog)) return stop(run);
+  if (failed(run, consoleClose(), Step::Show)) return stop(run);
+  return {0, 0};
+}
+
+Ending allNamesTaken(Run& run) {
+  if (failed(run, consoleWriteLine(screen::kAllLogNamesTaken.view()), Step::Show)) return stop(run);
+  if (failed(run, consoleClose(), Step::Show)) return stop(run);
+  return {0, 0};
+}
+
+}  // namespace
+
+Ending runConversation() {
+  auto run = std::make_unique<Run>();  // the log buffer is too big for the stack
+  run->state.MoodTier = Neutral;
+  const int number = findFreeLogNumber();
+  if (number == 0) return allNamesTaken(*run);
+  run->logName = logName(number);
+
+  seedRandomFromClock();
+  consoleClear();
+  if (failed(*run, fileCreate(run->log, view(run->logName)), Step::CreateLog)) return stop(*run);
+  run->logOpen = true;
+  consoleSetColour(screen::kTitleColour);
+  if (failed(*run, consoleWriteLine(screen::kTitle.view()), Step::Show)) return stop(*run);
+  run->state.MoodScore = kStartingScore;
+
+  for (;;) {
+    switch (takeTurn(*run)) {
+      case Turn::Next:
+        continue;
+      case Turn::Last:
+        return part(*run);
+      case Turn::Failed:
+        return stop(*run);
+    }
+  }
+}

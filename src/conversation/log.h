@@ -1,0 +1,18 @@
+// The conversation log: bajdak.001 to bajdak.999 in the current directory,
+// the first free number taken. Two lines a turn, Mazovia text, CR LF ends.
+#pragma once
+
+#include <string_view>
+
+#include "platform/files.h"
+#include "text/short_string.h"
+
+inline constexpr int kMaxLogNumber = 999;
+
+// "bajdak." and the number as three digits.
+ShortString logName(int number);
+
+// The first number whose name is free, or 0 when all 999 are taken.
+int findFreeLogNumber();
+
+IoResult writeLogLine(TextFile& log, std::string_view prompt, std::string_view text);

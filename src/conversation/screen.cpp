@@ -1,0 +1,30 @@
+#include "conversation/screen.h"
+
+namespace screen {
+
+int replyColour(std::int16_t tier) {
+  switch (tier) {
+    case Hostile:
+      return kLightRed;
+    case Friendly:
+      return kLightGreen;
+    default:
+      return kYellow;
+  }
+}
+
+const Sentence& partingSentence(std::int16_t score) {
+  static constexpr Sentence kHostile = "Z takimi chamami nie lubię rozmawiać.";
+  static constexpr Sentence kNeutral = "Nie jesteś ciekawym rozmówcą.";
+  static constexpr Sentence kFriendly = "Świetnie mi się z tobą konwersowało.";
+  switch (tierForScore(score)) {
+    case Hostile:
+      return kHostile;
+    case Friendly:
+      return kFriendly;
+    default:
+      return kNeutral;
+  }
+}
+
+}  // namespace screen

@@ -1,0 +1,24 @@
+// The one record that the driver and every topic handler share.
+#pragma once
+
+#include <cstdint>
+
+#include "text/short_string.h"
+
+enum Tier : std::int16_t { Hostile = 1, Neutral = 2, Friendly = 3 };
+
+struct ConversationState {
+  ShortString InputLine;  // the user's line: one space in front, folded to lower case
+  ShortString ReplyText;  // empty until a handler answers
+  std::int16_t MoodScore = 0;
+  std::int16_t MoodTier = 0;  // a Tier once the driver has set it
+  std::int16_t PickNumber = 0;  // entry drawn last, 1-based
+  bool ExitRequested = false;
+};
+
+// At most 0 is hostile, 1 to 60 neutral, 61 or more friendly.
+Tier tierForScore(std::int16_t score);
+
+// Changes the score, stopping at the ends of its 16-bit range rather than
+// wrapping round to the opposite mood.
+void changeMood(ConversationState& state, int amount);

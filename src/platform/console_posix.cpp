@@ -1,0 +1,487 @@
+// The console on a POSIX terminal, with GNU readline as the line editor.
+//
+// Text arrives and leaves in UTF-8; inside the program it is Mazovia.
+// Signals only set a flag here. The flag is looked at by the next console
+// operation, which then reports the signal, so that the driver can close
+// the log and the terminal gets its modes back before the process ends.
+#include <fcntl.h>
+#include <langinfo.h>
+#include <locale.h>
+#include <poll.h>
+#include <readline/history.h>
+#include <readline/readline.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "platform/console.h"
+#include "text/utf8.h"
+
+namespace {
+
+constexpr char kReset[] = "\033[0m";
+constexpr char kClearScreen[] = "\033[H\033[2J";
+// Readline must not count these bytes of the prompt as visible.
+constexpr char kInvisibleStart = '\001';
+constexpr char kInvisibleEnd = '\002';
+
+struct Console {
+  bool inputIsTerminal = false;
+  bool outputIsTerminal = false;
+  bool useColour = false;
+  bool useClearing = false;
+  bool colourChanged = false;
+  bool closed = false;
+  std::string out;  // UTF-8 not yet written
+  std::string screenLine;  // the current screen line so far, the prompt for the editor
+  int editorError = 0;  // a read error seen inside the line editor
+  utf8::Decoder typing;  // a character being typed, byte by byte
+
+  // Plain reading, when input is not a terminal.
+  char in[1 << 16];
+  std::size_t inStart = 0;
+  std::size_t inEnd = 0;
+  bool inputEnded = false;
+};
+
+Console console;  // the process has one console
+
+volatile sig_atomic_t pendingSignal = 0;
+volatile sig_atomic_t windowResized = 0;
+volatile sig_atomic_t suspendRequested = 0;
+
+void onEndingSignal(int signal) {
+  if (pendingSignal == 0) pendingSignal = signal;
+}
+void onWindowChange(int) { windowResized = 1; }
+void onSuspend(int) { suspendRequested = 1; }
+
+// Without SA_RESTART, so that a waiting read returns and the flag is seen.
+void handle(int signal, void (*handler)(int)) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  sigaction(signal, &action, nullptr);
+}
+
+IoResult pendingSignalResult() { return {0, pendingSignal}; }
+
+IoResult flushOutput() {
+  std::size_t done = 0;
+  while (done < console.out.size()) {
+    const ssize_t n = write(STDOUT_FILENO, console.out.data() + done, console.out.size() - done);
+    if (n >= 0) {
+      done += std::size_t(n);
+      continue;
+    }
+    if (errno == EINTR) {
+      if (pendingSignal != 0) {
+        console.out.erase(0, done);
+        return pendingSignalResult();
+      }
+      continue;
+    }
+    const int error = errno;
+    console.out.clear();
+    return {error, 0};
+  }
+  console.out.clear();
+  return {};
+}
+
+// Written out at once on a terminal; otherwise gathered until the console
+// is about to wait for input, or there is a lot of it.
+IoResult emit() {
+  if (console.outputIsTerminal || console.out.size() >= sizeof(console.in)) return flushOutput();
+  return {};
+}
+
+void forceUtf8Locale() {
+  setlocale(LC_CTYPE, "");
+  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0) return;
+  // The C and POSIX locales say ASCII, but the terminal speaks UTF-8.
+  if (setlocale(LC_CTYPE, "C.UTF-8") == nullptr) setlocale(LC_CTYPE, "C.utf8");
+}
+
+bool colourWanted() {
+  const char* term = std::getenv("TERM");
+  const char* noColour = std::getenv("NO_COLOR");
+  return console.outputIsTerminal && term != nullptr && std::strcmp(term, "dumb") != 0 &&
+         (noColour == nullptr || *noColour == '\0');
+}
+
+bool clearingWanted() {
+  const char* term = std::getenv("TERM");
+  return console.outputIsTerminal && term != nullptr && std::strcmp(term, "dumb") != 0;
+}
+
+const char* ansiColour(int paletteColour) {
+  switch (paletteColour) {
+    case 2:
+      return "\033[32m";
+    case 3:
+      return "\033[36m";
+    case 10:
+      return "\033[92m";
+    case 12:
+      return "\033[91m";
+    case 14:
+      return "\033[93m";
+    default:
+      return kReset;
+  }
+}
+
+// ---- The line editor -------------------------------------------------------
+
+std::size_t charactersInLine() { return utf8::countCharacters({rl_line_buffer, std::size_t(rl_end)}); }
+
+// Ctrl+Z: give the terminal back, stop, and take it again on return.
+void suspendEditor() {
+  rl_cleanup_after_signal();
+  if (console.colourChanged) (void)!write(STDOUT_FILENO, kReset, sizeof kReset - 1);
+  signal(SIGTSTP, SIG_DFL);
+  raise(SIGTSTP);
+  handle(SIGTSTP, onSuspend);
+  rl_reset_after_signal();
+  rl_forced_update_display();
+}
+
+// Readline's source of keys. Ctrl+D is swallowed here: readline compares a
+// key with the end-of-file character before it looks at key bindings.
+int readKey(FILE*) {
+  for (;;) {
+    unsigned char c;
+    const ssize_t n = read(STDIN_FILENO, &c, 1);
+    if (n == 1) {
+      if (c == 4) {
+        rl_ding();
+        continue;
+      }
+      return c;
+    }
+    if (n == 0) return EOF;
+    if (errno != EINTR) {
+      console.editorError = errno;
+      return EOF;
+    }
+    if (pendingSignal != 0) {
+      // End the line; the caller sees the signal and drops what was typed.
+      rl_done = 1;
+      return '\n';
+    }
+    if (windowResized) {
+      windowResized = 0;
+      rl_resize_terminal();
+    }
+    if (suspendRequested) {
+      suspendRequested = 0;
+      suspendEditor();
+    }
+  }
+}
+
+// Every key that inserts itself comes here, a byte at a time. A character is
+// let through whole once its last byte is in, and only if Mazovia has it and
+// the line has room.
+int insertLimited(int count, int key) {
+  const int cp = utf8::feed(console.typing, static_cast<unsigned char>(key));
+  if (cp == utf8::kNeedMore) return 0;
+  const int byte = cp < 0 ? -1 : utf8::mazoviaByteOf(char32_t(cp));
+  const std::size_t used = charactersInLine();
+  if (byte < 0 || used >= std::size_t(kMaxLineCharacters)) {
+    rl_ding();
+    return 0;
+  }
+  const utf8::Encoded& e = utf8::encode(static_cast<unsigned char>(byte));
+  const int times = std::clamp(count, 1, kMaxLineCharacters - int(used));
+  for (int i = 0; i < times; ++i) {
+    for (int b = 0; b < e.length; ++b) rl_insert(1, static_cast<unsigned char>(e.bytes[b]));
+  }
+  return 0;
+}
+
+int quotedInsertLimited(int count, int) { return insertLimited(count, rl_read_key()); }
+
+int refuse(int, int) {
+  rl_ding();
+  return 0;
+}
+
+// Commands that bring back killed or earlier text may overfill the line.
+void cutLineToLimit() {
+  if (charactersInLine() <= std::size_t(kMaxLineCharacters)) return;
+  int characters = 0;
+  int end = 0;
+  while (end < rl_end) {
+    if ((static_cast<unsigned char>(rl_line_buffer[end]) & 0xC0) != 0x80 &&
+        characters++ == kMaxLineCharacters) {
+      break;
+    }
+    ++end;
+  }
+  rl_delete_text(end, rl_end);
+  rl_point = std::min(rl_point, rl_end);
+  rl_ding();
+}
+
+int yankLimited(int count, int key) {
+  const int r = rl_yank(count, key);
+  cutLineToLimit();
+  return r;
+}
+int yankPopLimited(int count, int key) {
+  const int r = rl_yank_pop(count, key);
+  cutLineToLimit();
+  return r;
+}
+int yankNthArgLimited(int count, int key) {
+  const int r = rl_yank_nth_arg(count, key);
+  cutLineToLimit();
+  return r;
+}
+int yankLastArgLimited(int count, int key) {
+  const int r = rl_yank_last_arg(count, key);
+  cutLineToLimit();
+  return r;
+}
+
+char** noCompletion(const char*, int, int) {
+  rl_attempted_completion_over = 1;
+  return nullptr;
+}
+
+struct Replacement {
+  rl_command_func_t* original;
+  rl_command_func_t* replacement;
+};
+
+constexpr Replacement kReplacements[] = {
+    {rl_insert, insertLimited},
+    {rl_quoted_insert, quotedInsertLimited},
+    {rl_tab_insert, refuse},
+    {rl_yank, yankLimited},
+    {rl_yank_pop, yankPopLimited},
+    {rl_yank_nth_arg, yankNthArgLimited},
+    {rl_yank_last_arg, yankLastArgLimited},
+};
+
+// Readline inserts a run of typed keys in one go when they are all bound
+// to rl_insert; so every binding to it, in every keymap, is replaced.
+void replaceBindings(Keymap map, int depth) {
+  if (map == nullptr || depth > 4) return;
+  for (int key = 0; key < KEYMAP_SIZE; ++key) {
+    KEYMAP_ENTRY& entry = map[key];
+    if (entry.type == ISKMAP) {
+      replaceBindings(reinterpret_cast<Keymap>(entry.function), depth + 1);
+      continue;
+    }
+    if (entry.type != ISFUNC) continue;
+    for (const Replacement& r : kReplacements) {
+      if (entry.function == r.original) entry.function = r.replacement;
+    }
+  }
+}
+
+void openEditor() {
+  rl_readline_name = "trelomat";
+  rl_instream = stdin;
+  rl_outstream = stdout;
+  rl_catch_signals = 0;
+  rl_catch_sigwinch = 0;
+  rl_getc_function = readKey;
+  rl_attempted_completion_function = noCompletion;
+  rl_initialize();  // reads the user's inputrc
+  rl_variable_bind("enable-bracketed-paste", "off");  // a paste goes through insertLimited
+  for (const char* name : {"emacs-standard", "emacs-meta", "emacs-ctlx", "vi-insert", "vi-move"}) {
+    replaceBindings(rl_get_keymap_by_name(name), 0);
+  }
+  using_history();
+  handle(SIGWINCH, onWindowChange);
+  handle(SIGTSTP, onSuspend);
+}
+
+void remember(const char* utf8Line) {
+  if (*utf8Line == '\0') return;
+  const HIST_ENTRY* last = history_length > 0 ? history_get(history_base + history_length - 1) : nullptr;
+  if (last == nullptr || std::strcmp(last->line, utf8Line) != 0) add_history(utf8Line);
+}
+
+// The terminal echoed the line end: the next output starts a new screen line.
+LineRead lineEnded() {
+  console.screenLine.clear();
+  return {LineStatus::Line, {}};
+}
+
+LineRead inputEnded() {
+  console.out += '\n';  // finish the prompt's screen line
+  console.screenLine.clear();
+  return {LineStatus::EndOfInput, {}};
+}
+
+LineRead readWithEditor(ShortString& line) {
+  const IoResult flushed = flushOutput();
+  if (!succeeded(flushed)) return {LineStatus::Failed, flushed};
+  rl_already_prompted = 1;  // the driver has shown it
+  console.editorError = 0;
+  console.typing = {};
+  char* text = readline(console.screenLine.c_str());
+  if (pendingSignal != 0) {
+    std::free(text);
+    return {LineStatus::Failed, pendingSignalResult()};
+  }
+  if (console.editorError != 0) {
+    std::free(text);
+    return {LineStatus::Failed, {console.editorError, 0}};
+  }
+  if (text == nullptr) return inputEnded();
+  utf8::Decoder d;
+  appendAsMazovia(line, d, text, kMaxLineCharacters);
+  remember(text);
+  std::free(text);
+  return lineEnded();
+}
+
+// ---- Plain input -------------------------------------------------------------
+
+// Refills the input buffer; false at the end of input or on failure.
+bool refill(LineRead& failure) {
+  const IoResult flushed = flushOutput();  // the prompt is out before the program waits
+  if (!succeeded(flushed)) {
+    failure = {LineStatus::Failed, flushed};
+    return false;
+  }
+  for (;;) {
+    const ssize_t n = read(STDIN_FILENO, console.in, sizeof console.in);
+    if (n > 0) {
+      console.inStart = 0;
+      console.inEnd = std::size_t(n);
+      return true;
+    }
+    if (n == 0) {
+      console.inputEnded = true;
+      return false;
+    }
+    if (errno != EINTR) {
+      failure = {LineStatus::Failed, {errno, 0}};
+      return false;
+    }
+    if (pendingSignal != 0) {
+      failure = {LineStatus::Failed, pendingSignalResult()};
+      return false;
+    }
+  }
+}
+
+// A line of any length is read to its end; only its first 126 characters
+// are kept. The last line may lack its line end.
+LineRead readPlain(ShortString& line) {
+  utf8::Decoder d;
+  bool sawBytes = false;
+  for (;;) {
+    if (console.inStart == console.inEnd) {
+      LineRead failure{LineStatus::EndOfInput, {}};
+      if (console.inputEnded || !refill(failure)) {
+        if (failure.status == LineStatus::Failed) return failure;
+        if (!sawBytes) return inputEnded();
+        break;
+      }
+    }
+    const char* start = console.in + console.inStart;
+    const std::size_t available = console.inEnd - console.inStart;
+    const char* newline = static_cast<const char*>(std::memchr(start, '\n', available));
+    const std::size_t taken = newline ? std::size_t(newline - start) : available;
+    appendAsMazovia(line, d, {start, taken}, kMaxLineCharacters);
+    sawBytes = true;
+    console.inStart += taken + (newline ? 1 : 0);
+    if (newline) break;
+  }
+  std::string echoed;
+  utf8::appendAsUtf8(echoed, view(line));
+  console.out += echoed;
+  console.out += '\n';
+  const IoResult r = emit();
+  if (!succeeded(r)) return {LineStatus::Failed, r};
+  return lineEnded();
+}
+
+}  // namespace
+
+void consoleOpen() {
+  console.inputIsTerminal = isatty(STDIN_FILENO);
+  console.outputIsTerminal = isatty(STDOUT_FILENO);
+  console.useColour = colourWanted();
+  console.useClearing = clearingWanted();
+  // A write to a closed pipe fails with EPIPE and is reported, rather than
+  // killing the program without a word.
+  signal(SIGPIPE, SIG_IGN);
+  for (const int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) handle(s, onEndingSignal);
+  if (console.inputIsTerminal) {
+    forceUtf8Locale();
+    openEditor();
+  }
+}
+
+void consoleClear() {
+  if (console.useClearing) console.out += kClearScreen;
+}
+
+void consoleSetColour(int paletteColour) {
+  if (!console.useColour) return;
+  const char* code = ansiColour(paletteColour);
+  console.out += code;
+  console.screenLine += kInvisibleStart;
+  console.screenLine += code;
+  console.screenLine += kInvisibleEnd;
+  console.colourChanged = true;
+}
+
+IoResult consoleWrite(std::string_view mazovia) {
+  if (pendingSignal != 0) return pendingSignalResult();
+  const std::size_t before = console.out.size();
+  utf8::appendAsUtf8(console.out, mazovia);
+  console.screenLine.append(console.out, before);
+  return emit();
+}
+
+IoResult consoleWriteLine(std::string_view mazovia) {
+  if (pendingSignal != 0) return pendingSignalResult();
+  utf8::appendAsUtf8(console.out, mazovia);
+  console.out += '\n';
+  console.screenLine.clear();
+  return emit();
+}
+
+LineRead consoleReadLine(ShortString& line) {
+  clear(line);
+  if (pendingSignal != 0) return {LineStatus::Failed, pendingSignalResult()};
+  return console.inputIsTerminal ? readWithEditor(line) : readPlain(line);
+}
+
+bool consoleInputPending() {
+  if (!console.inputIsTerminal && (console.inStart < console.inEnd || console.inputEnded)) {
+    return true;
+  }
+  pollfd p{STDIN_FILENO, POLLIN, 0};
+  return poll(&p, 1, 0) > 0;
+}
+
+void consoleReport(std::string_view mazovia) {
+  std::string text;
+  utf8::appendAsUtf8(text, mazovia);
+  text += '\n';
+  (void)!write(STDERR_FILENO, text.data(), text.size());
+}
+
+IoResult consoleClose() {
+  if (console.closed) return {};
+  console.closed = true;
+  if (console.colourChanged) console.out += kReset;
+  return flushOutput();
+}

@@ -1,0 +1,24 @@
+// Text files in the current directory, written through a buffer.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "platform/io_result.h"
+
+// True when something other than a directory holds the name. Links are not
+// followed: a link counts as taken even when it points nowhere.
+bool logNameTaken(std::string_view name);
+
+struct TextFile {
+  int descriptor = -1;
+  std::size_t used = 0;
+  char buffer[1 << 16];
+};
+
+// Creates a new file; never opens an existing one, nor goes through a link.
+IoResult fileCreate(TextFile& file, std::string_view name);
+IoResult fileWrite(TextFile& file, std::string_view bytes);
+// Writes out what the buffer holds.
+IoResult fileFlush(TextFile& file);
+IoResult fileClose(TextFile& file);

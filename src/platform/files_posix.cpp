@@ -1,0 +1,65 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include "platform/files.h"
+
+namespace {
+
+IoResult writeAll(int descriptor, const char* data, std::size_t size) {
+  while (size > 0) {
+    const ssize_t n = write(descriptor, data, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;  // a signal is acted on by the console
+      return {errno, 0};
+    }
+    data += n;
+    size -= std::size_t(n);
+  }
+  return {};
+}
+
+}  // namespace
+
+bool logNameTaken(std::string_view name) {
+  const std::string path(name);
+  struct stat info {};
+  if (lstat(path.c_str(), &info) != 0) return false;
+  return !S_ISDIR(info.st_mode);
+}
+
+IoResult fileCreate(TextFile& file, std::string_view name) {
+  const std::string path(name);
+  file.used = 0;
+  file.descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (file.descriptor < 0) return {errno, 0};
+  return {};
+}
+
+IoResult fileWrite(TextFile& file, std::string_view bytes) {
+  if (file.used + bytes.size() > sizeof file.buffer) {
+    const IoResult r = fileFlush(file);
+    if (!succeeded(r)) return r;
+  }
+  if (bytes.size() > sizeof file.buffer) return writeAll(file.descriptor, bytes.data(), bytes.size());
+  std::memcpy(file.buffer + file.used, bytes.data(), bytes.size());
+  file.used += bytes.size();
+  return {};
+}
+
+IoResult fileFlush(TextFile& file) {
+  const std::size_t used = file.used;
+  file.used = 0;  // what failed to go out is not tried again
+  return writeAll(file.descriptor, file.buffer, used);
+}
+
+IoResult fileClose(TextFile& file) {
+  IoResult r = fileFlush(file);
+  if (close(file.descriptor) != 0 && succeeded(r)) r = {errno, 0};
+  file.descriptor = -1;
+  return r;
+}

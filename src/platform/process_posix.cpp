@@ -1,0 +1,21 @@
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstring>
+
+#include "platform/process.h"
+
+std::string_view errorDescription(int error) { return strerror(error); }
+
+void endBySignal(int signal) {
+  struct sigaction action {};
+  action.sa_handler = SIG_DFL;
+  sigemptyset(&action.sa_mask);
+  sigaction(signal, &action, nullptr);
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, signal);
+  sigprocmask(SIG_UNBLOCK, &set, nullptr);
+  raise(signal);
+  _exit(128 + signal);  // for a signal whose default is to be ignored
+}

@@ -1,0 +1,82 @@
+// UTF-8, the terminal's character set, and its conversion to and from Mazovia.
+//
+// The decoder is strict (no overlong forms, no surrogates, nothing above
+// U+10FFFF) and byte-driven, so that a line can be decoded as it arrives.
+// Characters that Mazovia cannot hold, control characters and malformed
+// bytes are dropped on the way in.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "text/mazovia.h"
+#include "text/short_string.h"
+
+namespace utf8 {
+
+inline constexpr int kNeedMore = -1;  // the byte continues a character
+inline constexpr int kMalformed = -2;  // the bytes so far form no character
+
+struct Decoder {
+  char32_t codePoint = 0;
+  char32_t lowest = 0;  // smallest code point the current length may encode
+  std::uint8_t missing = 0;  // continuation bytes still expected
+};
+
+// Feeds one byte; returns a complete code point, kNeedMore or kMalformed.
+// After kMalformed the byte that broke the sequence has already been
+// taken up again as the start of a new one when it can start one.
+constexpr int feed(Decoder& d, unsigned char byte) {
+  if (d.missing > 0) {
+    if ((byte & 0xC0) == 0x80) {
+      d.codePoint = (d.codePoint << 6) | (byte & 0x3F);
+      if (--d.missing > 0) return kNeedMore;
+      const char32_t cp = d.codePoint;
+      if (cp < d.lowest || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return kMalformed;
+      return int(cp);
+    }
+    d.missing = 0;
+    const int restarted = feed(d, byte);
+    // The broken sequence is reported; a plain byte that broke it is not lost.
+    return restarted >= 0 ? restarted : kMalformed;
+  }
+  if (byte < 0x80) return byte;
+  if (byte >= 0xC2 && byte <= 0xDF) {
+    d = {char32_t(byte & 0x1F), 0x80, 1};
+  } else if (byte >= 0xE0 && byte <= 0xEF) {
+    d = {char32_t(byte & 0x0F), 0x800, 2};
+  } else if (byte >= 0xF0 && byte <= 0xF4) {
+    d = {char32_t(byte & 0x07), 0x10000, 3};
+  } else {
+    return kMalformed;
+  }
+  return kNeedMore;
+}
+
+// The Mazovia byte of a code point, or -1 when there is none (mazovia::byteOf
+// with a quicker look-up, for use at run time).
+int mazoviaByteOf(char32_t codePoint);
+
+// Appends to `out` the Mazovia text of the UTF-8 bytes in `in`, dropping
+// what has no Mazovia code, until `out` holds `maxBytes` bytes. The decoder
+// carries a character split between two calls.
+void appendAsMazovia(ShortString& out, Decoder& decoder, std::string_view in,
+                     std::size_t maxBytes);
+
+// The UTF-8 form of one Mazovia byte (at most 3 bytes). Control bytes come
+// out as U+FFFD, so that text from outside can never steer the terminal.
+struct Encoded {
+  char bytes[3];
+  std::uint8_t length;
+};
+const Encoded& encode(unsigned char mazoviaByte);
+
+// Appends the UTF-8 form of a Mazovia text.
+void appendAsUtf8(std::string& out, std::string_view mazovia);
+
+// Counts the characters of UTF-8 text (the bytes that do not continue one).
+std::size_t countCharacters(std::string_view text);
+
+}  // namespace utf8
