@@ -1,0 +1,45 @@
+#include "fakes/turn.h"
+
+#include "conversation/case_fold.h"
+#include "engine/reply_chain.h"
+#include "text/utf8.h"
+
+ShortString mazoviaOf(std::string_view utf8Text) {
+  ShortString s;
+  utf8::Decoder d;
+  utf8::appendAsMazovia(s, d, utf8Text, ShortString::kCapacity);
+  return s;
+}
+
+std::string utf8Of(std::string_view mazovia) {
+  std::string out;
+  utf8::appendAsUtf8(out, mazovia);
+  return out;
+}
+
+ConversationState stateForLine(std::string_view typedUtf8, std::int16_t tier, std::int16_t score) {
+  ConversationState s;
+  assign(s.InputLine, " ");
+  append(s.InputLine, view(mazoviaOf(typedUtf8)));
+  foldLineToLower(s.InputLine);
+  s.MoodTier = tier;
+  s.MoodScore = score;
+  return s;
+}
+
+ChainAnswer answerTo(std::string_view typedUtf8, std::int16_t tier, std::int16_t score) {
+  ConversationState s = stateForLine(typedUtf8, tier, score);
+  ChainAnswer a;
+  for (const ChainLink& link : replyChain()) {
+    link.handler(s);
+    if (!isEmpty(s.ReplyText)) {
+      a.link = link.name;
+      break;
+    }
+  }
+  a.moodChange = s.MoodScore - score;
+  a.reply = utf8Of(s.ReplyText);
+  a.pick = s.PickNumber;
+  a.exitRequested = s.ExitRequested;
+  return a;
+}

@@ -1,0 +1,31 @@
+// Helpers for tests of the engine and the handlers: Mazovia from UTF-8 and
+// back, and a state prepared the way the driver prepares a typed line.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/state.h"
+
+ShortString mazoviaOf(std::string_view utf8Text);
+std::string utf8Of(std::string_view mazovia);
+inline std::string utf8Of(const ShortString& s) { return utf8Of(view(s)); }
+
+// InputLine is a space and the typed line, folded to lower case.
+ConversationState stateForLine(std::string_view typedUtf8, std::int16_t tier = Neutral,
+                               std::int16_t score = 20);
+
+// Which link of the reply chain answered a typed line, and how.
+struct ChainAnswer {
+  std::string link;  // the handler's name, e.g. "replyGreeting"
+  int moodChange = 0;
+  std::string reply;  // as the handler left it, before finishReply
+  std::int16_t pick = 0;
+  bool exitRequested = false;
+};
+
+// Runs the whole chain on a typed line, as composeReply does, noting the
+// first link that answers. Draws must be scripted with fake::scriptPicks.
+ChainAnswer answerTo(std::string_view typedUtf8, std::int16_t tier = Neutral,
+                     std::int16_t score = 20);
