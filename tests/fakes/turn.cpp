@@ -17,6 +17,18 @@ std::string utf8Of(std::string_view mazovia) {
   return out;
 }
 
+std::string utf8OfLog(std::string_view logBytes) {
+  std::string out;
+  for (const char c : logBytes) {
+    if (c == '\r' || c == '\n') {
+      out += c;
+    } else {
+      utf8::appendAsUtf8(out, std::string_view(&c, 1));
+    }
+  }
+  return out;
+}
+
 ConversationState stateForLine(std::string_view typedUtf8, std::int16_t tier, std::int16_t score) {
   ConversationState s;
   assign(s.InputLine, " ");

@@ -1,0 +1,52 @@
+// Log names and the search for a free one.
+#include <gtest/gtest.h>
+
+#include "conversation/log.h"
+#include "fakes/fake_platform.h"
+
+namespace {
+
+class LogNames : public ::testing::Test {
+ protected:
+  void SetUp() override { fake::reset(); }
+  void take(int number, bool directory = false) {
+    fake::platform().files[std::string(view(logName(number)))].directory = directory;
+  }
+};
+
+TEST_F(LogNames, ThreeDigitsWithLeadingZeros) {
+  EXPECT_EQ(view(logName(1)), "bajdak.001");
+  EXPECT_EQ(view(logName(42)), "bajdak.042");
+  EXPECT_EQ(view(logName(999)), "bajdak.999");
+}
+
+TEST_F(LogNames, FirstFreeNumberFillsGaps) {
+  EXPECT_EQ(findFreeLogNumber(), 1);
+  take(1);
+  take(3);
+  EXPECT_EQ(findFreeLogNumber(), 2);
+  take(2);
+  EXPECT_EQ(findFreeLogNumber(), 4);
+}
+
+TEST_F(LogNames, DirectoryDoesNotTakeAName) {
+  take(1, true);
+  EXPECT_EQ(findFreeLogNumber(), 1);
+}
+
+TEST_F(LogNames, NoneFreeWhenAll999AreTaken) {
+  for (int n = 1; n <= 998; ++n) take(n);
+  EXPECT_EQ(findFreeLogNumber(), 999);
+  take(999);
+  EXPECT_EQ(findFreeLogNumber(), 0);
+}
+
+TEST_F(LogNames, LineIsPromptTextAndCrLf) {
+  TextFile log;
+  ASSERT_TRUE(succeeded(fileCreate(log, "bajdak.001")));
+  ASSERT_TRUE(succeeded(writeLogLine(log, "TY> ", "")));
+  ASSERT_TRUE(succeeded(writeLogLine(log, "JA> ", "Hej.")));
+  EXPECT_EQ(fake::platform().files["bajdak.001"].bytes, "TY> \r\nJA> Hej.\r\n");
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+// The Mazovia code page and its conversion to and from UTF-8.
+#include <gtest/gtest.h>
+
+#include "fakes/turn.h"
+#include "text/fixed_text.h"
+#include "text/utf8.h"
+
+namespace {
+
+std::string converted(std::string_view utf8Text, std::size_t maxBytes = 255) {
+  ShortString s;
+  utf8::Decoder d;
+  utf8::appendAsMazovia(s, d, utf8Text, maxBytes);
+  return std::string(view(s));
+}
+
+TEST(Utf8, PolishLettersHaveTheirMazoviaBytes) {
+  EXPECT_EQ(converted("ąćęłńóśźż"), "\x86\x8D\x91\x92\xA4\xA2\x9E\xA6\xA7");
+  EXPECT_EQ(converted("ĄĆĘŁŃÓŚŹŻ"), "\x8F\x95\x90\x9C\xA5\xA3\x98\xA0\xA1");
+}
+
+TEST(Utf8, FixedTextsAreConvertedWhileCompiling) {
+  constexpr Sentence kWord = "Cześć.";
+  static_assert(kWord.length == 6);
+  static_assert(kWord.bytes[3] == '\x9E' && kWord.bytes[4] == '\x8D');
+  constexpr Keyword kInside = " wewnątrz ";
+  static_assert(kInside.bytes[5] == '\x86');
+}
+
+TEST(Utf8, WholeCodePageSurvivesTheRoundTrip) {
+  for (int b = 32; b < 256; ++b) {
+    if (b == 127) continue;
+    const std::string byte(1, char(b));
+    std::string text;
+    utf8::appendAsUtf8(text, byte);
+    EXPECT_EQ(converted(text), byte) << b;
+  }
+}
+
+TEST(Utf8, WhatMazoviaCannotHoldIsDropped) {
+  struct Case {
+    std::string in;
+    std::string out;
+  };
+  const Case cases[] = {
+      {"a€b", "ab"},                  // no Mazovia code
+      {"x😀y", "xy"},                 // outside the basic plane
+      {"a\tb\x01\x7f" "c", "abc"},   // control characters
+      {std::string("a\0b", 3), "ab"},
+      {"a\x80" "b", "ab"},           // lone continuation byte
+      {"a\xC5" "b", "ab"},           // lead byte without its continuation
+      {"\xC0\xAF", ""},              // overlong '/'
+      {"\xE0\x80\xAF", ""},          // overlong, three bytes
+      {"\xED\xA0\x80", ""},          // surrogate
+      {"\xF4\x90\x80\x80", ""},      // beyond U+10FFFF
+      {"\xC5\x82\xC5", "\x92"},      // a letter, then a cut-off one
+      {"\xC5\xC5\x82", "\x92"},      // a broken lead byte does not eat the next letter
+      {"é ñ", "\x82 "},              // é is in the code page; ñ gave its place to ń
+  };
+  for (const Case& c : cases) EXPECT_EQ(converted(c.in), c.out) << c.in;
+}
+
+TEST(Utf8, ConversionStopsAtTheLimitCountingCharacters) {
+  std::string line;
+  for (int i = 0; i < 130; ++i) line += "ż";
+  EXPECT_EQ(converted(line, 126).size(), 126u);
+  EXPECT_EQ(converted("abcdef", 3), "abc");
+}
+
+TEST(Utf8, DecoderCarriesACharacterAcrossCalls) {
+  ShortString s;
+  utf8::Decoder d;
+  utf8::appendAsMazovia(s, d, "\xC5", 255);
+  utf8::appendAsMazovia(s, d, "\x82", 255);
+  EXPECT_EQ(std::string(view(s)), "\x92");
+}
+
+TEST(Utf8, ControlBytesNeverReachTheTerminal) {
+  std::string out;
+  utf8::appendAsUtf8(out, std::string("\x1b[31m\x07", 6));
+  EXPECT_EQ(out.find('\x1b'), std::string::npos);
+  EXPECT_EQ(out.find('\x07'), std::string::npos);
+}
+
+TEST(Utf8, CountsCharactersNotBytes) {
+  EXPECT_EQ(utf8::countCharacters("żółć"), 4u);
+  EXPECT_EQ(utf8::countCharacters("abc"), 3u);
+}
+
+}  // namespace
