@@ -41,8 +41,12 @@ constexpr ByteMap kUpper = buildUpper();
 
 }  // namespace
 
-unsigned char foldToLower(unsigned char byte) { return kLower[byte]; }
-unsigned char foldToUpper(unsigned char byte) { return kUpper[byte]; }
+unsigned char foldToLower(unsigned char byte) {
+  return kLower[byte];
+}
+unsigned char foldToUpper(unsigned char byte) {
+  return kUpper[byte];
+}
 
 void foldLineToLower(ShortString& text) {
   for (int i = 0; i < text.length; ++i) {

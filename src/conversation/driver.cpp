@@ -110,8 +110,8 @@ Turn takeTurn(Run& run) {
   ShortString line;
   const LineRead read = consoleReadLine(line);
   if (read.status == LineStatus::EndOfInput) return Turn::Last;
-  if (read.status == LineStatus::Failed) {
-    failed(run, read.io, Step::Read);
+  if (read.status == LineStatus::ReadFailed || read.status == LineStatus::ShowFailed) {
+    failed(run, read.io, read.status == LineStatus::ReadFailed ? Step::Read : Step::Show);
     return Turn::Failed;
   }
   if (failed(run, writeLogLine(run.log, screen::kUserPrompt.view(), view(line)), Step::WriteLog)) {

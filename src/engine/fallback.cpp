@@ -29,4 +29,6 @@ constexpr std::array<Sentence, 20> kFallbackPool = {{
 
 }  // namespace
 
-void replyFallback(ConversationState& s) { answer(s, +1, kFallbackPool); }
+void replyFallback(ConversationState& s) {
+  answer(s, +1, kFallbackPool);
+}

@@ -11,11 +11,23 @@ struct Preposition {
 };
 
 constexpr Preposition kPrepositions[kPrepositionCount] = {
-    {" z ", "Z "},         {" po ", "Po "},      {" na ", "Na "},         {" o ", "O "},
-    {" do ", "Do "},       {" od ", "Od "},      {" zza ", "Zza "},       {" pod ", "Pod "},
-    {" nad ", "Nad "},     {" w ", "W "},        {" wewnątrz ", "Wewnątrz "},
-    {" przed ", "Przed "}, {" za ", "Za "},      {" przez ", "Przez "},   {" znad ", "Znad "},
-    {" zprzed ", "Zprzed "}, {" spod ", "Spod "},
+    {" z ", "Z "},
+    {" po ", "Po "},
+    {" na ", "Na "},
+    {" o ", "O "},
+    {" do ", "Do "},
+    {" od ", "Od "},
+    {" zza ", "Zza "},
+    {" pod ", "Pod "},
+    {" nad ", "Nad "},
+    {" w ", "W "},
+    {" wewnątrz ", "Wewnątrz "},
+    {" przed ", "Przed "},
+    {" za ", "Za "},
+    {" przez ", "Przez "},
+    {" znad ", "Znad "},
+    {" zprzed ", "Zprzed "},
+    {" spod ", "Spod "},
 };
 
 bool excluded(EchoExclusion exclusion, int position, int pick) {

@@ -16,7 +16,7 @@ inline constexpr int kPrepositionCount = 17;
 // The entries of a branch's pool whose reply takes no prefix. In one branch
 // the exclusion holds for the first few prepositions of the list only.
 struct EchoExclusion {
-  std::uint16_t entries = 0;  // bit n: entry n
+  std::uint16_t entries = 0;             // bit n: entry n
   int prepositions = kPrepositionCount;  // the exclusion holds for the first this many
 };
 

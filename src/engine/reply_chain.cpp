@@ -11,7 +11,9 @@ constexpr ChainLink kChain[] = {
 
 }  // namespace
 
-std::span<const ChainLink> replyChain() { return kChain; }
+std::span<const ChainLink> replyChain() {
+  return kChain;
+}
 
 void composeReply(ConversationState& state) {
   for (const ChainLink& link : kChain) {

@@ -12,5 +12,6 @@ Tier tierForScore(std::int16_t score) {
 void changeMood(ConversationState& state, int amount) {
   constexpr int kLowest = std::numeric_limits<std::int16_t>::min();
   constexpr int kHighest = std::numeric_limits<std::int16_t>::max();
-  state.MoodScore = static_cast<std::int16_t>(std::clamp(state.MoodScore + amount, kLowest, kHighest));
+  state.MoodScore =
+      static_cast<std::int16_t>(std::clamp(state.MoodScore + amount, kLowest, kHighest));
 }

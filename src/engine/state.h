@@ -11,7 +11,7 @@ struct ConversationState {
   ShortString InputLine;  // the user's line: one space in front, folded to lower case
   ShortString ReplyText;  // empty until a handler answers
   std::int16_t MoodScore = 0;
-  std::int16_t MoodTier = 0;  // a Tier once the driver has set it
+  std::int16_t MoodTier = 0;    // a Tier once the driver has set it
   std::int16_t PickNumber = 0;  // entry drawn last, 1-based
   bool ExitRequested = false;
 };

@@ -25,7 +25,9 @@ void consoleSetColour(int paletteColour);
 IoResult consoleWrite(std::string_view mazovia);
 IoResult consoleWriteLine(std::string_view mazovia);
 
-enum class LineStatus { Line, EndOfInput, Failed };
+// Before it waits, the console writes out what it holds, so a read can
+// also fail on the output side.
+enum class LineStatus { Line, EndOfInput, ReadFailed, ShowFailed };
 
 struct LineRead {
   LineStatus status;

@@ -27,9 +27,6 @@ namespace {
 
 constexpr char kReset[] = "\033[0m";
 constexpr char kClearScreen[] = "\033[H\033[2J";
-// Readline must not count these bytes of the prompt as visible.
-constexpr char kInvisibleStart = '\001';
-constexpr char kInvisibleEnd = '\002';
 
 struct Console {
   bool inputIsTerminal = false;
@@ -39,8 +36,11 @@ struct Console {
   bool colourChanged = false;
   bool closed = false;
   std::string out;  // UTF-8 not yet written
-  std::string screenLine;  // the current screen line so far, the prompt for the editor
-  int editorError = 0;  // a read error seen inside the line editor
+  // The text of the current screen line so far: the prompt for the editor.
+  // It carries no colour codes: readline, told that the prompt is already
+  // shown, would count their bytes as columns. The colour stays set anyway.
+  std::string screenLine;
+  int editorError = 0;   // a read error seen inside the line editor
   utf8::Decoder typing;  // a character being typed, byte by byte
 
   // Plain reading, when input is not a terminal.
@@ -59,8 +59,12 @@ volatile sig_atomic_t suspendRequested = 0;
 void onEndingSignal(int signal) {
   if (pendingSignal == 0) pendingSignal = signal;
 }
-void onWindowChange(int) { windowResized = 1; }
-void onSuspend(int) { suspendRequested = 1; }
+void onWindowChange(int) {
+  windowResized = 1;
+}
+void onSuspend(int) {
+  suspendRequested = 1;
+}
 
 // Without SA_RESTART, so that a waiting read returns and the flag is seen.
 void handle(int signal, void (*handler)(int)) {
@@ -70,7 +74,9 @@ void handle(int signal, void (*handler)(int)) {
   sigaction(signal, &action, nullptr);
 }
 
-IoResult pendingSignalResult() { return {0, pendingSignal}; }
+IoResult pendingSignalResult() {
+  return {0, pendingSignal};
+}
 
 IoResult flushOutput() {
   std::size_t done = 0;
@@ -140,7 +146,9 @@ const char* ansiColour(int paletteColour) {
 
 // ---- The line editor -------------------------------------------------------
 
-std::size_t charactersInLine() { return utf8::countCharacters({rl_line_buffer, std::size_t(rl_end)}); }
+std::size_t charactersInLine() {
+  return utf8::countCharacters({rl_line_buffer, std::size_t(rl_end)});
+}
 
 // Ctrl+Z: give the terminal back, stop, and take it again on return.
 void suspendEditor() {
@@ -207,7 +215,9 @@ int insertLimited(int count, int key) {
   return 0;
 }
 
-int quotedInsertLimited(int count, int) { return insertLimited(count, rl_read_key()); }
+int quotedInsertLimited(int count, int) {
+  return insertLimited(count, rl_read_key());
+}
 
 int refuse(int, int) {
   rl_ding();
@@ -297,7 +307,7 @@ void openEditor() {
   rl_catch_sigwinch = 0;
   rl_getc_function = readKey;
   rl_attempted_completion_function = noCompletion;
-  rl_initialize();  // reads the user's inputrc
+  rl_initialize();                                    // reads the user's inputrc
   rl_variable_bind("enable-bracketed-paste", "off");  // a paste goes through insertLimited
   for (const char* name : {"emacs-standard", "emacs-meta", "emacs-ctlx", "vi-insert", "vi-move"}) {
     replaceBindings(rl_get_keymap_by_name(name), 0);
@@ -309,7 +319,8 @@ void openEditor() {
 
 void remember(const char* utf8Line) {
   if (*utf8Line == '\0') return;
-  const HIST_ENTRY* last = history_length > 0 ? history_get(history_base + history_length - 1) : nullptr;
+  const HIST_ENTRY* last =
+      history_length > 0 ? history_get(history_base + history_length - 1) : nullptr;
   if (last == nullptr || std::strcmp(last->line, utf8Line) != 0) add_history(utf8Line);
 }
 
@@ -327,18 +338,18 @@ LineRead inputEnded() {
 
 LineRead readWithEditor(ShortString& line) {
   const IoResult flushed = flushOutput();
-  if (!succeeded(flushed)) return {LineStatus::Failed, flushed};
+  if (!succeeded(flushed)) return {LineStatus::ShowFailed, flushed};
   rl_already_prompted = 1;  // the driver has shown it
   console.editorError = 0;
   console.typing = {};
   char* text = readline(console.screenLine.c_str());
   if (pendingSignal != 0) {
     std::free(text);
-    return {LineStatus::Failed, pendingSignalResult()};
+    return {LineStatus::ReadFailed, pendingSignalResult()};
   }
   if (console.editorError != 0) {
     std::free(text);
-    return {LineStatus::Failed, {console.editorError, 0}};
+    return {LineStatus::ReadFailed, {console.editorError, 0}};
   }
   if (text == nullptr) return inputEnded();
   utf8::Decoder d;
@@ -354,7 +365,7 @@ LineRead readWithEditor(ShortString& line) {
 bool refill(LineRead& failure) {
   const IoResult flushed = flushOutput();  // the prompt is out before the program waits
   if (!succeeded(flushed)) {
-    failure = {LineStatus::Failed, flushed};
+    failure = {LineStatus::ShowFailed, flushed};
     return false;
   }
   for (;;) {
@@ -369,11 +380,11 @@ bool refill(LineRead& failure) {
       return false;
     }
     if (errno != EINTR) {
-      failure = {LineStatus::Failed, {errno, 0}};
+      failure = {LineStatus::ReadFailed, {errno, 0}};
       return false;
     }
     if (pendingSignal != 0) {
-      failure = {LineStatus::Failed, pendingSignalResult()};
+      failure = {LineStatus::ReadFailed, pendingSignalResult()};
       return false;
     }
   }
@@ -388,7 +399,7 @@ LineRead readPlain(ShortString& line) {
     if (console.inStart == console.inEnd) {
       LineRead failure{LineStatus::EndOfInput, {}};
       if (console.inputEnded || !refill(failure)) {
-        if (failure.status == LineStatus::Failed) return failure;
+        if (failure.status != LineStatus::EndOfInput) return failure;
         if (!sawBytes) return inputEnded();
         break;
       }
@@ -407,7 +418,7 @@ LineRead readPlain(ShortString& line) {
   console.out += echoed;
   console.out += '\n';
   const IoResult r = emit();
-  if (!succeeded(r)) return {LineStatus::Failed, r};
+  if (!succeeded(r)) return {LineStatus::ShowFailed, r};
   return lineEnded();
 }
 
@@ -436,9 +447,6 @@ void consoleSetColour(int paletteColour) {
   if (!console.useColour) return;
   const char* code = ansiColour(paletteColour);
   console.out += code;
-  console.screenLine += kInvisibleStart;
-  console.screenLine += code;
-  console.screenLine += kInvisibleEnd;
   console.colourChanged = true;
 }
 
@@ -460,7 +468,7 @@ IoResult consoleWriteLine(std::string_view mazovia) {
 
 LineRead consoleReadLine(ShortString& line) {
   clear(line);
-  if (pendingSignal != 0) return {LineStatus::Failed, pendingSignalResult()};
+  if (pendingSignal != 0) return {LineStatus::ReadFailed, pendingSignalResult()};
   return console.inputIsTerminal ? readWithEditor(line) : readPlain(line);
 }
 

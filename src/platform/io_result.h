@@ -12,4 +12,6 @@ struct IoResult {
   int signal = 0;
 };
 
-inline bool succeeded(IoResult r) { return r.error == 0 && r.signal == 0; }
+inline bool succeeded(IoResult r) {
+  return r.error == 0 && r.signal == 0;
+}

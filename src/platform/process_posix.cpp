@@ -5,7 +5,9 @@
 
 #include "platform/process.h"
 
-std::string_view errorDescription(int error) { return strerror(error); }
+std::string_view errorDescription(int error) {
+  return strerror(error);
+}
 
 void endBySignal(int signal) {
   struct sigaction action {};

@@ -14,4 +14,6 @@ void seedRandomFromClock() {
   generator.seed(static_cast<std::mt19937::result_type>(now.tv_sec * 1000003u + now.tv_usec));
 }
 
-int randomBelow(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(generator); }
+int randomBelow(int bound) {
+  return std::uniform_int_distribution<int>(0, bound - 1)(generator);
+}

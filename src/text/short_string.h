@@ -12,9 +12,15 @@ struct ShortString {
   char bytes[kCapacity] = {};
 };
 
-inline std::string_view view(const ShortString& s) { return {s.bytes, s.length}; }
-inline bool isEmpty(const ShortString& s) { return s.length == 0; }
-inline void clear(ShortString& s) { s.length = 0; }
+inline std::string_view view(const ShortString& s) {
+  return {s.bytes, s.length};
+}
+inline bool isEmpty(const ShortString& s) {
+  return s.length == 0;
+}
+inline void clear(ShortString& s) {
+  s.length = 0;
+}
 
 void assign(ShortString& s, std::string_view text);
 void append(ShortString& s, std::string_view text);

@@ -43,9 +43,13 @@ void appendAsMazovia(ShortString& out, Decoder& decoder, std::string_view in,
   }
 }
 
-int mazoviaByteOf(char32_t cp) { return cp < kLatin.size() ? kLatin[cp] : mazovia::byteOf(cp); }
+int mazoviaByteOf(char32_t cp) {
+  return cp < kLatin.size() ? kLatin[cp] : mazovia::byteOf(cp);
+}
 
-const Encoded& encode(unsigned char mazoviaByte) { return kEncoded[mazoviaByte]; }
+const Encoded& encode(unsigned char mazoviaByte) {
+  return kEncoded[mazoviaByte];
+}
 
 void appendAsUtf8(std::string& out, std::string_view mazovia) {
   for (const char c : mazovia) {

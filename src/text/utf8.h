@@ -16,12 +16,12 @@
 
 namespace utf8 {
 
-inline constexpr int kNeedMore = -1;  // the byte continues a character
+inline constexpr int kNeedMore = -1;   // the byte continues a character
 inline constexpr int kMalformed = -2;  // the bytes so far form no character
 
 struct Decoder {
   char32_t codePoint = 0;
-  char32_t lowest = 0;  // smallest code point the current length may encode
+  char32_t lowest = 0;       // smallest code point the current length may encode
   std::uint8_t missing = 0;  // continuation bytes still expected
 };
 
@@ -62,8 +62,7 @@ int mazoviaByteOf(char32_t codePoint);
 // Appends to `out` the Mazovia text of the UTF-8 bytes in `in`, dropping
 // what has no Mazovia code, until `out` holds `maxBytes` bytes. The decoder
 // carries a character split between two calls.
-void appendAsMazovia(ShortString& out, Decoder& decoder, std::string_view in,
-                     std::size_t maxBytes);
+void appendAsMazovia(ShortString& out, Decoder& decoder, std::string_view in, std::size_t maxBytes);
 
 // The UTF-8 form of one Mazovia byte (at most 3 bytes). Control bytes come
 // out as U+FFFD, so that text from outside can never steer the terminal.

@@ -50,7 +50,9 @@ bool isFarewell(const ConversationState& s) {
 
 // The driver puts a space in front of every line, so only an empty line is
 // shorter than two bytes.
-bool isSilence(const ConversationState& s) { return s.InputLine.length < 2; }
+bool isSilence(const ConversationState& s) {
+  return s.InputLine.length < 2;
+}
 
 }  // namespace
 

@@ -35,12 +35,22 @@ File* fileOf(const TextFile& f) {
 
 }  // namespace
 
-Platform& platform() { return state; }
-void reset() { state = Platform{}; }
+Platform& platform() {
+  return state;
+}
+void reset() {
+  state = Platform{};
+}
 
-void type(const std::string& utf8Line) { state.input.push_back({LineStatus::Line, utf8Line, {}}); }
-void endInput() { state.input.push_back({LineStatus::EndOfInput, "", {}}); }
-void failAt(Op op, int nthCall, IoResult result) { state.failures[{op, nthCall}] = result; }
+void type(const std::string& utf8Line) {
+  state.input.push_back({LineStatus::Line, utf8Line, {}});
+}
+void endInput() {
+  state.input.push_back({LineStatus::EndOfInput, "", {}});
+}
+void failAt(Op op, int nthCall, IoResult result) {
+  state.failures[{op, nthCall}] = result;
+}
 void scriptPicks(std::initializer_list<int> entries) {
   state.picks.insert(state.picks.end(), entries.begin(), entries.end());
 }
@@ -63,8 +73,12 @@ using fake::state;
 // ---- console.h ----
 
 void consoleOpen() {}
-void consoleClear() { state.events.push_back("clear"); }
-void consoleSetColour(int c) { state.events.push_back("colour " + std::to_string(c)); }
+void consoleClear() {
+  state.events.push_back("clear");
+}
+void consoleSetColour(int c) {
+  state.events.push_back("colour " + std::to_string(c));
+}
 
 IoResult consoleWrite(std::string_view mazovia) {
   const IoResult r = fake::injected(Op::ConsoleWrite);
@@ -82,7 +96,7 @@ LineRead consoleReadLine(ShortString& line) {
   clear(line);
   state.events.push_back("read");
   const IoResult r = fake::injected(Op::ConsoleRead);
-  if (!succeeded(r)) return {LineStatus::Failed, r};
+  if (!succeeded(r)) return {LineStatus::ReadFailed, r};
   if (state.input.empty()) {
     ADD_FAILURE() << "the program read more lines than the test typed";
     return {LineStatus::EndOfInput, {}};
@@ -98,9 +112,13 @@ LineRead consoleReadLine(ShortString& line) {
   return {next.status, next.io};
 }
 
-bool consoleInputPending() { return state.inputPending; }
+bool consoleInputPending() {
+  return state.inputPending;
+}
 
-void consoleReport(std::string_view mazovia) { state.events.push_back("report " + fake::utf8Of(mazovia)); }
+void consoleReport(std::string_view mazovia) {
+  state.events.push_back("report " + fake::utf8Of(mazovia));
+}
 
 IoResult consoleClose() {
   const IoResult r = fake::injected(Op::ConsoleClose);
@@ -149,7 +167,9 @@ IoResult fileClose(TextFile& f) {
 
 // ---- random.h, process.h ----
 
-void seedRandomFromClock() { ++state.seeds; }
+void seedRandomFromClock() {
+  ++state.seeds;
+}
 
 int randomBelow(int bound) {
   state.drawBounds.push_back(bound);
@@ -164,7 +184,9 @@ int randomBelow(int bound) {
   return pick - 1;
 }
 
-std::string_view errorDescription(int) { return "described"; }
+std::string_view errorDescription(int) {
+  return "described";
+}
 
 void endBySignal(int) {
   ADD_FAILURE() << "endBySignal is for main only";

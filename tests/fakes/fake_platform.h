@@ -12,7 +12,16 @@
 
 namespace fake {
 
-enum class Op { ConsoleWrite, ConsoleWriteLine, ConsoleRead, ConsoleClose, Create, Write, Flush, Close };
+enum class Op {
+  ConsoleWrite,
+  ConsoleWriteLine,
+  ConsoleRead,
+  ConsoleClose,
+  Create,
+  Write,
+  Flush,
+  Close
+};
 
 struct File {
   bool directory = false;
@@ -24,7 +33,7 @@ struct File {
 struct ScriptedRead {
   LineStatus status = LineStatus::Line;
   std::string utf8;  // the line typed, for LineStatus::Line
-  IoResult io;  // for LineStatus::Failed
+  IoResult io;       // for LineStatus::Failed
 };
 
 struct Platform {
@@ -35,8 +44,8 @@ struct Platform {
   bool inputPending = false;
   std::map<std::string, File> files;
   std::vector<std::string> descriptors;  // a TextFile's descriptor indexes this
-  std::deque<int> picks;  // entry numbers, 1-based, for drawPick
-  std::vector<int> drawBounds;  // the pool size of every draw
+  std::deque<int> picks;                 // entry numbers, 1-based, for drawPick
+  std::vector<int> drawBounds;           // the pool size of every draw
   int seeds = 0;
   std::map<std::pair<Op, int>, IoResult> failures;  // (operation, nth call from 1)
   std::map<Op, int> calls;

@@ -10,7 +10,9 @@
 
 ShortString mazoviaOf(std::string_view utf8Text);
 std::string utf8Of(std::string_view mazovia);
-inline std::string utf8Of(const ShortString& s) { return utf8Of(view(s)); }
+inline std::string utf8Of(const ShortString& s) {
+  return utf8Of(view(s));
+}
 // A log's bytes in UTF-8, its CR LF line ends kept as they are.
 std::string utf8OfLog(std::string_view logBytes);
 

@@ -49,7 +49,8 @@ TEST(CaseFold, FinishReplyLowersAllAndRaisesTheFirstByte) {
   const Case cases[] = {
       {"ŻÓŁĆ", "Żółć"},
       {"Ty mów do mnie Proszę Pana.", "Ty mów do mnie proszę pana."},
-      {"Dodaj dwa Kelwiny i pomnóż przez dwa dolary.", "Dodaj dwa kelwiny i pomnóż przez dwa dolary."},
+      {"Dodaj dwa Kelwiny i pomnóż przez dwa dolary.",
+       "Dodaj dwa kelwiny i pomnóż przez dwa dolary."},
       {"Z Trzydzieści.", "Z trzydzieści."},
       {"a", "A"},
       {"486 TO JA", "486 to ja"},

@@ -93,9 +93,8 @@ TEST_F(Driver, DirectoryHoldingTheNameStopsWithItsErrorCode) {
   const Ending ending = runConversation();
   EXPECT_EQ(ending.exitCode, EEXIST);
   ASSERT_FALSE(platform().events.empty());
-  EXPECT_EQ(platform().events.back(),
-            "report Błąd wejścia/wyjścia nr " + std::to_string(EEXIST) +
-                " przy tworzeniu pliku bajdak.001: described");
+  EXPECT_EQ(platform().events.back(), "report Błąd wejścia/wyjścia nr " + std::to_string(EEXIST) +
+                                          " przy tworzeniu pliku bajdak.001: described");
   for (const std::string& e : platform().events) EXPECT_EQ(e.find("TRELOMAT"), std::string::npos);
 }
 
@@ -120,8 +119,7 @@ const FailureCase kFailures[] = {
     {"second read", Op::ConsoleRead, 2, "TY> xyzzy\r\nJA> Nie rozumiem.\r\n",
      "przy czytaniu wiersza"},
     {"parting", Op::ConsoleWriteLine, 4,
-     "TY> xyzzy\r\nJA> Nie rozumiem.\r\nTY> spadam\r\nJA> Cześć.\r\n",
-     "przy wypisywaniu na ekran"},
+     "TY> xyzzy\r\nJA> Nie rozumiem.\r\nTY> spadam\r\nJA> Cześć.\r\n", "przy wypisywaniu na ekran"},
     {"closing the log", Op::Close, 1,
      "TY> xyzzy\r\nJA> Nie rozumiem.\r\nTY> spadam\r\nJA> Cześć.\r\n",
      "przy zamykaniu pliku bajdak.001"},
@@ -140,8 +138,8 @@ TEST_F(Driver, FailureStopsWithTheErrorCodeAndKeepsTheLog) {
     EXPECT_EQ(logText(), c.loggedBefore);
     EXPECT_FALSE(platform().files["bajdak.001"].open) << "the log is closed on the way out";
     const std::string report = platform().events.back();
-    EXPECT_EQ(report, "report Błąd wejścia/wyjścia nr " + std::to_string(EIO) + " " +
-                          c.reportTail + ": described");
+    EXPECT_EQ(report, "report Błąd wejścia/wyjścia nr " + std::to_string(EIO) + " " + c.reportTail +
+                          ": described");
     // The log is closed after the parting is shown; before that, a failure
     // leaves the parting out.
     const bool partingShown = c.op == Op::Close;
@@ -149,9 +147,17 @@ TEST_F(Driver, FailureStopsWithTheErrorCodeAndKeepsTheLog) {
   }
 }
 
+TEST_F(Driver, OutputFailingWhileTheConsoleWaitsIsAShowingFailure) {
+  platform().input.push_back({LineStatus::ShowFailed, "", {EPIPE, 0}});
+  const Ending ending = runConversation();
+  EXPECT_EQ(ending.exitCode, EPIPE);
+  EXPECT_EQ(platform().events.back(), "report Błąd wejścia/wyjścia nr " + std::to_string(EPIPE) +
+                                          " przy wypisywaniu na ekran: described");
+}
+
 TEST_F(Driver, BreakKeyEndsWith255AndKeepsEarlierTurns) {
   fake::type("xyzzy");
-  platform().input.push_back({LineStatus::Failed, "", {0, kBreakSignal}});
+  platform().input.push_back({LineStatus::ReadFailed, "", {0, kBreakSignal}});
   fake::scriptPicks({4});
   const Ending ending = runConversation();
   EXPECT_EQ(ending.exitCode, 255);
@@ -162,7 +168,7 @@ TEST_F(Driver, BreakKeyEndsWith255AndKeepsEarlierTurns) {
 }
 
 TEST_F(Driver, OtherSignalEndsByThatSignalAfterClosingTheLog) {
-  platform().input.push_back({LineStatus::Failed, "", {0, SIGTERM}});
+  platform().input.push_back({LineStatus::ReadFailed, "", {0, SIGTERM}});
   const Ending ending = runConversation();
   EXPECT_EQ(ending.signal, SIGTERM);
   EXPECT_FALSE(platform().files["bajdak.001"].open);

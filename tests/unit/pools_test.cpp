@@ -15,9 +15,16 @@ class Pools : public ::testing::Test {
 };
 
 constexpr TieredPool kPool = {{
-    {"h1", "n1", "f1"}, {"h2", "n2", "f2"}, {"h3", "n3", "f3"}, {"h4", "n4", "f4"},
-    {"h5", "n5", "f5"}, {"h6", "n6", "f6"}, {"h7", "n7", "f7"}, {"h8", "n8", "f8"},
-    {"h9", "n9", "f9"}, {"h10", "n10", "f10"},
+    {"h1", "n1", "f1"},
+    {"h2", "n2", "f2"},
+    {"h3", "n3", "f3"},
+    {"h4", "n4", "f4"},
+    {"h5", "n5", "f5"},
+    {"h6", "n6", "f6"},
+    {"h7", "n7", "f7"},
+    {"h8", "n8", "f8"},
+    {"h9", "n9", "f9"},
+    {"h10", "n10", "f10"},
 }};
 
 TEST_F(Pools, DrawStoresTheOneBasedEntryNumber) {

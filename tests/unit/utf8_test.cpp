@@ -43,19 +43,25 @@ TEST(Utf8, WhatMazoviaCannotHoldIsDropped) {
     std::string out;
   };
   const Case cases[] = {
-      {"a€b", "ab"},                  // no Mazovia code
-      {"x😀y", "xy"},                 // outside the basic plane
-      {"a\tb\x01\x7f" "c", "abc"},   // control characters
+      {"a€b", "ab"},  // no Mazovia code
+      {"x😀y", "xy"},  // outside the basic plane
+      {"a\tb\x01\x7f"
+       "c",
+       "abc"},  // control characters
       {std::string("a\0b", 3), "ab"},
-      {"a\x80" "b", "ab"},           // lone continuation byte
-      {"a\xC5" "b", "ab"},           // lead byte without its continuation
-      {"\xC0\xAF", ""},              // overlong '/'
-      {"\xE0\x80\xAF", ""},          // overlong, three bytes
-      {"\xED\xA0\x80", ""},          // surrogate
-      {"\xF4\x90\x80\x80", ""},      // beyond U+10FFFF
-      {"\xC5\x82\xC5", "\x92"},      // a letter, then a cut-off one
-      {"\xC5\xC5\x82", "\x92"},      // a broken lead byte does not eat the next letter
-      {"é ñ", "\x82 "},              // é is in the code page; ñ gave its place to ń
+      {"a\x80"
+       "b",
+       "ab"},  // lone continuation byte
+      {"a\xC5"
+       "b",
+       "ab"},                    // lead byte without its continuation
+      {"\xC0\xAF", ""},          // overlong '/'
+      {"\xE0\x80\xAF", ""},      // overlong, three bytes
+      {"\xED\xA0\x80", ""},      // surrogate
+      {"\xF4\x90\x80\x80", ""},  // beyond U+10FFFF
+      {"\xC5\x82\xC5", "\x92"},  // a letter, then a cut-off one
+      {"\xC5\xC5\x82", "\x92"},  // a broken lead byte does not eat the next letter
+      {"é ñ", "\x82 "},          // é is in the code page; ñ gave its place to ń
   };
   for (const Case& c : cases) EXPECT_EQ(converted(c.in), c.out) << c.in;
 }

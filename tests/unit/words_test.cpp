@@ -13,17 +13,15 @@ TEST(ContainsWord, SubstringsWithTheSpacesWrittenInTheKeyword) {
     bool found;
   };
   const Case cases[] = {
-      {"Po ile?", " po ", true},      // the leading space lets the first word match
-      {"idę z", " z ", false},        // nothing is added at the end of the line
-      {"idę z ", " z ", true},        // unless the user typed the space
-      {"co z, tego", " z ", false},   // a mark right after the word
-      {"takim", "kim", true},         // no word boundaries
-      {"IMIĘ", "imię", true},         // the line is folded
-      {"imie", "imię", false},        // diacritics stay
-      {"się", "sie", false},
-      {"c++", "c++", true},
-      {"c+", "c++", false},
-      {"", " ", true},                // the line is the one space
+      {"Po ile?", " po ", true},     // the leading space lets the first word match
+      {"idę z", " z ", false},       // nothing is added at the end of the line
+      {"idę z ", " z ", true},       // unless the user typed the space
+      {"co z, tego", " z ", false},  // a mark right after the word
+      {"takim", "kim", true},        // no word boundaries
+      {"IMIĘ", "imię", true},        // the line is folded
+      {"imie", "imię", false},       // diacritics stay
+      {"się", "sie", false},        {"c++", "c++", true},
+      {"c+", "c++", false},         {"", " ", true},  // the line is the one space
   };
   for (const Case& c : cases) {
     EXPECT_EQ(containsWord(stateForLine(c.typed), c.keyword), c.found) << c.typed;

@@ -1,0 +1,172 @@
+"""Runs the real program under a pseudo-terminal or through pipes."""
+
+import fcntl
+import os
+import re
+import select
+import shutil
+import signal
+import struct
+import subprocess
+import tempfile
+import termios
+import time
+import unittest
+
+BINARY = os.environ.get("TRELOMAT", "trelomat")
+
+# Mazovia bytes of the Polish letters, for reading logs.
+_POLISH = "ąćęłńóśźżĄĆĘŁŃÓŚŹŻ"
+_MAZOVIA = bytes([134, 141, 145, 146, 164, 162, 158, 166, 167,
+                  143, 149, 144, 156, 165, 163, 152, 160, 161])
+TO_MAZOVIA = {ord(c): b for c, b in zip(_POLISH, _MAZOVIA)}
+FROM_MAZOVIA = {b: c for c, b in zip(_POLISH, _MAZOVIA)}
+
+ANSI = re.compile(rb"\x1b\[[0-9;?]*[A-Za-z]|\x01|\x02")
+
+
+def mazovia(text):
+    """The Mazovia bytes of a text of ASCII and Polish letters."""
+    out = bytearray()
+    for ch in text:
+        out.append(TO_MAZOVIA[ord(ch)] if ord(ch) in TO_MAZOVIA else ord(ch))
+    return bytes(out)
+
+
+def from_mazovia(data):
+    return "".join(FROM_MAZOVIA.get(b, chr(b)) for b in data)
+
+
+def plain(output):
+    """Screen output without colour and cursor sequences, as text."""
+    return ANSI.sub(b"", output).decode("utf-8", "replace").replace("\r\n", "\n")
+
+
+def base_env(**extra):
+    env = {
+        "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
+        "HOME": os.environ.get("HOME", "/tmp"),
+        "TERM": "xterm-256color",
+        "LANG": "C.UTF-8",
+        "INPUTRC": "/dev/null",
+    }
+    for key in ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"):
+        if key in os.environ:
+            env[key] = os.environ[key]
+    env.update(extra)
+    return {k: v for k, v in env.items() if v is not None}
+
+
+class Terminal:
+    """The program on the slave side of a pseudo-terminal that it controls."""
+
+    def __init__(self, cwd, env=None, rows=24, cols=200):
+        self.master, slave = os.openpty()
+        fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", rows, cols, 0, 0))
+        self.proc = subprocess.Popen(
+            [BINARY], stdin=slave, stdout=slave, stderr=slave, cwd=cwd,
+            env=env or base_env(), start_new_session=True,
+            preexec_fn=lambda: fcntl.ioctl(0, termios.TIOCSCTTY, 0))
+        os.close(slave)
+        self.output = b""
+
+    def _pump(self, timeout):
+        ready, _, _ = select.select([self.master], [], [], timeout)
+        if not ready:
+            return False
+        try:
+            data = os.read(self.master, 65536)
+        except OSError:  # EIO once the program has gone
+            return False
+        self.output += data
+        return bool(data)
+
+    def expect(self, pattern, timeout=10):
+        """Waits until the output so far matches; returns the match."""
+        if isinstance(pattern, str):
+            pattern = pattern.encode()
+        regex = re.compile(re.escape(pattern) if isinstance(pattern, bytes) else pattern)
+        deadline = time.monotonic() + timeout
+        start = 0
+        while True:
+            m = regex.search(self.output, start)
+            if m:
+                return m
+            left = deadline - time.monotonic()
+            if left <= 0 or (not self._pump(left) and self.proc.poll() is not None):
+                raise AssertionError(f"never saw {pattern!r} in {self.output[-600:]!r}")
+
+    def prompts(self):
+        return self.output.count(b"TY> ")
+
+    def wait_prompt(self, count):
+        """Waits for the count-th "TY> " on the screen."""
+        deadline = time.monotonic() + 10
+        while self.prompts() < count:
+            if time.monotonic() > deadline or (not self._pump(0.5) and self.proc.poll() is not None):
+                raise AssertionError(f"prompt {count} never came: {self.output[-400:]!r}")
+        # Readline may still be setting up the terminal; let it settle.
+        time.sleep(0.05)
+
+    def send(self, data):
+        if isinstance(data, str):
+            data = data.encode()
+        os.write(self.master, data)
+
+    def type_slowly(self, text, pause=0.002):
+        for ch in text:
+            self.send(ch)
+            time.sleep(pause)
+
+    def wait_exit(self, timeout=10):
+        deadline = time.monotonic() + timeout
+        while self.proc.poll() is None and time.monotonic() < deadline:
+            self._pump(0.1)
+        while self._pump(0.05):
+            pass
+        if self.proc.poll() is None:
+            self.proc.kill()
+            raise AssertionError(f"program did not end: {self.output[-400:]!r}")
+        os.close(self.master)
+        return self.proc.returncode
+
+
+def run_piped(cwd, input_bytes, env=None, timeout=60, **kwargs):
+    return subprocess.run([BINARY], input=input_bytes, cwd=cwd, env=env or base_env(),
+                          capture_output=True, timeout=timeout, **kwargs)
+
+
+class ScratchDirTest(unittest.TestCase):
+    """Each test gets an empty current directory of its own."""
+
+    def setUp(self):
+        self.dir = tempfile.mkdtemp(prefix="trelomat-e2e-")
+
+    def tearDown(self):
+        for root, dirs, _ in os.walk(self.dir):
+            for d in dirs:
+                os.chmod(os.path.join(root, d), 0o755)
+        shutil.rmtree(self.dir, ignore_errors=True)
+
+    def path(self, name):
+        return os.path.join(self.dir, name)
+
+    def log(self, name="bajdak.001"):
+        with open(self.path(name), "rb") as f:
+            return f.read()
+
+    def terminal(self, **env):
+        return Terminal(self.dir, base_env(**env))
+
+    def converse(self, lines, **env):
+        """Types each line after its prompt; returns the ended terminal."""
+        t = self.terminal(**env)
+        for i, line in enumerate(lines, start=1):
+            t.wait_prompt(i)
+            t.send(line + "\r")
+        t.returncode = t.wait_exit()
+        return t
+
+
+__all__ = ["Terminal", "ScratchDirTest", "run_piped", "mazovia", "from_mazovia", "plain",
+           "base_env", "signal"]

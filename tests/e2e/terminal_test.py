@@ -1,0 +1,152 @@
+"""The program at a terminal: colours, the line editor, keys and the log."""
+
+import os
+import re
+import unittest
+
+from harness import ScratchDirTest, mazovia, plain
+
+GREEN, CYAN = b"\x1b[32m", b"\x1b[36m"
+REPLY_COLOURS = {b"\x1b[91m": "hostile", b"\x1b[93m": "neutral", b"\x1b[92m": "friendly"}
+TITLE = "TRELOMAT (!) - SZTUCZNA INTELIGENCJA BY IMRIK"
+
+
+def replies(output):
+    """(colour, text) of every reply shown, in order."""
+    found = re.findall(rb"JA> (\x1b\[9[123]m)([^\r\n]*)\r\n", output)
+    return [(colour, text.decode()) for colour, text in found]
+
+
+class Colours(ScratchDirTest):
+    def test_title_prompts_and_replies_in_their_colours(self):
+        t = self.converse(["Cześć", "do widzenia"])
+        self.assertEqual(t.returncode, 0)
+        out = t.output
+        self.assertTrue(out.startswith(b"\x1b[H\x1b[2J") or b"\x1b[H\x1b[2J" in out[:64])
+        self.assertIn(GREEN + TITLE.encode() + b"\r\n", out)
+        self.assertIn(CYAN + b"TY> ", out)
+        # "JA> " follows the typed line in the same colour as "TY> ".
+        self.assertRegex(out, rb"\x1b\[36mTY> [^\x1b]*\r\nJA> \x1b\[93m")
+        shown = replies(out)
+        self.assertEqual(len(shown), 2)
+        # 20 + 15 + 5: neutral all through, yellow.
+        self.assertEqual([c for c, _ in shown], [b"\x1b[93m", b"\x1b[93m"])
+        self.assertEqual(shown[1][1], "Cześć.")
+        self.assertIn(b"Cze\xc5\x9b\xc4\x87.\r\n    Nie jeste\xc5\x9b ciekawym rozm\xc3\xb3wc\xc4\x85.\r\n",
+                      out)
+        self.assertTrue(out.rstrip(b"\r\n").endswith(b"\x1b[0m"), out[-40:])
+
+    def test_hostile_replies_are_red(self):
+        t = self.converse(["", "", "spadam"])  # 20, 5, -10, -5
+        colours = [c for c, _ in replies(t.output)]
+        self.assertEqual(colours, [b"\x1b[93m", b"\x1b[91m", b"\x1b[91m"])
+        self.assertIn("Z takimi chamami nie lubię rozmawiać.", plain(t.output))
+
+    def test_no_colour_when_asked_or_on_a_dumb_terminal(self):
+        for env in ({"NO_COLOR": "1"}, {"TERM": "dumb"}):
+            with self.subTest(env=env):
+                t = self.converse(["spadam"], **env)
+                self.assertEqual(t.returncode, 0)
+                self.assertNotRegex(t.output, rb"\x1b\[\d*m")
+                os.remove(self.path("bajdak.001"))
+
+
+class Log(ScratchDirTest):
+    def test_log_is_the_conversation_in_mazovia_with_crlf(self):
+        typed = ["Zażółć GĘŚLĄ jaźń", "", "Cześć", "spadam"]
+        t = self.converse(typed)
+        shown = [text for _, text in replies(t.output)]
+        self.assertEqual(len(shown), 4)
+        expected = b"".join(b"TY> " + mazovia(line) + b"\r\nJA> " + mazovia(reply) + b"\r\n"
+                            for line, reply in zip(typed, shown))
+        self.assertEqual(self.log(), expected)
+        self.assertIn(b"Za\xa7\xa2\x92\x8d G\x90\x98L\x8f", self.log())
+
+
+class LineEditor(ScratchDirTest):
+    def typed_line_logged(self, keys, slowly=False):
+        t = self.terminal()
+        t.wait_prompt(1)
+        if slowly:
+            t.type_slowly(keys)
+        else:
+            t.send(keys)
+        t.send("\r")
+        t.wait_prompt(2)
+        t.send("spadam\r")
+        self.assertEqual(t.wait_exit(), 0)
+        first = self.log().split(b"\r\n")[0]
+        self.assertTrue(first.startswith(b"TY> "))
+        return first[4:], t
+
+    def test_126_characters_and_no_more(self):
+        cases = [("ASCII burst", "a" * 130, b"a" * 126, False),
+                 ("Polish burst", "ż" * 130, b"\xa7" * 126, False),
+                 ("ASCII typed", "b" * 128, b"b" * 126, True),
+                 ("mixed", "a" * 125 + "ąęł", b"a" * 125 + b"\x86", False)]
+        for name, keys, logged, slowly in cases:
+            with self.subTest(name):
+                line, _ = self.typed_line_logged(keys, slowly)
+                self.assertEqual(line, logged)
+                os.remove(self.path("bajdak.001"))
+
+    def test_ctrl_d_is_ignored(self):
+        line, t = self.typed_line_logged("\x04ab\x04c")
+        self.assertEqual(line, b"abc")
+
+    def test_characters_without_mazovia_code_and_controls_are_refused(self):
+        line, _ = self.typed_line_logged("a€b\x16\x01c\td")
+        self.assertEqual(line, b"abcd")
+
+    def test_history_on_the_arrow_keys(self):
+        t = self.terminal()
+        t.wait_prompt(1)
+        t.send("pierwszy wiersz\r")
+        t.wait_prompt(2)
+        t.send("\x1b[A\r")  # up: the line before
+        t.wait_prompt(3)
+        t.send("spadam\r")
+        self.assertEqual(t.wait_exit(), 0)
+        lines = self.log().split(b"\r\n")
+        self.assertEqual(lines[0], b"TY> pierwszy wiersz")
+        self.assertEqual(lines[2], b"TY> pierwszy wiersz")
+
+
+class Break(ScratchDirTest):
+    def test_ctrl_c_ends_with_255_and_keeps_the_turns(self):
+        t = self.terminal()
+        t.wait_prompt(1)
+        t.send("xyzzy\r")
+        t.wait_prompt(2)
+        t.send("half a li")
+        t.expect("half a li")
+        t.send("\x03")
+        self.assertEqual(t.wait_exit(), 255)
+        log = self.log()
+        self.assertTrue(log.startswith(b"TY> xyzzy\r\nJA> "), log)
+        self.assertEqual(log.count(b"\r\n"), 2)
+        self.assertNotIn(b"half", log)
+        self.assertTrue(t.output.rstrip(b"\r\n").endswith(b"\x1b[0m"), t.output[-40:])
+
+
+class LogNames(ScratchDirTest):
+    def test_directory_named_like_the_log_stops_with_the_error_code(self):
+        os.mkdir(self.path("bajdak.001"))
+        t = self.terminal()
+        code = t.wait_exit()
+        self.assertEqual(code, 17)  # EEXIST
+        self.assertIn("nr 17 przy tworzeniu pliku bajdak.001", plain(t.output))
+
+    def test_all_999_taken_gives_the_message_and_nothing_else(self):
+        for n in range(1, 1000):
+            open(self.path(f"bajdak.{n:03d}"), "w").close()
+        t = self.terminal()
+        self.assertEqual(t.wait_exit(), 0)
+        self.assertEqual(plain(t.output), "Usuń jakiś plik BZDYK.000 !\n")
+        self.assertNotIn(b"\x1b[2J", t.output)
+        self.assertEqual(len(os.listdir(self.dir)), 999)
+        self.assertEqual(os.path.getsize(self.path("bajdak.001")), 0)
+
+
+if __name__ == "__main__":
+    unittest.main()
