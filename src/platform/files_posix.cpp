@@ -35,8 +35,18 @@ bool logNameTaken(std::string_view name) {
 IoResult fileCreate(TextFile& file, std::string_view name) {
   const std::string path(name);
   file.used = 0;
-  file.descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-  if (file.descriptor < 0) return {errno, 0};
+  int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) return {errno, 0};
+  if (fd <= STDERR_FILENO) {
+    // Standard output (or input, or error) was closed and the log took its
+    // number: move it away, or what is meant for the screen would land in it.
+    const int moved = fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+    const int error = errno;
+    close(fd);
+    if (moved < 0) return {error, 0};
+    fd = moved;
+  }
+  file.descriptor = fd;
   return {};
 }
 

@@ -64,6 +64,14 @@ class Piped(ScratchDirTest):
         self.assertEqual(proc.returncode, 32)  # EPIPE
         self.assertIn("nr 32 przy wypisywaniu na ekran", proc.stderr.decode())
 
+    def test_closed_standard_output_never_lands_in_the_log(self):
+        proc = subprocess.run([BINARY], input=b"xyzzy\n", stdout=subprocess.DEVNULL,
+                              stderr=subprocess.PIPE, cwd=self.dir, env=base_env(), timeout=30,
+                              preexec_fn=lambda: os.close(1))
+        self.assertEqual(proc.returncode, 9)  # EBADF
+        self.assertIn("nr 9 przy wypisywaniu na ekran", proc.stderr.decode())
+        self.assertEqual(self.log(), b"")
+
     def test_termination_while_waiting_keeps_the_log(self):
         proc = subprocess.Popen([BINARY], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                 cwd=self.dir, env=base_env())
