@@ -24,6 +24,10 @@ need_packages() {
 
 BUILD_PACKAGES=(cmake ninja-build g++ libreadline-dev)
 TEST_PACKAGES=(libgtest-dev libgmock-dev python3)
+# The manual pages (mandoc and groff lint them, man-db finds them) and the
+# Debian package (dpkg-shlibdeps works out its Depends; file, readelf and
+# lintian look at what it holds).
+PACKAGE_TEST_PACKAGES=(mandoc man-db groff-base dpkg-dev file binutils lintian)
 
 # configure_and_build DIR [cmake options...]
 configure_and_build() {

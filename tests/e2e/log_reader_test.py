@@ -1,0 +1,155 @@
+"""trelomat-log: the logs shown as UTF-8 text, read and never written."""
+
+import os
+import select
+import subprocess
+import unittest
+
+from harness import ScratchDirTest, base_env, run_piped
+
+READER = os.environ.get("TRELOMAT_LOG", "trelomat-log")
+
+# Every Polish letter, lower case then upper case, in Mazovia and in UTF-8.
+MAZOVIA_LETTERS = bytes([134, 141, 145, 146, 164, 162, 158, 166, 167,
+                         143, 149, 144, 156, 165, 163, 152, 160, 161])
+UTF8_LETTERS = "ąćęłńóśźżĄĆĘŁŃÓŚŹŻ".encode()
+
+
+def read_logs(*args, **kwargs):
+    return subprocess.run([READER, *args], capture_output=True, env=base_env(), timeout=60,
+                          **kwargs)
+
+
+class LogReader(ScratchDirTest):
+    def write(self, name, data, mode=None):
+        with open(self.path(name), "wb") as f:
+            f.write(data)
+        if mode is not None:
+            os.chmod(self.path(name), mode)
+        return self.path(name)
+
+    def test_a_log_written_by_the_program_reads_as_its_screen(self):
+        talk = "Cześć\n\nŻÓŁĆ gęślą jaźń\nspadam\n".encode()
+        conversation = run_piped(self.dir, talk)
+        self.assertEqual(conversation.returncode, 0, conversation.stderr)
+        screen = conversation.stdout.decode().split("\n")
+        # The screen has the title before the turns and the parting after.
+        turns = "\n".join(screen[1:-2]) + "\n"
+        r = read_logs(self.path("bajdak.001"))
+        self.assertEqual(r.returncode, 0, r.stderr)
+        self.assertEqual(r.stdout.decode(), turns)
+        self.assertEqual(r.stderr, b"")
+        self.assertIn("TY> ŻÓŁĆ gęślą jaźń\n", r.stdout.decode())
+
+    def test_every_polish_letter_byte_for_byte(self):
+        log = self.write("bajdak.001", b"TY> " + MAZOVIA_LETTERS + b"\r\nJA> Ok.\r\n")
+        r = read_logs(log)
+        self.assertEqual(r.returncode, 0, r.stderr)
+        self.assertEqual(r.stdout, b"TY> " + UTF8_LETTERS + b"\nJA> Ok.\n")
+
+    def test_standard_input_and_files_in_the_order_given(self):
+        first = self.write("bajdak.001", b"TY> a\r\n")
+        r = read_logs(first, "-", first, input=b"TY> z\x9e\r\n")
+        self.assertEqual(r.returncode, 0, r.stderr)
+        self.assertEqual(r.stdout, "TY> a\nTY> zś\nTY> a\n".encode())
+
+    def test_a_missing_file_is_reported_and_the_others_still_shown(self):
+        log = self.write("bajdak.001", b"TY> a\r\n")
+        missing = self.path("bajdak.404")
+        r = read_logs(missing, log)
+        self.assertEqual(r.returncode, 1)
+        self.assertEqual(r.stdout, b"TY> a\n")
+        self.assertEqual(r.stderr.decode(),
+                         f"trelomat-log: {missing}: No such file or directory\n")
+        self.assertFalse(os.path.exists(missing), "reading creates nothing")
+
+    def test_a_directory_is_reported_as_such(self):
+        log = self.write("bajdak.001", b"TY> a\r\n")
+        r = read_logs(self.dir, log)
+        self.assertEqual(r.returncode, 1)
+        self.assertEqual(r.stdout, b"TY> a\n")
+        self.assertEqual(r.stderr.decode(), f"trelomat-log: {self.dir}: Is a directory\n")
+
+    @unittest.skipIf(os.geteuid() == 0, "root reads a file whatever its mode")
+    def test_an_unreadable_file_is_reported(self):
+        secret = self.write("bajdak.001", b"TY> a\r\n", mode=0o200)
+        r = read_logs(secret)
+        self.assertEqual(r.returncode, 1)
+        self.assertEqual(r.stderr.decode(), f"trelomat-log: {secret}: Permission denied\n")
+
+    def test_the_log_is_left_as_it_was(self):
+        data = b"TY> a\r\nJA> b\r\n"
+        log = self.write("bajdak.001", data, mode=0o444)
+        before = os.stat(log)
+        self.assertEqual(read_logs(log).returncode, 0)
+        after = os.stat(log)
+        with open(log, "rb") as f:
+            self.assertEqual(f.read(), data)
+        self.assertEqual((after.st_mtime_ns, after.st_mode, after.st_size),
+                         (before.st_mtime_ns, before.st_mode, before.st_size))
+
+    def test_nothing_in_a_log_steers_the_terminal(self):
+        log = self.write("bajdak.001", b"TY> \x1b[2J\x1b]0;title\x07x\ry\r\n")
+        r = read_logs(log)
+        self.assertEqual(r.returncode, 0)
+        self.assertNotIn(b"\x1b", r.stdout)
+        self.assertNotIn(b"\r", r.stdout)
+        self.assertEqual(r.stdout.decode(), "TY> \ufffd[2J\ufffd]0;title\ufffdx\ufffdy\n")
+
+    def test_a_log_is_shown_as_it_arrives(self):
+        proc = subprocess.Popen([READER, "-"], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                env=base_env())
+        try:
+            proc.stdin.write(b"TY> pierwszy\r\n")
+            proc.stdin.flush()
+            ready, _, _ = select.select([proc.stdout], [], [], 20)
+            self.assertTrue(ready, "the first line waits for the end of the input")
+            self.assertEqual(os.read(proc.stdout.fileno(), 100), "TY> pierwszy\n".encode())
+            proc.stdin.write(b"JA> drugi")
+            proc.stdin.close()
+            self.assertEqual(proc.stdout.read(), b"JA> drugi\n")
+            self.assertEqual(proc.wait(timeout=20), 0)
+        finally:
+            proc.kill()
+            proc.wait()
+            proc.stdout.close()
+
+    def test_a_large_log(self):
+        line = b"JA> " + MAZOVIA_LETTERS * 7 + b"\r\n"
+        log = self.write("bajdak.001", line * 200_000)  # about 26 MB
+        r = read_logs(log)
+        self.assertEqual(r.returncode, 0)
+        self.assertEqual(r.stdout, (b"JA> " + UTF8_LETTERS * 7 + b"\n") * 200_000)
+
+    def test_usage(self):
+        cases = [
+            ("no file", [], 2, b"", "usage: trelomat-log [--help] FILE...\n"),
+            ("unknown option", ["-x", "bajdak.001"], 2, b"",
+             "trelomat-log: unknown option -x\nusage: trelomat-log [--help] FILE...\n"),
+        ]
+        for name, args, code, out, err in cases:
+            with self.subTest(name):
+                r = read_logs(*args)
+                self.assertEqual((r.returncode, r.stdout, r.stderr.decode()), (code, out, err))
+        r = read_logs("--help")
+        self.assertEqual((r.returncode, r.stderr), (0, b""))
+        self.assertTrue(r.stdout.startswith(b"usage: trelomat-log [--help] FILE...\n"))
+
+    def test_a_file_named_like_an_option_after_double_dash(self):
+        self.write("-x", b"TY> a\r\n")
+        r = read_logs("--", "-x", cwd=self.dir)
+        self.assertEqual((r.returncode, r.stdout), (0, b"TY> a\n"), r.stderr)
+
+    def test_output_that_cannot_be_written_is_reported(self):
+        log = self.write("bajdak.001", b"TY> a\r\n")
+        with open("/dev/full", "wb") as full:
+            r = subprocess.run([READER, log, log], stdout=full, stderr=subprocess.PIPE,
+                               env=base_env(), timeout=60)
+        self.assertEqual(r.returncode, 1)
+        self.assertEqual(r.stderr.decode(),
+                         "trelomat-log: standard output: No space left on device\n",
+                         "reported once: the second file is not tried")
+
+
+if __name__ == "__main__":
+    unittest.main()
