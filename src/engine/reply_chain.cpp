@@ -6,6 +6,15 @@ namespace {
 
 constexpr ChainLink kChain[] = {
     {"replyGreeting", replyGreeting},
+    {"replyJakiego", replyJakiego},
+    {"replyJakiemu", replyJakiemu},
+    {"replyJakich", replyJakich},
+    {"replyJaki", replyJaki},
+    {"replyJak", replyJak},
+    {"replyKogo", replyKogo},
+    {"replyKomu", replyKomu},
+    {"replyKtorym", replyKtorym},
+    {"replyAgreement", replyAgreement},
     {"replyFallback", replyFallback},
 };
 
