@@ -13,7 +13,7 @@ constexpr TieredPool kNamePool = {{
     {"Jestem twoim najgorszym koszmarem.", "Jestem maszyną liczącą.",
      "Mów mi 486, tak jak wszyscy przyjaciele."},
     {"Dla ciebie jestem Pan Komputer.", "Nazywam się komputer.", "Możesz mi mówić tato."},
-    {"A co cię to obchodzi? Mów do mnie Pan.", "Mów mi ciocia.",
+    {"A co cię to obchodzi? Mów do mnie per Pan.", "Mów mi ciocia.",
      "Wybierz sam, jak chcesz mnie nazywać."},
     {"Jestem komputerem pułapką.", "Nazywam się 486.", "To ja! Twój komputerek!"},
     {"Znowu zapomniałeś? Przecież już ci mówiłem.", "Jestem zwykłym komputerem.",
@@ -43,7 +43,7 @@ constexpr TieredPool kCountPool = {{
      "Łatwo można się doliczyć - spróbuj twierdzenia Pitagorasa."},
     {"Nie będę za ciebie liczył.", "Bardzo dużo.", "Dużo, sam liczyłem całą noc."},
     {"Tyle, ile masz rozumu, czyli nic.", "Około trzydziestu.",
-     "Mniej więcej trzydzieści, głowy nie dam, ale prawie."},
+     "Coś koło trzydziestu, ręczę za to."},
 }};
 
 constexpr EchoExclusion kCountEcho = excludeEntries({5, 8});
