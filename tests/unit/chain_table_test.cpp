@@ -1,0 +1,205 @@
+// Which link of the reply chain answers a typed line: the order of the links
+// and the plain substring tests decide it together.
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "engine/reply_chain.h"
+#include "fakes/fake_platform.h"
+#include "fakes/turn.h"
+
+namespace {
+
+constexpr const char* kName = "replyNameOrCount";
+constexpr const char* kPlace = "replyPlaceOrWrite";
+constexpr const char* kWriting = "replyWritingOrTalking";
+constexpr const char* kGreeting = "replyGreeting";
+constexpr const char* kWellBeing = "replyWellBeing";
+constexpr const char* kInsult = "replyInsult";
+constexpr const char* kComputer = "replyComputer";
+constexpr const char* kSoftware = "replySoftware";
+constexpr const char* kStatement = "replySelfStatement";
+constexpr const char* kApology = "replyApology";
+constexpr const char* kVulgar = "replyVulgar";
+constexpr const char* kWish = "replyWish";
+// A line that every link up to replyWish must leave alone; what answers it
+// further down is not this table's business.
+constexpr const char* kPastWish = "a link after replyWish";
+
+struct Case {
+  const char* typed;
+  const char* link;
+  int moodChange = 0;
+  const char* reply = nullptr;  // as the handler leaves it; checked when given
+  int pick = 1;
+  bool ends = false;
+};
+
+constexpr Case kCases[] = {
+    // Name and count questions come first of all.
+    {"Jak się nazywasz?", kName, 20, "Jestem komputerem (tylko nikomu nie mów!)."},
+    {"Jak masz na imię i ile masz lat?", kName, 20, "Jestem komputerem (tylko nikomu nie mów!)."},
+    {"Z kim gadam?", kName, 20},
+    {"Z kim mam przyjemność?", kName, 20},
+    {"z kim gadasz", kName, 20},
+    {"Z takim gadaniem daleko nie zajdziesz.", kName, 20},
+    {"Podoba mi się twoje imię.", kName, 20},
+    {"Z kim rozmawiam?", kPastWish},
+    {"Mam dwie mile do domu.", kName, 5, "Do Trzydzieści."},
+    {"Po ile?", kName, 5, "Po Trzydzieści."},
+    {"gdzie są te mile", kName, 5, "Trzydzieści."},
+    {"Do widzenia, mile było.", kName, 5, "Do Trzydzieści."},
+    {"ile mam lat?", kName, 5},
+    {"ile kosztuje windows?", kName, 5},
+    {"ile dać komu?", kName, 5},
+    // Place questions and write commands.
+    {"gdzie to zapisz", kPlace, 5, "Tam gdzie zwykle."},
+    {"nigdzie", kPlace, 5},
+    {"Dokąd idziesz?", kPlace, 5},
+    {"gdzie byłem?", kPlace, 5},
+    {"gdzie jest program?", kPlace, 5},
+    {"napisz program", kPlace, 5, "Co ja jestem pisarzem?", 4},
+    {"piszesz?", kPlace, 5},
+    {"ty smarkaczu", kPlace, 5, "Nie mam o czym pisać."},
+    {"lubię skrobać", kPlace, 5, "Nie mam o czym pisać."},
+    {"po co piszesz?", kPlace, 5},
+    // Writing and talking.
+    {"umiesz pisać?", kWriting, 5, "O! Umiesz pisać?", 8},
+    {"powiedz, umiesz pisać?", kWriting, 5, "Masz coś do pisania?", 2},
+    {"pogadajmy", kWriting, 5, "O czym?"},
+    {"powiedz mi, jakiego", kWriting, 5},
+    {"po jakiemu mówisz?", kWriting, 5},
+    // Greetings and the farewell take what the first three leave.
+    {"jak sie masz", kGreeting, 5, "Cześć.", 1, true},
+    {"nazywam sie marek", kGreeting, 5, "Cześć.", 1, true},
+    {"głupi jesteś, do widzenia", kGreeting, 5, "Cześć.", 1, true},
+    {"cześć, jak się masz?", kGreeting, 15},
+    {"cześć komputerze", kGreeting, 15},
+    {"cześć głupku", kGreeting, 15},
+    {"cześć, co słychać?", kGreeting, 15},
+    // Well-being and reasons.
+    {"Jak się masz?", kWellBeing, 30, "Dobrze, a ty?", 7},
+    {"jak ci leci", kWellBeing, 30},
+    {"jakiś samolot leci", kWellBeing, 30},
+    {"jak się masz, bo pytam", kWellBeing, 30},
+    {"jak się masz, co słychać?", kWellBeing, 30},
+    {"bo tak", kWellBeing, 5, "Tak myślałem.", 10},
+    {"dlaczego tak myślisz?", kWellBeing, 5},
+    {"myślę, że jesteś głupi", kWellBeing, 5},
+    // Insults and why-questions.
+    {"dlaczego jesteś głupi?", kInsult, -30, "Oczekuję przeprosin."},
+    {"jestem głupi", kInsult, -30},
+    {"przepraszam, głupku", kInsult, -30},
+    {"głupi komputer", kInsult, -30},
+    {"chuj", kInsult, -30},
+    {"Po co?", kInsult, 5, "Bo tak."},
+    {"a po co?", kInsult, 5},
+    {"dlaczego?", kInsult, 5},
+    {"po co komu to?", kInsult, 5},
+    // School, hardware, address.
+    {"szkoła", kComputer, -5, "Szkoła śmierdzi.", 3},
+    {"kiedy idziesz do szkoły?", kComputer, -5},
+    {"do jakiej szkoły chodzisz?", kComputer, -5},
+    {"w szkole", kPastWish},
+    {"dyskoteka", kComputer, -5, "Mówisz o moim częściach."},
+    {"386", kComputer, -5},
+    {"używam myszy", kComputer, -5},
+    {"jakiego koloru jest monitor?", kComputer, -5},
+    {"komputer ma nowy monitor", kComputer, -5, "Wchodzisz w moje intymne życie.", 2},
+    {"486", kComputer, 5, "Słucham?", 2},
+    {"czy ty wiesz", kComputer, 5},
+    {"co ty na to?", kComputer, 5},
+    {"jestem komputerem", kComputer, 5},
+    {"a ty?", kPastWish},
+    // Software and news.
+    {"co słychać w windows?", kSoftware, -5, "Software rządzi!", 4},
+    {"co się dzieje z programem?", kSoftware, -5},
+    {"przepraszam za windows", kSoftware, -5},
+    {"jestem programistą", kSoftware, -5},
+    {"chcę program", kSoftware, -5},
+    {"dosyć tego", kSoftware, -5},
+    {"co słychać?", kSoftware, 20, "A co u ciebie?", 10},
+    {"dzieje Polski", kSoftware, 20},
+    {"c+", kPastWish},
+    {"co slychac", kPastWish},
+    // Statements about oneself and knowing.
+    {"mam kota", kStatement, 5, "I jak z tym żyjesz?"},
+    {"przepraszam, mam pytanie", kStatement, 5},
+    {"kocham cię, przepraszam", kStatement, 5},
+    {"nie wiem co robię", kStatement, 5},
+    {"mam chcicę", kStatement, 5},
+    {"nie wiem", kStatement, 10, "Wiem, że nic nie wiem.", 5},
+    {"przepraszam, nie wiem", kStatement, 10},
+    {"wiesz co?", kStatement, 10},
+    {"kiedy wiesz", kStatement, 10},
+    {"ja mam", kPastWish},
+    {"posikałem", kPastWish},
+    {"smierdzisz", kPastWish},
+    // The author and apologies.
+    {"znasz imrika?", kApology, 10, "Znasz Imrika?", 10},
+    {"przepraszam imrika", kApology, 10, "Imrik rządzi!."},
+    {"przepraszam", kApology, 20, "Ok. Przyjmuję przeprosiny."},
+    {"spokojnie", kApology, 20},
+    {"przepraszam, co?", kApology, 20},
+    {"uspokój się", kPastWish},
+    // Vulgarities and bare questions.
+    {"w mordę", kVulgar, -30, "Przeproś!", 4},
+    {"pokaż ryj", kVulgar, -30},
+    {"odkryj w sobie talent", kVulgar, -30},
+    {"zamknij ryj", kPastWish},
+    {"pieprzę to", kVulgar, -30},
+    {"w co walisz?", kVulgar, -30, "Nie denerwuj mnie!"},
+    {"w co grasz?", kVulgar, 5, "W Jajco."},
+    {"co slychac?", kVulgar, 5, "Jajco."},
+    {"kiedy co?", kVulgar, 5},
+    {"komu co?", kVulgar, 5},
+    {"no i co?", kVulgar, 5},
+    {"co robisz", kPastWish},
+    {"coś?", kPastWish},
+    // When-questions, wishes and advances.
+    {"kiedy seks?", kWish, 5, "Wczoraj."},
+    {"od kiedy?", kWish, 5, "Od Wczoraj."},
+    {"niekiedy", kWish, 5},
+    {"nie chcę", kWish, 10, "Ty zboczeńcu!"},
+    {"postawisz mi loda?", kWish, 10},
+    {"postaw mi loda", kPastWish},
+    {"chcesz?", kPastWish},
+    {"sex", kPastWish},
+};
+
+int positionOf(std::string_view name) {
+  const auto chain = replyChain();
+  for (std::size_t i = 0; i < chain.size(); ++i) {
+    if (name == chain[i].name) return int(i);
+  }
+  return -1;
+}
+
+TEST(ChainTable, EachLineIsAnsweredByItsLink) {
+  const int wish = positionOf(kWish);
+  ASSERT_GE(wish, 0);
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.typed);
+    fake::reset();
+    fake::scriptPicks({c.pick});
+    const ChainAnswer a = answerTo(c.typed);
+    if (std::string_view(c.link) == kPastWish) {
+      EXPECT_GT(positionOf(a.link), wish) << "answered by " << a.link;
+      continue;
+    }
+    EXPECT_EQ(a.link, c.link);
+    EXPECT_EQ(a.moodChange, c.moodChange);
+    if (c.reply != nullptr) {
+      EXPECT_EQ(a.reply, c.reply);
+    }
+    EXPECT_EQ(a.exitRequested, c.ends);
+  }
+}
+
+TEST(ChainTable, LinksStandInTheirOrder) {
+  const char* const order[] = {kName,     kPlace,    kWriting,   kGreeting, kWellBeing, kInsult,
+                               kComputer, kSoftware, kStatement, kApology,  kVulgar,    kWish};
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(positionOf(order[i]), i) << order[i];
+}
+
+}  // namespace
