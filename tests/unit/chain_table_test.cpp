@@ -22,9 +22,11 @@ constexpr const char* kStatement = "replySelfStatement";
 constexpr const char* kApology = "replyApology";
 constexpr const char* kVulgar = "replyVulgar";
 constexpr const char* kWish = "replyWish";
-// A line that every link up to replyWish must leave alone; what answers it
-// further down is not this table's business.
-constexpr const char* kPastWish = "a link after replyWish";
+constexpr const char* kJakiego = "replyJakiego";
+constexpr const char* kJak = "replyJak";
+constexpr const char* kKogo = "replyKogo";
+constexpr const char* kAgreement = "replyAgreement";
+constexpr const char* kFallback = "replyFallback";
 
 struct Case {
   const char* typed;
@@ -36,6 +38,26 @@ struct Case {
 };
 
 constexpr Case kCases[] = {
+    // Lines where a topic of the first twelve links shadows a question word
+    // or a short answer further down.
+    {"jakiego koloru jest monitor?", kComputer, -5},
+    {"do jakiej szkoły chodzisz?", kComputer, -5},
+    {"jak do tego doszło?", kSoftware, -5},
+    {"Jak leci?", kWellBeing, 30},
+    {"Jak myślisz?", kWellBeing, 5},
+    {"o czym myślisz?", kWellBeing, 5},
+    {"jakiś samolot leci", kWellBeing, 30},
+    {"po co komu to?", kInsult, 5},
+    {"dlaczego?", kInsult, 5},
+    {"nie wiem", kStatement, 10},
+    {"komu co?", kVulgar, 5, "Jajco."},
+    {"no i co?", kVulgar, 5, "Jajco."},
+    {"nie chcę", kWish, 10},
+    {"tak jak", kJak, 5, "Normalnie."},
+    {"nie jego", kAgreement, 5},
+    {"o jakiej porze ci pasuje?", kJakiego, 5, "Może mi?"},
+    {"ok", kFallback, 1},
+    {"o nim", kFallback, 1},
     // Name and count questions come first of all.
     {"Jak się nazywasz?", kName, 20, "Jestem komputerem (tylko nikomu nie mów!)."},
     {"Jak masz na imię i ile masz lat?", kName, 20, "Jestem komputerem (tylko nikomu nie mów!)."},
@@ -44,7 +66,7 @@ constexpr Case kCases[] = {
     {"z kim gadasz", kName, 20},
     {"Z takim gadaniem daleko nie zajdziesz.", kName, 20},
     {"Podoba mi się twoje imię.", kName, 20},
-    {"Z kim rozmawiam?", kPastWish},
+    {"Z kim rozmawiam?", kKogo, 5, "Z Tym."},
     {"Mam dwie mile do domu.", kName, 5, "Do Trzydzieści."},
     {"Po ile?", kName, 5, "Po Trzydzieści."},
     {"gdzie są te mile", kName, 5, "Trzydzieści."},
@@ -100,7 +122,7 @@ constexpr Case kCases[] = {
     {"szkoła", kComputer, -5, "Szkoła śmierdzi.", 3},
     {"kiedy idziesz do szkoły?", kComputer, -5},
     {"do jakiej szkoły chodzisz?", kComputer, -5},
-    {"w szkole", kPastWish},
+    {"w szkole", kFallback, 1},
     {"dyskoteka", kComputer, -5, "Mówisz o moim częściach."},
     {"386", kComputer, -5},
     {"używam myszy", kComputer, -5},
@@ -110,7 +132,7 @@ constexpr Case kCases[] = {
     {"czy ty wiesz", kComputer, 5},
     {"co ty na to?", kComputer, 5},
     {"jestem komputerem", kComputer, 5},
-    {"a ty?", kPastWish},
+    {"a ty?", kFallback, 1},
     // Software and news.
     {"co słychać w windows?", kSoftware, -5, "Software rządzi!", 4},
     {"co się dzieje z programem?", kSoftware, -5},
@@ -120,8 +142,8 @@ constexpr Case kCases[] = {
     {"dosyć tego", kSoftware, -5},
     {"co słychać?", kSoftware, 20, "A co u ciebie?", 10},
     {"dzieje Polski", kSoftware, 20},
-    {"c+", kPastWish},
-    {"co slychac", kPastWish},
+    {"c+", kFallback, 1},
+    {"co slychac", kFallback, 1},
     // Statements about oneself and knowing.
     {"mam kota", kStatement, 5, "I jak z tym żyjesz?"},
     {"przepraszam, mam pytanie", kStatement, 5},
@@ -132,21 +154,21 @@ constexpr Case kCases[] = {
     {"przepraszam, nie wiem", kStatement, 10},
     {"wiesz co?", kStatement, 10},
     {"kiedy wiesz", kStatement, 10},
-    {"ja mam", kPastWish},
-    {"posikałem", kPastWish},
-    {"smierdzisz", kPastWish},
+    {"ja mam", kFallback, 1},
+    {"posikałem", kFallback, 1},
+    {"smierdzisz", kFallback, 1},
     // The author and apologies.
     {"znasz imrika?", kApology, 10, "Znasz Imrika?", 10},
     {"przepraszam imrika", kApology, 10, "Imrik rządzi!."},
     {"przepraszam", kApology, 20, "Ok. Przyjmuję przeprosiny."},
     {"spokojnie", kApology, 20},
     {"przepraszam, co?", kApology, 20},
-    {"uspokój się", kPastWish},
+    {"uspokój się", kFallback, 1},
     // Vulgarities and bare questions.
     {"w mordę", kVulgar, -30, "Przeproś!", 4},
     {"pokaż ryj", kVulgar, -30},
     {"odkryj w sobie talent", kVulgar, -30},
-    {"zamknij ryj", kPastWish},
+    {"zamknij ryj", kFallback, 1},
     {"pieprzę to", kVulgar, -30},
     {"w co walisz?", kVulgar, -30, "Nie denerwuj mnie!"},
     {"w co grasz?", kVulgar, 5, "W Jajco."},
@@ -154,17 +176,17 @@ constexpr Case kCases[] = {
     {"kiedy co?", kVulgar, 5},
     {"komu co?", kVulgar, 5},
     {"no i co?", kVulgar, 5},
-    {"co robisz", kPastWish},
-    {"coś?", kPastWish},
+    {"co robisz", kFallback, 1},
+    {"coś?", kFallback, 1},
     // When-questions, wishes and advances.
     {"kiedy seks?", kWish, 5, "Wczoraj."},
     {"od kiedy?", kWish, 5, "Od Wczoraj."},
     {"niekiedy", kWish, 5},
     {"nie chcę", kWish, 10, "Ty zboczeńcu!"},
     {"postawisz mi loda?", kWish, 10},
-    {"postaw mi loda", kPastWish},
-    {"chcesz?", kPastWish},
-    {"sex", kPastWish},
+    {"postaw mi loda", kJakiego, 5, "Może mi?"},
+    {"chcesz?", kFallback, 1},
+    {"sex", kFallback, 1},
 };
 
 int positionOf(std::string_view name) {
@@ -176,17 +198,11 @@ int positionOf(std::string_view name) {
 }
 
 TEST(ChainTable, EachLineIsAnsweredByItsLink) {
-  const int wish = positionOf(kWish);
-  ASSERT_GE(wish, 0);
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.typed);
     fake::reset();
     fake::scriptPicks({c.pick});
     const ChainAnswer a = answerTo(c.typed);
-    if (std::string_view(c.link) == kPastWish) {
-      EXPECT_GT(positionOf(a.link), wish) << "answered by " << a.link;
-      continue;
-    }
     EXPECT_EQ(a.link, c.link);
     EXPECT_EQ(a.moodChange, c.moodChange);
     if (c.reply != nullptr) {
