@@ -13,10 +13,10 @@ def page(name):
     return os.path.join(DOC, name)
 
 
-def rendered(name):
-    r = subprocess.run(["man", "--warnings", "-E", "UTF-8", "-l", page(name)],
-                       capture_output=True, text=True, env=ENV, timeout=60)
-    return r
+def rendered(name, width=80):
+    return subprocess.run(["man", "--warnings", "-E", "UTF-8", "-l", page(name)],
+                          capture_output=True, text=True, env=dict(ENV, MANWIDTH=str(width)),
+                          timeout=60)
 
 
 class ManualPages(unittest.TestCase):
@@ -32,11 +32,10 @@ class ManualPages(unittest.TestCase):
                 self.assertEqual((r.returncode, r.stderr), (0, ""))
 
     def test_polish_text_renders(self):
-        text = rendered("trelomat.6").stdout
-        # A sentence may be broken across lines: compare words.
-        words = " ".join(text.split())
+        # Wide enough that no sentence is broken or hyphenated.
+        words = " ".join(rendered("trelomat.6", width=400).stdout.split())
         for phrase in ("“Usuń jakiś plik BZDYK.000 !”", "“Po trzydzieści.”",
-                       "Nie jesteś ciekawym rozmówcą.", "bajdak.001 ... bajdak.999"):
+                       "Świetnie mi się z tobą konwersowało.", "bajdak.001 ... bajdak.999"):
             self.assertIn(phrase, words)
         self.assertIn("‘\ufffd’", " ".join(rendered("trelomat-log.6").stdout.split()))
 
