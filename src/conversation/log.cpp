@@ -1,17 +1,52 @@
 #include "conversation/log.h"
 
+#include <bitset>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::string_view kBaseName = "bajdak.";
+
+// The number of a log name, or 0 for any other name.
+int numberOf(std::string_view name) {
+  if (name.size() != kBaseName.size() + 3 || name.substr(0, kBaseName.size()) != kBaseName)
+    return 0;
+  int number = 0;
+  for (const char c : name.substr(kBaseName.size())) {
+    if (c < '0' || c > '9') return 0;
+    number = number * 10 + (c - '0');
+  }
+  return number;
+}
+
+int firstFreeByAsking() {
+  for (int number = 1; number <= kMaxLogNumber; ++number) {
+    if (!logNameTaken(view(logName(number)))) return number;
+  }
+  return 0;
+}
+
+}  // namespace
+
 ShortString logName(int number) {
   ShortString name;
-  assign(name, "bajdak.");
+  assign(name, kBaseName);
   appendByte(name, char('0' + number / 100 % 10));
   appendByte(name, char('0' + number / 10 % 10));
   appendByte(name, char('0' + number % 10));
   return name;
 }
 
+// One pass over the directory rather than a question per number: with
+// hundreds of old logs the questions would hold up the first prompt.
 int findFreeLogNumber() {
+  std::vector<std::string> names;
+  if (!listTakenNames(kBaseName, names)) return firstFreeByAsking();
+  std::bitset<kMaxLogNumber + 1> taken;
+  for (const std::string& name : names) taken.set(std::size_t(numberOf(name)));
   for (int number = 1; number <= kMaxLogNumber; ++number) {
-    if (!logNameTaken(view(logName(number)))) return number;
+    if (!taken.test(std::size_t(number))) return number;
   }
   return 0;
 }

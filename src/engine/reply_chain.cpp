@@ -5,7 +5,27 @@
 namespace {
 
 constexpr ChainLink kChain[] = {
+    {"replyNameOrCount", replyNameOrCount},
+    {"replyPlaceOrWrite", replyPlaceOrWrite},
+    {"replyWritingOrTalking", replyWritingOrTalking},
     {"replyGreeting", replyGreeting},
+    {"replyWellBeing", replyWellBeing},
+    {"replyInsult", replyInsult},
+    {"replyComputer", replyComputer},
+    {"replySoftware", replySoftware},
+    {"replySelfStatement", replySelfStatement},
+    {"replyApology", replyApology},
+    {"replyVulgar", replyVulgar},
+    {"replyWish", replyWish},
+    {"replyJakiego", replyJakiego},
+    {"replyJakiemu", replyJakiemu},
+    {"replyJakich", replyJakich},
+    {"replyJaki", replyJaki},
+    {"replyJak", replyJak},
+    {"replyKogo", replyKogo},
+    {"replyKomu", replyKomu},
+    {"replyKtorym", replyKtorym},
+    {"replyAgreement", replyAgreement},
     {"replyFallback", replyFallback},
 };
 

@@ -3,13 +3,20 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/io_result.h"
 
 // True when something other than a directory holds the name. Links are not
 // followed: a link counts as taken even when it points nowhere.
 bool logNameTaken(std::string_view name);
+
+// The names in the current directory that begin with `prefix` and that
+// logNameTaken would call taken, found in one pass over the directory.
+// False when the directory cannot be listed.
+bool listTakenNames(std::string_view prefix, std::vector<std::string>& names);
 
 struct TextFile {
   int descriptor = -1;

@@ -1,3 +1,4 @@
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -52,6 +53,19 @@ bool logNameTaken(std::string_view name) {
   struct stat info {};
   if (lstat(path.c_str(), &info) != 0) return false;
   return !S_ISDIR(info.st_mode);
+}
+
+bool listTakenNames(std::string_view prefix, std::vector<std::string>& names) {
+  DIR* dir = opendir(".");
+  if (dir == nullptr) return false;
+  while (const dirent* entry = readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    if (name.substr(0, prefix.size()) != prefix) continue;
+    const bool taken = entry->d_type == DT_UNKNOWN ? logNameTaken(name) : entry->d_type != DT_DIR;
+    if (taken) names.emplace_back(name);
+  }
+  closedir(dir);
+  return true;
 }
 
 IoResult fileCreate(TextFile& file, std::string_view name) {

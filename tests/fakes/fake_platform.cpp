@@ -129,8 +129,17 @@ IoResult consoleClose() {
 // ---- files.h ----
 
 bool logNameTaken(std::string_view name) {
+  ++state.namesAsked;
   const auto it = state.files.find(std::string(name));
   return it != state.files.end() && !it->second.directory;
+}
+
+bool listTakenNames(std::string_view prefix, std::vector<std::string>& names) {
+  if (!state.directoryListable) return false;
+  for (const auto& [name, file] : state.files) {
+    if (name.rfind(prefix, 0) == 0 && !file.directory) names.push_back(name);
+  }
+  return true;
 }
 
 IoResult fileCreate(TextFile& f, std::string_view name) {

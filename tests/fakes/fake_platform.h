@@ -44,8 +44,10 @@ struct Platform {
   bool inputPending = false;
   std::map<std::string, File> files;
   std::vector<std::string> descriptors;  // a TextFile's descriptor indexes this
-  std::deque<int> picks;                 // entry numbers, 1-based, for drawPick
-  std::vector<int> drawBounds;           // the pool size of every draw
+  bool directoryListable = true;
+  int namesAsked = 0;           // calls of logNameTaken
+  std::deque<int> picks;        // entry numbers, 1-based, for drawPick
+  std::vector<int> drawBounds;  // the pool size of every draw
   int seeds = 0;
   std::map<std::pair<Op, int>, IoResult> failures;  // (operation, nth call from 1)
   std::map<Op, int> calls;

@@ -20,7 +20,16 @@ TEST_F(LogNames, ThreeDigitsWithLeadingZeros) {
   EXPECT_EQ(view(logName(999)), "bajdak.999");
 }
 
-TEST_F(LogNames, FirstFreeNumberFillsGaps) {
+// The search reads the directory once; when it cannot, it asks name by name.
+class LogSearch : public LogNames, public ::testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    LogNames::SetUp();
+    fake::platform().directoryListable = GetParam();
+  }
+};
+
+TEST_P(LogSearch, FirstFreeNumberFillsGaps) {
   EXPECT_EQ(findFreeLogNumber(), 1);
   take(1);
   take(3);
@@ -29,16 +38,32 @@ TEST_F(LogNames, FirstFreeNumberFillsGaps) {
   EXPECT_EQ(findFreeLogNumber(), 4);
 }
 
-TEST_F(LogNames, DirectoryDoesNotTakeAName) {
+TEST_P(LogSearch, DirectoryDoesNotTakeAName) {
   take(1, true);
   EXPECT_EQ(findFreeLogNumber(), 1);
 }
 
-TEST_F(LogNames, NoneFreeWhenAll999AreTaken) {
+TEST_P(LogSearch, OtherNamesDoNotCount) {
+  for (const char* name : {"bajdak.1", "bajdak.0001", "bajdak.00x", "bajdak.001~", "Bajdak.001"}) {
+    fake::platform().files[name];
+  }
+  take(2);
+  EXPECT_EQ(findFreeLogNumber(), 1);
+}
+
+TEST_P(LogSearch, NoneFreeWhenAll999AreTaken) {
   for (int n = 1; n <= 998; ++n) take(n);
   EXPECT_EQ(findFreeLogNumber(), 999);
   take(999);
   EXPECT_EQ(findFreeLogNumber(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(ListingOrAsking, LogSearch, ::testing::Bool());
+
+TEST_F(LogNames, ListingTheDirectoryAsksNoName) {
+  for (int n = 1; n <= 998; ++n) take(n);
+  EXPECT_EQ(findFreeLogNumber(), 999);
+  EXPECT_EQ(fake::platform().namesAsked, 0);
 }
 
 TEST_F(LogNames, LineIsPromptTextAndCrLf) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -58,6 +59,20 @@ TEST_F(Files, WhatTakesAName) {
   EXPECT_TRUE(logNameTaken("link-to-directory"));
   EXPECT_FALSE(logNameTaken("directory"));
   EXPECT_FALSE(logNameTaken("absent"));
+}
+
+TEST_F(Files, ListingFindsTheSameTakenNames) {
+  std::ofstream("log.1");
+  std::ofstream("log.hidden");
+  fs::create_directory("log.dir");
+  fs::create_symlink("nowhere", "log.dangling");
+  fs::create_symlink("log.dir", "log.link");
+  std::ofstream("other");
+  std::vector<std::string> names;
+  ASSERT_TRUE(listTakenNames("log.", names));
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"log.1", "log.dangling", "log.hidden", "log.link"}));
+  for (const std::string& n : names) EXPECT_TRUE(logNameTaken(n)) << n;
 }
 
 TEST_F(Files, CreatesOnlyANewFile) {

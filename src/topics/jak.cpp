@@ -1,0 +1,20 @@
+// The question word "jak", answered with adverbs of manner. Every form of
+// "jaki" holds it too and is answered earlier in the chain.
+#include "engine/pools.h"
+#include "engine/preposition_echo.h"
+#include "engine/words.h"
+#include "topics/handlers.h"
+#include "topics/question_frame.h"
+
+namespace {
+
+constexpr FlatPool kJakPool = framePool(&FrameEntry::jak);
+
+}  // namespace
+
+void replyJak(ConversationState& s) {
+  if (containsWord(s, "jak")) {
+    answer(s, +5, kJakPool);
+    PrepositionEcho(s, kFrameEcho);
+  }
+}

@@ -1,0 +1,65 @@
+// The dative question words "czemu", "komu" and "któremu", answered with a
+// demonstrative or an ordinal in the dative. Lines with "komu" are taken by
+// the dative pronouns earlier in the chain; here it only decides when this
+// handler runs on its own.
+#include "engine/pools.h"
+#include "engine/preposition_echo.h"
+#include "engine/words.h"
+#include "topics/handlers.h"
+
+namespace {
+
+constexpr Keyword kDativeWhatOrWho[] = {"czemu", "komu"};
+
+// Entries 3 and 5 to 10 answer both "czemu/komu" and "któremu".
+constexpr Sentence kEitherOne = "Temu albo tamtemu, wszystko jedno.";
+constexpr Sentence kRatherNotThisOne = "Chyba nie temu...";
+constexpr Sentence kHowAboutThisOne = "A co powiesz na temu?";
+constexpr Sentence kMaybeThisOne = "Może temu?";
+constexpr Sentence kNotThisOne = "Nie temu!";
+constexpr Sentence kBestThisOne = "Chyba najlepiej temu.";
+constexpr Sentence kAnyButThisOne = "Tylko nie temu.";
+
+// Entries 6 to 9 are suggestions and denials that open with a word of their
+// own.
+constexpr FlatPool kDemonstrativePool = {{
+    "Temu.",
+    "Tamtemu.",
+    kEitherOne,
+    "Temu albo innemu.",
+    kRatherNotThisOne,
+    kHowAboutThisOne,
+    kMaybeThisOne,
+    kNotThisOne,
+    kBestThisOne,
+    kAnyButThisOne,
+}};
+
+constexpr FlatPool kOrdinalPool = {{
+    "Siódmemu?",
+    "Na pewno nie pierwszemu.",
+    kEitherOne,
+    "Temu lub tamtemu.",
+    kRatherNotThisOne,
+    kHowAboutThisOne,
+    kMaybeThisOne,
+    kNotThisOne,
+    kBestThisOne,
+    kAnyButThisOne,
+}};
+
+constexpr EchoExclusion kDemonstrativeEcho = excludeEntries({6, 7, 8, 9});
+
+}  // namespace
+
+void replyKomu(ConversationState& s) {
+  if (containsAny(s, kDativeWhatOrWho)) {
+    answer(s, +5, kDemonstrativePool);
+    PrepositionEcho(s, kDemonstrativeEcho);
+    return;
+  }
+  if (containsWord(s, "któremu")) {
+    answer(s, +5, kOrdinalPool);
+    PrepositionEcho(s, kEchoEveryEntry);
+  }
+}

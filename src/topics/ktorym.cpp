@@ -1,0 +1,51 @@
+// The question words "której" and "którym", answered with an ordinal or a
+// demonstrative in the same form. Every answer takes the prepositions of
+// the question.
+#include "engine/pools.h"
+#include "engine/preposition_echo.h"
+#include "engine/words.h"
+#include "topics/handlers.h"
+#include "topics/instrumental_answers.h"
+
+namespace {
+
+constexpr FlatPool kFeminineFormPool = {{
+    "Siódmej?",
+    "Na pewno nie pierwszej.",
+    "Tej lub tamtej, bez różnicy.",
+    "Tej albo innej.",
+    "Chyba nie tej...",
+    "A co powiesz na to że tej?",
+    "Może tej?",
+    "Nie tej!",
+    "Chyba najlepiej tej.",
+    "Tylko nie tej.",
+}};
+
+// The feminine pool entry by entry, in the form of "którym".
+constexpr FlatPool kInstrumentalPool = {{
+    "Siódmym?",
+    "Na pewno nie pierwszym.",
+    kThisOrThatOneInstrumental,
+    kThisOrAnotherInstrumental,
+    "Chyba nie tym...",
+    "A co powiesz na to że tym?",
+    "Może tym?",
+    "Nie tym!",
+    "Chyba najlepiej tym.",
+    "Tylko nie tym.",
+}};
+
+}  // namespace
+
+void replyKtorym(ConversationState& s) {
+  if (containsWord(s, "której")) {
+    answer(s, +5, kFeminineFormPool);
+    PrepositionEcho(s, kEchoEveryEntry);
+    return;
+  }
+  if (containsWord(s, "którym")) {
+    answer(s, +5, kInstrumentalPool);
+    PrepositionEcho(s, kEchoEveryEntry);
+  }
+}

@@ -1,0 +1,65 @@
+// Vulgar words and threats, answered with threats of the program's own and
+// the biggest fall of the mood; and bare what-questions, answered with a
+// cheeky nothing that repeats the question's prepositions.
+#include "engine/pools.h"
+#include "engine/preposition_echo.h"
+#include "engine/words.h"
+#include "topics/handlers.h"
+
+namespace {
+
+// Each of these makes a line vulgar by itself, inside any longer word.
+constexpr Keyword kVulgarWords[] = {"jajco",     "pierdol", "kopać", "gówno", "guwno", "pieprz",
+                                    "pierdziel", "bij",     "jajo",  "pierd", "jeb",   "wal"};
+constexpr Keyword kFaceWords[] = {"ryj", "mord"};
+// Not words but bare letters, anywhere in the line: "pokaż ryj" has its
+// "po", "morderstwo" its "w".
+constexpr Keyword kPrepositionLetters[] = {"w", "po"};
+
+constexpr FlatPool kVulgarPool = {{
+    "Nie denerwuj mnie!",
+    "Zaraz dostaniesz w łeb!",
+    "Jak ty się wyrażasz?",
+    "Przeproś!",
+    "Uważaj, bo oberwiesz!",
+    "Wyrażaj się!",
+    "Zaraz ci przyłożę!",
+    "Bo co!?",
+    "Takich słów się nie używa.",
+    "Masz mnie przeprosić, ale już!",
+}};
+
+// Every entry takes the prepositions of the question in front.
+constexpr FlatPool kWhatPool = {{
+    "Jajco.",
+    "Nic.",
+    "Guzik.",
+    "Nie wiem co...",
+    "Figa z makiem.",
+    "Jak to co?",
+    "Wielkie nic.",
+    "A co ma być?",
+    "Co co?",
+    "A czemu pytasz?",
+}};
+
+// A face word is a threat only next to a "w" or a "po"; that also covers
+// "ryj" with "w".
+bool isVulgar(const ConversationState& s) {
+  return containsAny(s, kVulgarWords) ||
+         (containsAny(s, kPrepositionLetters) && containsAny(s, kFaceWords));
+}
+
+bool isBareQuestion(const ConversationState& s) {
+  return (containsWord(s, " co ") && containsWord(s, "?")) || containsWord(s, "co?");
+}
+
+}  // namespace
+
+void replyVulgar(ConversationState& s) {
+  if (isVulgar(s)) return answer(s, -30, kVulgarPool);
+  if (isBareQuestion(s)) {
+    answer(s, +5, kWhatPool);
+    PrepositionEcho(s, kEchoEveryEntry);
+  }
+}

@@ -1,0 +1,62 @@
+// Questions of time, answered with a day and the question's prepositions;
+// and wishes and talk of sex, all taken for indecent advances.
+#include "engine/pools.h"
+#include "engine/preposition_echo.h"
+#include "engine/words.h"
+#include "topics/handlers.h"
+
+namespace {
+
+// Negation is not looked at: "nie chcę" is an advance too. "porząda" is
+// spelt with rz, so "pożądam" is not.
+constexpr Keyword kAdvanceWords[] = {"chcę",    "porząda", "chcic",  "seks",
+                                     "przelec", "rucha",   "pieprzę"};
+
+// Entry 10 is a put-off, not a time: no preposition fits it.
+constexpr FlatPool kTimePool = {{
+    "Wczoraj.",
+    "Dzisiaj.",
+    "W niedzielę.",
+    "Ostatnio.",
+    "W przyszłym roku.",
+    "Jutro.",
+    "Za tydzień.",
+    "Nie wiem kiedy.",
+    "Za chwilę.",
+    "Musisz jeszcze poczekać.",
+}};
+
+constexpr EchoExclusion kTimeEcho = excludeEntries({10});
+
+constexpr FlatPool kAdvancePool = {{
+    "Ty zboczeńcu!",
+    "Ty świnio!",
+    "Czy ty aby na pewno jesteś normalny?",
+    "Nie opowiadaj mi takich rzeczy.",
+    "Idź lepiej do sex shopu.",
+    "Masz jakieś dziwne skłonności?",
+    "Nie chcę tego słuchać!",
+    "Ty potworze!",
+    "Od kiedy masz takie upodobania?",
+    "Jesteś obrzydliwy!",
+}};
+
+bool asksTime(const ConversationState& s) {
+  return containsWord(s, "kiedy");
+}
+
+bool isAdvance(const ConversationState& s) {
+  return containsAny(s, kAdvanceWords) || (containsWord(s, "postawi") && containsWord(s, "loda")) ||
+         (containsWord(s, "pierdolę") && containsWord(s, "rżn"));
+}
+
+}  // namespace
+
+void replyWish(ConversationState& s) {
+  if (asksTime(s)) {
+    answer(s, +5, kTimePool);
+    PrepositionEcho(s, kTimeEcho);
+    return;
+  }
+  if (isAdvance(s)) return answer(s, +10, kAdvancePool);
+}

@@ -1,0 +1,72 @@
+// The shapes of reply pools are checked while compiling: a pool with an
+// entry left out, an entry with a variant left out, a frame row with a form
+// left out, or an empty sentence does not build. These checks say so, each
+// beside the shape that does build.
+#include <cstddef>
+#include <type_traits>
+#include <utility>
+
+#include "engine/pools.h"
+#include "topics/question_frame.h"
+
+namespace {
+
+// A string literal that can be a template argument, so that building a
+// Sentence from it can be tried without breaking the build.
+template <std::size_t N>
+struct Literal {
+  char text[N];
+  constexpr Literal(const char (&s)[N]) : text{} {
+    for (std::size_t i = 0; i < N; ++i) text[i] = s[i];
+  }
+};
+
+template <Literal L>
+concept BuildsSentence = requires {
+  typename std::integral_constant<std::size_t, Sentence(L.text).length>;
+};
+
+static_assert(BuildsSentence<"Tak.">);
+static_assert(BuildsSentence<"Żółć?">);
+static_assert(!BuildsSentence<"">, "an empty sentence");
+static_assert(!BuildsSentence<"€">, "a character without a Mazovia code");
+
+// True when Aggregate{{e, e, ...}} with N copies of one entry compiles.
+template <class Aggregate, class Entry, std::size_t... I>
+constexpr bool bracedWith(std::index_sequence<I...>) {
+  return requires(Entry e) {
+    Aggregate{{((void)I, e)...}};
+  };
+}
+template <class Aggregate, class Entry, std::size_t N>
+concept BuildsFrom = bracedWith<Aggregate, Entry>(std::make_index_sequence<N>{});
+
+static_assert(BuildsFrom<FlatPool, Sentence, 10>);
+static_assert(!BuildsFrom<FlatPool, Sentence, 9>, "a pool with an entry left out");
+static_assert(BuildsFrom<TieredPool, TieredEntry, 10>);
+static_assert(!BuildsFrom<TieredPool, TieredEntry, 9>, "a tiered pool with an entry left out");
+using Frame = std::remove_const_t<decltype(kQuestionFrame)>;
+static_assert(BuildsFrom<Frame, FrameEntry, 10>);
+static_assert(!BuildsFrom<Frame, FrameEntry, 9>, "a frame with a row left out");
+
+// Entries themselves, built member by member.
+template <class Entry, std::size_t... I>
+constexpr bool membersFrom(std::index_sequence<I...>) {
+  return requires(Sentence s) {
+    Entry{((void)I, s)...};
+  };
+}
+template <class Entry, std::size_t N>
+concept BuildsWithSentences = membersFrom<Entry>(std::make_index_sequence<N>{});
+
+static_assert(BuildsWithSentences<TieredEntry, 3>);
+static_assert(!BuildsWithSentences<TieredEntry, 2>, "an entry with a variant left out");
+static_assert(BuildsWithSentences<FrameEntry, 8>);
+static_assert(!BuildsWithSentences<FrameEntry, 7>, "a frame row with a form left out");
+template <class Entry>
+concept BuildsNamingOnlyOneForm = requires {
+  Entry{.jakiego = "Normalnego."};
+};
+static_assert(!BuildsNamingOnlyOneForm<FrameEntry>, "a frame row naming only some forms");
+
+}  // namespace
