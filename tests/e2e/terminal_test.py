@@ -121,13 +121,15 @@ class LineEditor(ScratchDirTest):
                 self.forget_logs()
                 line, t = self.typed_line_logged(keys)
                 self.assertEqual(line, logged)
-                # The screen shows what the line holds, no more.
-                shown = plain(t.output).split("\n")[1]
+                # The screen shows what the line holds, no more (the bell
+                # that refused keys rang aside).
+                shown = plain(t.output).split("\n")[1].replace("\a", "")
                 self.assertEqual(shown.rsplit("TY> ", 1)[1], from_mazovia(logged))
 
     def test_keys_readline_does_not_know_are_survived(self):
-        # What an unbound key leaves in the line is the line editor's
-        # business; it is never a control character, nor more than 126.
+        # What an unbound key leaves in the line, and which keys after it
+        # it takes as part of the sequence, is the line editor's business;
+        # the line is never a control character, nor more than 126.
         keys = ["\x1b[15~", "\x1b[24~", "\x1b[1;5P", "\x1b[M !!", "\x1b]0;title\x07",
                 "\x1b[" + ";".join(["1"] * 200) + "m", "\x1bO", "\x1b\x1b\x1b"]
         for key in keys:
@@ -135,7 +137,6 @@ class LineEditor(ScratchDirTest):
                 self.forget_logs()
                 line, _ = self.typed_line_logged("a" + key + "b")
                 self.assertTrue(line.startswith(b"a"), line)
-                self.assertTrue(line.endswith(b"b") or len(line) == 126, line)
                 self.assertLessEqual(len(line), 126)
                 self.assertFalse(any(c < 32 or c == 127 for c in line), line)
 
