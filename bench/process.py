@@ -44,24 +44,30 @@ def write_input(path, count):
 
 
 def run_once(binary, input_path):
-    """(wall seconds, peak RSS in KiB) of one piped run in an empty folder."""
+    """(wall seconds, peak RSS in KiB) of one piped run in an empty folder.
+
+    The peak is read by /usr/bin/time: a child forked from this Python
+    process would count the interpreter's pages as its own.
+    """
     with tempfile.TemporaryDirectory() as cwd, open(input_path, "rb") as stdin, \
             open(os.devnull, "wb") as devnull:
+        report = os.path.join(cwd, "time.txt")
         start = time.perf_counter()
-        proc = subprocess.Popen([binary], stdin=stdin, stdout=devnull, cwd=cwd)
-        _, status, usage = os.wait4(proc.pid, 0)
+        proc = subprocess.run(["/usr/bin/time", "-f", "%M", "-o", report, binary], stdin=stdin,
+                              stdout=devnull, cwd=cwd)
         wall = time.perf_counter() - start
-        if os.waitstatus_to_exitcode(status) != 0:
-            sys.exit(f"{binary} failed: {status}")
-        return wall, usage.ru_maxrss
+        if proc.returncode != 0:
+            sys.exit(f"{binary} failed: {proc.returncode}")
+        with open(report) as f:
+            return wall, int(f.read().split()[-1])
 
 
-def first_prompt_once(binary, logs):
+def first_prompt_once(command, logs):
     with tempfile.TemporaryDirectory() as cwd:
         for n in range(1, logs + 1):
             open(os.path.join(cwd, f"bajdak.{n:03d}"), "w").close()
         start = time.perf_counter()
-        proc = subprocess.Popen([binary], stdin=subprocess.PIPE, stdout=subprocess.PIPE, cwd=cwd)
+        proc = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, cwd=cwd)
         seen = b""
         while b"TY> " not in seen:
             chunk = os.read(proc.stdout.fileno(), 4096)
@@ -100,10 +106,14 @@ def main():
                   f"{count / wall:>11,.0f} {wall / count * 1e9:>8.0f} "
                   f"{rss / 1024:>8.1f}Mi {floor_rss / 1024:>8.1f}Mi")
 
+    # Starting any process from here costs something: the same measurement
+    # of a program that only prints the prompt shows how much.
+    runs = max(args.runs, 20)
+    baseline = statistics.median(first_prompt_once(["printf", "TY> "], 0) for _ in range(runs))
     for logs in (0, 998):
-        times = [first_prompt_once(program, logs) for _ in range(max(args.runs, 20))]
+        times = [first_prompt_once([program], logs) for _ in range(runs)]
         print(f"first prompt with {logs:>3} logs present: {statistics.median(times) * 1000:.2f} ms "
-              f"(median of {len(times)})")
+              f"(median of {runs}; printf 'TY> ' alone: {baseline * 1000:.2f} ms)")
 
 
 if __name__ == "__main__":

@@ -10,6 +10,7 @@
 
 #include "conversation/case_fold.h"
 #include "engine/reply_chain.h"
+#include "engine/words.h"
 #include "platform/random.h"
 #include "text/utf8.h"
 
@@ -29,8 +30,8 @@ namespace {
 
 // Lines of the corpus file, as Mazovia; "#" starts a section name.
 struct Corpus {
-  std::vector<ShortString> all;
-  std::vector<ShortString> noMatch;
+  std::vector<std::string> all;
+  std::vector<std::string> noMatch;
 };
 
 const Corpus& corpus() {
@@ -47,8 +48,8 @@ const Corpus& corpus() {
       ShortString typed;
       utf8::Decoder d;
       utf8::appendAsMazovia(typed, d, line, 126);
-      c.all.push_back(typed);
-      if (inNoMatch) c.noMatch.push_back(typed);
+      c.all.emplace_back(view(typed));
+      if (inNoMatch) c.noMatch.emplace_back(view(typed));
     }
     if (c.all.empty() || c.noMatch.empty()) std::fprintf(stderr, "empty corpus\n");
     return c;
@@ -56,17 +57,15 @@ const Corpus& corpus() {
   return loaded;
 }
 
-void runTurns(benchmark::State& bench, const std::vector<ShortString>& lines) {
+void runTurns(benchmark::State& bench, const std::vector<std::string>& lines) {
   ConversationState s;
   s.MoodScore = 20;
   s.MoodTier = Neutral;
   std::size_t next = 0;
   for (auto _ : bench) {
-    const ShortString& typed = lines[next];
+    const std::string& typed = lines[next];
     next = next + 1 == lines.size() ? 0 : next + 1;
-    assign(s.InputLine, " ");
-    append(s.InputLine, view(typed));
-    foldLineToLower(s.InputLine);
+    prepareInputLine(s, typed);
     composeReply(s);
     finishReply(s.ReplyText);
     s.MoodTier = tierForScore(s.MoodScore);
@@ -78,8 +77,12 @@ void runTurns(benchmark::State& bench, const std::vector<ShortString>& lines) {
   bench.SetItemsProcessed(bench.iterations());
 }
 
-void Corpus_AllLines(benchmark::State& bench) { runTurns(bench, corpus().all); }
-void Corpus_NoMatch(benchmark::State& bench) { runTurns(bench, corpus().noMatch); }
+void Corpus_AllLines(benchmark::State& bench) {
+  runTurns(bench, corpus().all);
+}
+void Corpus_NoMatch(benchmark::State& bench) {
+  runTurns(bench, corpus().noMatch);
+}
 
 BENCHMARK(Corpus_AllLines);
 BENCHMARK(Corpus_NoMatch);

@@ -2,10 +2,55 @@
 // letter pairs; every other byte passes unchanged.
 #pragma once
 
+#include <array>
+
 #include "text/short_string.h"
 
-unsigned char foldToLower(unsigned char byte);
-unsigned char foldToUpper(unsigned char byte);
+namespace case_fold {
+
+struct LetterPair {
+  unsigned char upper, lower;
+};
+
+// Ą Ć Ę Ł Ń Ó Ś Ź Ż
+inline constexpr LetterPair kPolish[] = {
+    {0x8F, 0x86}, {0x95, 0x8D}, {0x90, 0x91}, {0x9C, 0x92}, {0xA5, 0xA4},
+    {0xA3, 0xA2}, {0x98, 0x9E}, {0xA0, 0xA6}, {0xA1, 0xA7},
+};
+
+using ByteMap = std::array<unsigned char, 256>;
+
+constexpr ByteMap buildMap(bool toLower) {
+  ByteMap map{};
+  for (int b = 0; b < 256; ++b) map[b] = static_cast<unsigned char>(b);
+  for (int b = 'A'; b <= 'Z'; ++b) {
+    if (toLower) {
+      map[b] = static_cast<unsigned char>(b + 32);
+    } else {
+      map[b + 32] = static_cast<unsigned char>(b);
+    }
+  }
+  for (const LetterPair p : kPolish) {
+    if (toLower) {
+      map[p.upper] = p.lower;
+    } else {
+      map[p.lower] = p.upper;
+    }
+  }
+  return map;
+}
+
+inline constexpr ByteMap kLower = buildMap(true);
+inline constexpr ByteMap kUpper = buildMap(false);
+
+}  // namespace case_fold
+
+inline unsigned char foldToLower(unsigned char byte) {
+  return case_fold::kLower[byte];
+}
+inline unsigned char foldToUpper(unsigned char byte) {
+  return case_fold::kUpper[byte];
+}
 
 // Folds every byte of a text to lower case.
 void foldLineToLower(ShortString& text);

@@ -6,6 +6,7 @@
 #include "conversation/log.h"
 #include "conversation/screen.h"
 #include "engine/reply_chain.h"
+#include "engine/words.h"
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/process.h"
@@ -118,10 +119,8 @@ Turn takeTurn(Run& run) {
     return Turn::Failed;
   }
 
-  assign(s.InputLine, " ");
-  append(s.InputLine, view(line));
   if (failed(run, consoleWrite(screen::kReplyPrompt.view()), Step::Show)) return Turn::Failed;
-  foldLineToLower(s.InputLine);
+  prepareInputLine(s, view(line));
   composeReply(s);
   finishReply(s.ReplyText);
   s.MoodTier = tierForScore(s.MoodScore);

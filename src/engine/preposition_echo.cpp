@@ -1,13 +1,12 @@
 #include "engine/preposition_echo.h"
 
 #include "engine/words.h"
-#include "text/fixed_text.h"
 
 namespace {
 
 struct Preposition {
   Keyword word;
-  Keyword prefix;
+  ShortText prefix;
 };
 
 constexpr Preposition kPrepositions[kPrepositionCount] = {

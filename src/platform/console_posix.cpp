@@ -15,10 +15,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "platform/console.h"
 #include "text/utf8.h"
@@ -52,6 +54,8 @@ struct Console {
 
 Console console;  // the process has one console
 
+constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+
 volatile sig_atomic_t pendingSignal = 0;
 volatile sig_atomic_t windowResized = 0;
 volatile sig_atomic_t suspendRequested = 0;
@@ -78,27 +82,63 @@ IoResult pendingSignalResult() {
   return {0, pendingSignal};
 }
 
+// Waits until standard input has something to read, or has failed. False
+// when a signal came first. The ending signals are held back from the look
+// at the flag until the wait has begun, so that one arriving in between
+// cannot leave the program waiting for a line nobody will type.
+bool waitForInput() {
+  sigset_t ending;
+  sigset_t previous;
+  sigemptyset(&ending);
+  for (const int s : kEndingSignals) sigaddset(&ending, s);
+  sigprocmask(SIG_BLOCK, &ending, &previous);
+  bool ready = false;
+  if (pendingSignal == 0) {
+    pollfd p{STDIN_FILENO, POLLIN, 0};
+    ready = ppoll(&p, 1, nullptr, &previous) >= 0 || errno != EINTR;
+  }
+  sigprocmask(SIG_SETMASK, &previous, nullptr);
+  return ready;
+}
+
+// A signal that interrupts a write after some bytes have gone out does not
+// make it fail, so the flag is looked at before every write.
 IoResult flushOutput() {
   std::size_t done = 0;
   while (done < console.out.size()) {
+    if (pendingSignal != 0) {
+      console.out.erase(0, done);
+      return pendingSignalResult();
+    }
     const ssize_t n = write(STDOUT_FILENO, console.out.data() + done, console.out.size() - done);
     if (n >= 0) {
       done += std::size_t(n);
       continue;
     }
-    if (errno == EINTR) {
-      if (pendingSignal != 0) {
-        console.out.erase(0, done);
-        return pendingSignalResult();
-      }
-      continue;
-    }
+    if (errno == EINTR) continue;
     const int error = errno;
     console.out.clear();
     return {error, 0};
   }
   console.out.clear();
   return {};
+}
+
+// On the way out after a signal: what the output takes at once goes out (the
+// colour reset above all), the rest is dropped. Waiting for a reader that
+// has stopped reading would keep the program from ending.
+void flushWithoutWaiting() {
+  std::size_t done = 0;
+  while (done < console.out.size()) {
+    pollfd p{STDOUT_FILENO, POLLOUT, 0};
+    if (poll(&p, 1, 0) != 1 || (p.revents & POLLOUT) == 0) break;
+    // Room for one atomic write of a pipe is all that POLLOUT promises.
+    const std::size_t chunk = std::min<std::size_t>(console.out.size() - done, PIPE_BUF);
+    const ssize_t n = write(STDOUT_FILENO, console.out.data() + done, chunk);
+    if (n <= 0) break;
+    done += std::size_t(n);
+  }
+  console.out.clear();
 }
 
 // Written out at once on a terminal; otherwise gathered until the console
@@ -165,6 +205,20 @@ void suspendEditor() {
 // key with the end-of-file character before it looks at key bindings.
 int readKey(FILE*) {
   for (;;) {
+    if (windowResized) {
+      windowResized = 0;
+      rl_resize_terminal();
+    }
+    if (suspendRequested) {
+      suspendRequested = 0;
+      suspendEditor();
+    }
+    if (!waitForInput()) {
+      if (pendingSignal == 0) continue;  // resized or suspended
+      // End the line; the caller sees the signal and drops what was typed.
+      rl_done = 1;
+      return '\n';
+    }
     unsigned char c;
     const ssize_t n = read(STDIN_FILENO, &c, 1);
     if (n == 1) {
@@ -179,39 +233,28 @@ int readKey(FILE*) {
       console.editorError = errno;
       return EOF;
     }
-    if (pendingSignal != 0) {
-      // End the line; the caller sees the signal and drops what was typed.
-      rl_done = 1;
-      return '\n';
-    }
-    if (windowResized) {
-      windowResized = 0;
-      rl_resize_terminal();
-    }
-    if (suspendRequested) {
-      suspendRequested = 0;
-      suspendEditor();
-    }
   }
 }
 
-// Every key that inserts itself comes here, a byte at a time. A character is
-// let through whole once its last byte is in, and only if Mazovia has it and
-// the line has room.
-int insertLimited(int count, int key) {
+// A character is let through whole once its last byte is in, and only if
+// Mazovia has it and the line has room. False when it was refused.
+bool insertByte(int count, int key) {
   const int cp = utf8::feed(console.typing, static_cast<unsigned char>(key));
-  if (cp == utf8::kNeedMore) return 0;
+  if (cp == utf8::kNeedMore) return true;
   const int byte = cp < 0 ? -1 : utf8::mazoviaByteOf(char32_t(cp));
   const std::size_t used = charactersInLine();
-  if (byte < 0 || used >= std::size_t(kMaxLineCharacters)) {
-    rl_ding();
-    return 0;
-  }
+  if (byte < 0 || used >= std::size_t(kMaxLineCharacters)) return false;
   const utf8::Encoded& e = utf8::encode(static_cast<unsigned char>(byte));
   const int times = std::clamp(count, 1, kMaxLineCharacters - int(used));
   for (int i = 0; i < times; ++i) {
     for (int b = 0; b < e.length; ++b) rl_insert(1, static_cast<unsigned char>(e.bytes[b]));
   }
+  return true;
+}
+
+// Every key that inserts itself comes here, a byte at a time.
+int insertLimited(int count, int key) {
+  if (!insertByte(count, key)) rl_ding();
   return 0;
 }
 
@@ -221,6 +264,31 @@ int quotedInsertLimited(int count, int) {
 
 int refuse(int, int) {
   rl_ding();
+  return 0;
+}
+
+// A terminal in bracketed-paste mode wraps pasted text in ESC [ 200 ~ and
+// ESC [ 201 ~. The program never turns that mode on, but a terminal left in
+// it by another program sends the marks anyway; readline would then insert
+// the text as it stands, past the limit, line ends and controls included.
+// Here it is typed in character by character, with one bell for all that
+// is refused.
+int pasteLimited(int, int) {
+  static constexpr std::string_view kEnd = "\033[201~";
+  std::size_t matched = 0;  // how much of kEnd the last keys were
+  bool refused = false;
+  while (matched < kEnd.size()) {
+    const int key = rl_read_key();
+    if (key < 0 || pendingSignal != 0 || console.editorError != 0) break;
+    if (key == static_cast<unsigned char>(kEnd[matched])) {
+      ++matched;
+      continue;
+    }
+    for (std::size_t i = 0; i < matched; ++i) refused |= !insertByte(1, kEnd[i]);
+    matched = key == kEnd[0] ? 1 : 0;
+    if (matched == 0) refused |= !insertByte(1, key);
+  }
+  if (refused) rl_ding();
   return 0;
 }
 
@@ -276,6 +344,7 @@ constexpr Replacement kReplacements[] = {
     {rl_insert, insertLimited},
     {rl_quoted_insert, quotedInsertLimited},
     {rl_tab_insert, refuse},
+    {rl_bracketed_paste_begin, pasteLimited},
     {rl_yank, yankLimited},
     {rl_yank_pop, yankPopLimited},
     {rl_yank_nth_arg, yankNthArgLimited},
@@ -285,7 +354,7 @@ constexpr Replacement kReplacements[] = {
 // Readline inserts a run of typed keys in one go when they are all bound
 // to rl_insert; so every binding to it, in every keymap, is replaced.
 void replaceBindings(Keymap map, int depth) {
-  if (map == nullptr || depth > 4) return;
+  if (map == nullptr || depth > 8) return;
   for (int key = 0; key < KEYMAP_SIZE; ++key) {
     KEYMAP_ENTRY& entry = map[key];
     if (entry.type == ISKMAP) {
@@ -299,6 +368,16 @@ void replaceBindings(Keymap map, int depth) {
   }
 }
 
+// Readline binds the terminal's own editing keys (erase, kill, word erase,
+// and the literal-next key Ctrl+V) afresh each time it prepares the
+// terminal for a line, so the bindings are replaced again before each line.
+int limitEveryInsertion() {
+  for (const char* name : {"emacs-standard", "emacs-meta", "emacs-ctlx", "vi-insert", "vi-move"}) {
+    replaceBindings(rl_get_keymap_by_name(name), 0);
+  }
+  return 0;
+}
+
 void openEditor() {
   rl_readline_name = "trelomat";
   rl_instream = stdin;
@@ -309,9 +388,7 @@ void openEditor() {
   rl_attempted_completion_function = noCompletion;
   rl_initialize();                                    // reads the user's inputrc
   rl_variable_bind("enable-bracketed-paste", "off");  // a paste goes through insertLimited
-  for (const char* name : {"emacs-standard", "emacs-meta", "emacs-ctlx", "vi-insert", "vi-move"}) {
-    replaceBindings(rl_get_keymap_by_name(name), 0);
-  }
+  rl_pre_input_hook = limitEveryInsertion;
   using_history();
   handle(SIGWINCH, onWindowChange);
   handle(SIGTSTP, onSuspend);
@@ -369,6 +446,11 @@ bool refill(LineRead& failure) {
     return false;
   }
   for (;;) {
+    if (!waitForInput()) {
+      if (pendingSignal == 0) continue;
+      failure = {LineStatus::ReadFailed, pendingSignalResult()};
+      return false;
+    }
     const ssize_t n = read(STDIN_FILENO, console.in, sizeof console.in);
     if (n > 0) {
       console.inStart = 0;
@@ -381,10 +463,6 @@ bool refill(LineRead& failure) {
     }
     if (errno != EINTR) {
       failure = {LineStatus::ReadFailed, {errno, 0}};
-      return false;
-    }
-    if (pendingSignal != 0) {
-      failure = {LineStatus::ReadFailed, pendingSignalResult()};
       return false;
     }
   }
@@ -413,9 +491,7 @@ LineRead readPlain(ShortString& line) {
     console.inStart += taken + (newline ? 1 : 0);
     if (newline) break;
   }
-  std::string echoed;
-  utf8::appendAsUtf8(echoed, view(line));
-  console.out += echoed;
+  utf8::appendAsUtf8(console.out, view(line));
   console.out += '\n';
   const IoResult r = emit();
   if (!succeeded(r)) return {LineStatus::ShowFailed, r};
@@ -429,10 +505,12 @@ void consoleOpen() {
   console.outputIsTerminal = isatty(STDOUT_FILENO);
   console.useColour = colourWanted();
   console.useClearing = clearingWanted();
-  // A write to a closed pipe fails with EPIPE and is reported, rather than
-  // killing the program without a word.
+  // A write to a closed pipe fails with EPIPE, and a write past the limit on
+  // file sizes with EFBIG, and either is reported, rather than killing the
+  // program without a word.
   signal(SIGPIPE, SIG_IGN);
-  for (const int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) handle(s, onEndingSignal);
+  signal(SIGXFSZ, SIG_IGN);
+  for (const int s : kEndingSignals) handle(s, onEndingSignal);
   if (console.inputIsTerminal) {
     forceUtf8Locale();
     openEditor();
@@ -472,12 +550,14 @@ LineRead consoleReadLine(ShortString& line) {
   return console.inputIsTerminal ? readWithEditor(line) : readPlain(line);
 }
 
+// At a terminal the line editor alone knows whether a whole line has been
+// typed ahead, so there the answer is always no. Plain input has a line
+// when its end is in the buffer, or the input has ended.
 bool consoleInputPending() {
-  if (!console.inputIsTerminal && (console.inStart < console.inEnd || console.inputEnded)) {
-    return true;
-  }
-  pollfd p{STDIN_FILENO, POLLIN, 0};
-  return poll(&p, 1, 0) > 0;
+  if (console.inputIsTerminal) return false;
+  if (console.inputEnded) return true;
+  const std::size_t available = console.inEnd - console.inStart;
+  return std::memchr(console.in + console.inStart, '\n', available) != nullptr;
 }
 
 void consoleReport(std::string_view mazovia) {
@@ -491,5 +571,7 @@ IoResult consoleClose() {
   if (console.closed) return {};
   console.closed = true;
   if (console.colourChanged) console.out += kReset;
-  return flushOutput();
+  if (pendingSignal == 0) return flushOutput();
+  flushWithoutWaiting();
+  return pendingSignalResult();
 }

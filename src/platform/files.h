@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,12 +21,16 @@ bool listTakenNames(std::string_view prefix, std::vector<std::string>& names);
 struct TextFile {
   int descriptor = -1;
   std::size_t used = 0;
+  std::uint64_t size = 0;        // bytes in the file
+  std::uint64_t wholeLines = 0;  // bytes up to and with the last line end
   char buffer[1 << 16];
 };
 
 // Creates a new file; never opens an existing one, nor goes through a link.
 IoResult fileCreate(TextFile& file, std::string_view name);
 IoResult fileWrite(TextFile& file, std::string_view bytes);
-// Writes out what the buffer holds.
+// Writes out what the buffer holds. When the file stops taking bytes (a full
+// disk, a size limit), it is cut back to its last line end: it never ends
+// in part of a line.
 IoResult fileFlush(TextFile& file);
 IoResult fileClose(TextFile& file);

@@ -11,13 +11,35 @@
 
 namespace {
 
-IoResult writeAll(int descriptor, const char* data, std::size_t size) {
+void noteWritten(TextFile& file, const char* data, std::size_t n) {
+  file.size += n;
+  for (std::size_t i = n; i > 0; --i) {
+    if (data[i - 1] == '\n') {
+      file.wholeLines = file.size - (n - i);
+      return;
+    }
+  }
+}
+
+// The kernel may take the first part of a write and refuse the rest.
+void dropPartOfLine(TextFile& file) {
+  if (file.size == file.wholeLines) return;
+  const auto whole = off_t(file.wholeLines);
+  if (ftruncate(file.descriptor, whole) == 0 && lseek(file.descriptor, whole, SEEK_SET) == whole) {
+    file.size = file.wholeLines;
+  }
+}
+
+IoResult writeAll(TextFile& file, const char* data, std::size_t size) {
   while (size > 0) {
-    const ssize_t n = write(descriptor, data, size);
+    const ssize_t n = write(file.descriptor, data, size);
     if (n < 0) {
       if (errno == EINTR) continue;  // a signal is acted on by the console
-      return {errno, 0};
+      const int error = errno;
+      dropPartOfLine(file);
+      return {error, 0};
     }
+    noteWritten(file, data, std::size_t(n));
     data += n;
     size -= std::size_t(n);
   }
@@ -49,6 +71,8 @@ bool listTakenNames(std::string_view prefix, std::vector<std::string>& names) {
 IoResult fileCreate(TextFile& file, std::string_view name) {
   const std::string path(name);
   file.used = 0;
+  file.size = 0;
+  file.wholeLines = 0;
   int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (fd < 0) return {errno, 0};
   if (fd <= STDERR_FILENO) {
@@ -70,7 +94,7 @@ IoResult fileWrite(TextFile& file, std::string_view bytes) {
     if (!succeeded(r)) return r;
   }
   if (bytes.size() > sizeof file.buffer)
-    return writeAll(file.descriptor, bytes.data(), bytes.size());
+    return writeAll(file, bytes.data(), bytes.size());
   std::memcpy(file.buffer + file.used, bytes.data(), bytes.size());
   file.used += bytes.size();
   return {};
@@ -79,7 +103,7 @@ IoResult fileWrite(TextFile& file, std::string_view bytes) {
 IoResult fileFlush(TextFile& file) {
   const std::size_t used = file.used;
   file.used = 0;  // what failed to go out is not tried again
-  return writeAll(file.descriptor, file.buffer, used);
+  return writeAll(file, file.buffer, used);
 }
 
 IoResult fileClose(TextFile& file) {

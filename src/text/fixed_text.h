@@ -52,7 +52,7 @@ struct FixedText {
   constexpr std::string_view view() const { return {bytes, length}; }
 };
 
-// A trigger word of a topic rule.
-using Keyword = FixedText<15>;
+// A short fixed text: a trigger word, a preposition.
+using ShortText = FixedText<15>;
 // A prepared sentence of a reply pool, or another fixed text of the program.
 using Sentence = FixedText<127>;

@@ -1,6 +1,8 @@
 #include "text/utf8.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace utf8 {
 namespace {
@@ -34,13 +36,21 @@ constexpr auto kEncoded = buildEncodeTable();
 
 void appendAsMazovia(ShortString& out, Decoder& decoder, std::string_view in,
                      std::size_t maxBytes) {
+  const std::size_t limit = std::min(maxBytes, ShortString::kCapacity);
+  std::size_t length = out.length;
   for (const char c : in) {
-    if (out.length >= maxBytes) return;
-    const int cp = feed(decoder, static_cast<unsigned char>(c));
+    if (length >= limit) break;
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x80 && decoder.missing == 0) {  // plain ASCII, most of what is typed
+      if (!mazovia::isControl(byte)) out.bytes[length++] = c;
+      continue;
+    }
+    const int cp = feed(decoder, byte);
     if (cp < 0) continue;
-    const int byte = mazoviaByteOf(char32_t(cp));
-    if (byte >= 0) appendByte(out, char(byte));
+    const int mazoviaByte = mazoviaByteOf(char32_t(cp));
+    if (mazoviaByte >= 0) out.bytes[length++] = static_cast<char>(mazoviaByte);
   }
+  out.length = static_cast<std::uint8_t>(length);
 }
 
 int mazoviaByteOf(char32_t cp) {
@@ -52,10 +62,15 @@ const Encoded& encode(unsigned char mazoviaByte) {
 }
 
 void appendAsUtf8(std::string& out, std::string_view mazovia) {
+  const std::size_t start = out.size();
+  out.resize(start + 3 * mazovia.size());
+  char* p = out.data() + start;
   for (const char c : mazovia) {
     const Encoded& e = kEncoded[static_cast<unsigned char>(c)];
-    out.append(e.bytes, e.length);
+    std::memcpy(p, e.bytes, sizeof e.bytes);  // what is past its length is written over next
+    p += e.length;
   }
+  out.resize(std::size_t(p - out.data()));
 }
 
 std::size_t countCharacters(std::string_view text) {

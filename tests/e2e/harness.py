@@ -151,6 +151,12 @@ class ScratchDirTest(unittest.TestCase):
     def path(self, name):
         return os.path.join(self.dir, name)
 
+    def forget_logs(self):
+        """Removes the logs of earlier runs, so that the next is bajdak.001."""
+        for name in os.listdir(self.dir):
+            if name.startswith("bajdak."):
+                os.remove(self.path(name))
+
     def log(self, name="bajdak.001"):
         with open(self.path(name), "rb") as f:
             return f.read()

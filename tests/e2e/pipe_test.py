@@ -3,10 +3,43 @@
 import os
 import signal
 import subprocess
+import threading
 import time
 import unittest
 
 from harness import BINARY, ScratchDirTest, base_env, from_mazovia, plain, run_piped
+
+
+def read_until_prompt(proc, count, timeout=10):
+    """Reads the program's output until its count-th "TY> "."""
+    deadline = time.monotonic() + timeout
+    seen = b""
+    while seen.count(b"TY> ") < count:
+        if time.monotonic() > deadline:
+            raise AssertionError(f"prompt {count} never came: {seen[-200:]!r}")
+        chunk = os.read(proc.stdout.fileno(), 4096)
+        if not chunk:
+            raise AssertionError(f"output ended before prompt {count}: {seen[-200:]!r}")
+        seen += chunk
+    return seen
+
+
+def wait_until_blocked_writing(pid, timeout=10):
+    """Waits until the process sleeps in write(2) (system call 1 on x86-64
+    and number 64 on arm64), as /proc shows it."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        try:
+            with open(f"/proc/{pid}/syscall") as f:
+                number = f.read().split()[0]
+            with open(f"/proc/{pid}/stat") as f:
+                state = f.read().rsplit(")", 1)[1].split()[0]
+        except (OSError, IndexError):
+            break
+        if state == "S" and number in ("1", "64"):
+            return
+        time.sleep(0.01)
+    time.sleep(1)  # no way to look: give it time to fill the pipe
 
 
 class Piped(ScratchDirTest):
@@ -43,8 +76,18 @@ class Piped(ScratchDirTest):
             ("a megabyte", b"m" * (1 << 20) + b"\n", b"m" * 126),
             ("NUL byte", b"a\x00b\n", b"ab"),
             ("invalid UTF-8", b"a\xff\xc5b\x80c\n", b"abc"),
+            ("lone continuation bytes", b"\x80\xbfa\x9e\x8db\n", b"ab"),
+            ("overlong forms and surrogates", b"a\xc0\xaf\xe0\x80\xafb\xed\xa0\x80c\n", b"abc"),
+            ("beyond U+10FFFF", b"a\xf4\x90\x80\x80\xf8\x88\x80\x80\x80b\n", b"ab"),
+            ("Mazovia bytes instead of UTF-8", b"Cze\x9e\x8d\n", b"Cze"),
+            ("a character cut by the end of input", b"a\xc5", b"a"),
+            ("nothing but bad bytes", b"\xff\xfe\x00\x1b\n", b""),
             ("escape sequence", b"a\x1b[31mb\n", b"a[31mb"),
+            ("other control characters", b"a\x01\x07\x08\x09\x0b\x0c\x7f\x1bb\n", b"ab"),
+            ("CR alone", b"a\rb\n", b"ab"),
+            ("byte order mark", "\ufeffCześć\n".encode(), b"Cze\x9e\x8d"),
             ("no Mazovia code", "a€😀b\n".encode(), b"ab"),
+            ("a megabyte without a line end", b"\xc5\x82" * (1 << 19), b"\x92" * 126),
         ]
         for name, data, logged in cases:
             with self.subTest(name):
@@ -64,6 +107,61 @@ class Piped(ScratchDirTest):
         self.assertEqual(proc.returncode, 32)  # EPIPE
         self.assertIn("nr 32 przy wypisywaniu na ekran", proc.stderr.decode())
 
+    def test_output_that_fails_midway_keeps_every_turn(self):
+        """The reader goes away after the first reply; the program learns it
+        when it shows the second, and the log keeps both turns."""
+        proc = subprocess.Popen([BINARY], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                stderr=subprocess.PIPE, cwd=self.dir, env=base_env())
+        proc.stdin.write(b"xyzzy\n")
+        proc.stdin.flush()
+        read_until_prompt(proc, 2)
+        proc.stdout.close()
+        proc.stdin.write(b"abc\n")
+        proc.stdin.flush()
+        self.assertEqual(proc.wait(timeout=10), 32)
+        self.assertIn("nr 32 przy wypisywaniu na ekran", proc.stderr.read().decode())
+        proc.stdin.close()
+        proc.stderr.close()
+        log = self.log().split(b"\r\n")
+        self.assertEqual((log[0], log[2], len(log)), (b"TY> xyzzy", b"TY> abc", 5))
+
+    def test_a_full_disk_behind_the_output(self):
+        with open("/dev/full", "wb") as full:
+            proc = subprocess.run([BINARY], input=b"xyzzy\n", stdout=full, stderr=subprocess.PIPE,
+                                  cwd=self.dir, env=base_env(), timeout=30)
+        self.assertEqual(proc.returncode, 28)  # ENOSPC
+        self.assertIn("nr 28 przy wypisywaniu na ekran", proc.stderr.decode())
+        self.assertEqual(self.log(), b"", "the title and prompt fail before the first read")
+
+    def test_input_that_cannot_be_read(self):
+        cases = [("closed", {"preexec_fn": lambda: os.close(0)}, 9),
+                 ("a directory", {"stdin": os.open(self.dir, os.O_RDONLY)}, 21)]
+        for name, kwargs, error in cases:
+            with self.subTest(name):
+                proc = subprocess.run([BINARY], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                      cwd=self.dir, env=base_env(), timeout=30, **kwargs)
+                self.assertEqual(proc.returncode, error, proc.stderr)
+                self.assertIn(f"nr {error} przy czytaniu wiersza", proc.stderr.decode())
+                self.assertEqual(self.log(), b"")
+                self.assertIn(b"TY> ", proc.stdout, "the prompt was out before the read")
+                os.remove(self.path("bajdak.001"))
+                if "stdin" in kwargs:
+                    os.close(kwargs["stdin"])
+
+    def test_input_from_a_file_split_inside_a_character(self):
+        # The program reads 64 KiB at a time: the second line's "ł" is cut in
+        # two by the first read.
+        data = b"a" * 65534 + b"\n" + "łza\n".encode()
+        with open(self.path("input"), "wb") as f:
+            f.write(data)
+        with open(self.path("input"), "rb") as f:
+            proc = subprocess.run([BINARY], stdin=f, capture_output=True, cwd=self.dir,
+                                  env=base_env(), timeout=30)
+        self.assertEqual(proc.returncode, 0, proc.stderr)
+        lines = self.log().split(b"\r\n")
+        self.assertEqual(lines[0], b"TY> " + b"a" * 126)
+        self.assertEqual(lines[2], b"TY> \x92za")
+
     def test_closed_standard_output_never_lands_in_the_log(self):
         proc = subprocess.run([BINARY], input=b"xyzzy\n", stdout=subprocess.DEVNULL,
                               stderr=subprocess.PIPE, cwd=self.dir, env=base_env(), timeout=30,
@@ -73,21 +171,76 @@ class Piped(ScratchDirTest):
         self.assertEqual(self.log(), b"")
 
     def test_termination_while_waiting_keeps_the_log(self):
+        # Half a line is there when the signal comes; it is not logged.
+        for sig, returncode in ((signal.SIGTERM, -signal.SIGTERM), (signal.SIGHUP, -signal.SIGHUP),
+                                (signal.SIGINT, 255)):
+            with self.subTest(signal.Signals(sig).name):
+                proc = subprocess.Popen([BINARY], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                        cwd=self.dir, env=base_env())
+                proc.stdin.write(b"xyzzy\nhalf a li")
+                proc.stdin.flush()
+                read_until_prompt(proc, 2)
+                proc.send_signal(sig)
+                self.assertEqual(proc.wait(timeout=10), returncode)
+                proc.stdin.close()
+                proc.stdout.close()
+                log = self.log()
+                self.assertTrue(log.startswith(b"TY> xyzzy\r\nJA> "), log)
+                self.assertEqual(log.count(b"\r\n"), 2)
+                os.remove(self.path("bajdak.001"))
+
+    def test_the_log_is_on_disk_while_half_a_line_waits_for_its_end(self):
         proc = subprocess.Popen([BINARY], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                 cwd=self.dir, env=base_env())
-        proc.stdin.write(b"xyzzy\n")
+        proc.stdin.write(b"xyzzy\nab")
         proc.stdin.flush()
-        deadline = time.monotonic() + 10
-        seen = b""
-        while seen.count(b"TY> ") < 2 and time.monotonic() < deadline:
-            seen += os.read(proc.stdout.fileno(), 4096)
-        proc.send_signal(signal.SIGTERM)
-        self.assertEqual(proc.wait(timeout=10), -signal.SIGTERM)
-        proc.stdin.close()
+        read_until_prompt(proc, 2)
+        time.sleep(0.1)
+        self.assertTrue(self.log().startswith(b"TY> xyzzy\r\nJA> "))
+        proc.stdin.write(b"c")
+        proc.stdin.close()  # the last line ends with the input
+        self.assertEqual(proc.wait(timeout=10), 0)
         proc.stdout.close()
-        log = self.log()
-        self.assertTrue(log.startswith(b"TY> xyzzy\r\nJA> "), log)
-        self.assertEqual(log.count(b"\r\n"), 2)
+        self.assertEqual(self.log().split(b"\r\n")[2], b"TY> abc")
+
+    def test_termination_while_the_output_is_stuck(self):
+        """Nobody reads the output: the program waits to write, and a signal
+        still ends it, with the log closed on every turn it took."""
+        read_end, write_end = os.pipe()
+        lines = [b"wiersz %d\n" % i for i in range(20000)]
+        proc = subprocess.Popen([BINARY], stdin=subprocess.PIPE, stdout=write_end, cwd=self.dir,
+                                env=base_env())
+        os.close(write_end)
+
+        def feed():
+            try:
+                proc.stdin.writelines(lines)
+                proc.stdin.close()
+            except (BrokenPipeError, ValueError):
+                pass
+
+        feeder = threading.Thread(target=feed, daemon=True)
+        feeder.start()
+        wait_until_blocked_writing(proc.pid)
+        proc.send_signal(signal.SIGTERM)
+        try:
+            self.assertEqual(proc.wait(timeout=10), -signal.SIGTERM)
+        finally:
+            if proc.poll() is None:
+                proc.kill()
+                proc.wait()
+            os.close(read_end)
+            feeder.join(10)
+            try:
+                proc.stdin.close()
+            except BrokenPipeError:
+                pass
+        logged = self.log().split(b"\r\n")
+        self.assertEqual(logged[-1], b"", "whole turns only")
+        turns = (len(logged) - 1) // 2
+        self.assertGreater(turns, 1000)
+        self.assertEqual(len(logged), 2 * turns + 1)
+        self.assertEqual(logged[0:2 * turns:2], [b"TY> " + line[:-1] for line in lines[:turns]])
 
 
 if __name__ == "__main__":

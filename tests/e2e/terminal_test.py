@@ -2,9 +2,11 @@
 
 import os
 import re
+import signal
+import time
 import unittest
 
-from harness import ScratchDirTest, mazovia, plain
+from harness import ScratchDirTest, from_mazovia, mazovia, plain
 
 GREEN, CYAN = b"\x1b[32m", b"\x1b[36m"
 REPLY_COLOURS = {b"\x1b[91m": "hostile", b"\x1b[93m": "neutral", b"\x1b[92m": "friendly"}
@@ -80,10 +82,12 @@ class LineEditor(ScratchDirTest):
         return first[4:], t
 
     def test_126_characters_and_no_more(self):
+        burst = "Zażółć gęślą jaźń! " * 40  # 760 characters pasted at once
         cases = [("ASCII burst", "a" * 130, b"a" * 126, False),
                  ("Polish burst", "ż" * 130, b"\xa7" * 126, False),
                  ("ASCII typed", "b" * 128, b"b" * 126, True),
-                 ("mixed", "a" * 125 + "ąęł", b"a" * 125 + b"\x86", False)]
+                 ("mixed", "a" * 125 + "ąęł", b"a" * 125 + b"\x86", False),
+                 ("pasted burst of several hundred", burst, mazovia(burst[:126]), False)]
         for name, keys, logged, slowly in cases:
             with self.subTest(name):
                 line, _ = self.typed_line_logged(keys, slowly)
@@ -97,6 +101,57 @@ class LineEditor(ScratchDirTest):
     def test_characters_without_mazovia_code_and_controls_are_refused(self):
         line, _ = self.typed_line_logged("a€b\x16\x01c\td")
         self.assertEqual(line, b"abcd")
+
+    def test_what_a_terminal_may_send(self):
+        pasted = "ż" * 60 + "\r\n" + "x" * 100 + "€\x01"
+        cases = [
+            ("invalid UTF-8", b"a\xff\x80\xc5b", b"ab"),
+            ("a lead byte cut short", b"a\xc5b\xe2\x82b", b"abb"),
+            ("Ctrl+V and ESC", b"a\x16\x1bb", b"ab"),
+            ("Ctrl+V and NUL", b"a\x16\x00b", b"ab"),
+            ("Ctrl+V and a Polish letter", "a\x16łb".encode(), b"a\x92b"),
+            # Bracketed paste is never asked for, but a terminal may send its
+            # marks anyway: the pasted text is typed in like any other keys.
+            ("bracketed paste", ("a\x1b[200~" + pasted + "\x1b[201~b").encode(),
+             b"a" + b"\xa7" * 60 + b"x" * 65),
+            ("bracketed paste of bad bytes", b"a\x1b[200~\xff\x1b[2q\x1b[201~b", b"a[2qb"),
+        ]
+        for name, keys, logged in cases:
+            with self.subTest(name):
+                self.forget_logs()
+                line, t = self.typed_line_logged(keys)
+                self.assertEqual(line, logged)
+                # The screen shows what the line holds, no more (the bell
+                # that refused keys rang aside).
+                shown = plain(t.output).split("\n")[1].replace("\a", "")
+                self.assertEqual(shown.rsplit("TY> ", 1)[1], from_mazovia(logged))
+
+    def test_keys_readline_does_not_know_are_survived(self):
+        # What an unbound key leaves in the line, and which keys after it
+        # it takes as part of the sequence, is the line editor's business;
+        # the line is never a control character, nor more than 126.
+        keys = ["\x1b[15~", "\x1b[24~", "\x1b[1;5P", "\x1b[M !!", "\x1b]0;title\x07",
+                "\x1b[" + ";".join(["1"] * 200) + "m", "\x1bO", "\x1b\x1b\x1b"]
+        for key in keys:
+            with self.subTest(key=key):
+                self.forget_logs()
+                line, _ = self.typed_line_logged("a" + key + "b")
+                self.assertTrue(line.startswith(b"a"), line)
+                self.assertLessEqual(len(line), 126)
+                self.assertFalse(any(c < 32 or c == 127 for c in line), line)
+
+    def test_the_log_is_on_disk_while_a_typed_ahead_line_waits(self):
+        t = self.terminal()
+        t.wait_prompt(1)
+        t.send("xyzzy\rab")  # a pasted line, and the start of the next
+        t.expect(re.compile(rb"TY> [^\r\n]*ab"))
+        time.sleep(0.1)
+        self.assertTrue(self.log().startswith(b"TY> xyzzy\r\nJA> "))
+        t.send("c\r")
+        t.wait_prompt(3)
+        t.send("spadam\r")
+        self.assertEqual(t.wait_exit(), 0)
+        self.assertEqual(self.log().split(b"\r\n")[2], b"TY> abc")
 
     def test_history_on_the_arrow_keys(self):
         t = self.terminal()
@@ -127,6 +182,44 @@ class Break(ScratchDirTest):
         self.assertEqual(log.count(b"\r\n"), 2)
         self.assertNotIn(b"half", log)
         self.assertTrue(t.output.rstrip(b"\r\n").endswith(b"\x1b[0m"), t.output[-40:])
+
+
+class EndingSignals(ScratchDirTest):
+    def half_typed_second_line(self):
+        t = self.terminal()
+        t.wait_prompt(1)
+        t.send("xyzzy\r")
+        t.wait_prompt(2)
+        t.send("half a li")
+        t.expect("half a li")
+        return t
+
+    def check_log(self):
+        log = self.log()
+        self.assertTrue(log.startswith(b"TY> xyzzy\r\nJA> "), log)
+        self.assertEqual(log.count(b"\r\n"), 2)
+        self.assertNotIn(b"half", log)
+
+    def test_signal_while_typing_ends_by_it_and_keeps_the_turns(self):
+        for sig in (signal.SIGTERM, signal.SIGHUP):
+            with self.subTest(signal.Signals(sig).name):
+                t = self.half_typed_second_line()
+                t.proc.send_signal(sig)
+                self.assertEqual(t.wait_exit(), -sig)
+                self.check_log()
+                self.assertTrue(t.output.rstrip(b"\r\n").endswith(b"\x1b[0m"), t.output[-40:])
+                os.remove(self.path("bajdak.001"))
+
+    def test_hang_up_of_the_terminal(self):
+        t = self.half_typed_second_line()
+        os.close(t.master)  # the terminal goes away: the kernel sends SIGHUP
+        try:
+            self.assertEqual(t.proc.wait(timeout=10), -signal.SIGHUP)
+        finally:
+            if t.proc.poll() is None:
+                t.proc.kill()
+                t.proc.wait()
+        self.check_log()
 
 
 class LogNames(ScratchDirTest):

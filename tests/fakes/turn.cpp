@@ -2,6 +2,7 @@
 
 #include "conversation/case_fold.h"
 #include "engine/reply_chain.h"
+#include "engine/words.h"
 #include "text/utf8.h"
 
 ShortString mazoviaOf(std::string_view utf8Text) {
@@ -31,9 +32,7 @@ std::string utf8OfLog(std::string_view logBytes) {
 
 ConversationState stateForLine(std::string_view typedUtf8, std::int16_t tier, std::int16_t score) {
   ConversationState s;
-  assign(s.InputLine, " ");
-  append(s.InputLine, view(mazoviaOf(typedUtf8)));
-  foldLineToLower(s.InputLine);
+  prepareInputLine(s, view(mazoviaOf(typedUtf8)));
   s.MoodTier = tier;
   s.MoodScore = score;
   return s;

@@ -1,5 +1,7 @@
 // The real file layer, in a scratch directory.
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -104,6 +106,31 @@ TEST_F(Files, MoreThanTheBufferArrivesWhole) {
     expected += line;
   }
   ASSERT_TRUE(succeeded(fileClose(file_)));
+  EXPECT_EQ(contents("log"), expected);
+}
+
+// A file-size limit (or a full disk) lets the kernel take the first part of a
+// write and refuse the rest: the file keeps whole lines only.
+TEST_F(Files, FileThatStopsGrowingKeepsWholeLines) {
+  rlimit previous{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+  const rlimit limit{100, previous.rlim_max};
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+  const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+
+  ASSERT_TRUE(succeeded(fileCreate(file_, "log")));
+  std::string expected;
+  for (int i = 0; i < 10; ++i) {
+    const std::string line = "TY> wiersz numer " + std::to_string(i) + "\r\n";  // 21 bytes
+    ASSERT_TRUE(succeeded(fileWrite(file_, line)));
+    if (expected.size() + line.size() <= 100) expected += line;
+  }
+  EXPECT_EQ(fileFlush(file_).error, EFBIG);
+  EXPECT_EQ(contents("log"), expected);
+  EXPECT_EQ(fileClose(file_).error, 0) << "nothing is left to write";
+
+  setrlimit(RLIMIT_FSIZE, &previous);
+  signal(SIGXFSZ, oldHandler);
   EXPECT_EQ(contents("log"), expected);
 }
 

@@ -23,7 +23,7 @@ TEST(Utf8, FixedTextsAreConvertedWhileCompiling) {
   constexpr Sentence kWord = "Cześć.";
   static_assert(kWord.length == 6);
   static_assert(kWord.bytes[3] == '\x9E' && kWord.bytes[4] == '\x8D');
-  constexpr Keyword kInside = " wewnątrz ";
+  constexpr ShortText kInside = " wewnątrz ";
   static_assert(kInside.bytes[5] == '\x86');
 }
 
