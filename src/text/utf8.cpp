@@ -32,17 +32,36 @@ constexpr std::array<Encoded, 256> buildEncodeTable() {
 }
 constexpr auto kEncoded = buildEncodeTable();
 
+// True when all eight bytes are printable ASCII, the same in both character
+// sets: most of any line, so it is copied a word at a time.
+bool eightPrintableAscii(const char* p) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101u;
+  constexpr std::uint64_t kHigh = 0x80 * kOnes;
+  std::uint64_t x;
+  std::memcpy(&x, p, sizeof x);
+  // With every high bit clear no sum carries into the next byte: adding 1
+  // marks a DEL, adding 0x60 marks every byte from the space up.
+  return ((x | (x + kOnes)) & kHigh) == 0 && ((x + 0x60 * kOnes) & kHigh) == kHigh;
+}
+
 }  // namespace
 
 void appendAsMazovia(ShortString& out, Decoder& decoder, std::string_view in,
                      std::size_t maxBytes) {
   const std::size_t limit = std::min(maxBytes, ShortString::kCapacity);
   std::size_t length = out.length;
-  for (const char c : in) {
-    if (length >= limit) break;
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x80 && decoder.missing == 0) {  // plain ASCII, most of what is typed
-      if (!mazovia::isControl(byte)) out.bytes[length++] = c;
+  std::size_t i = 0;
+  while (i < in.size() && length < limit) {
+    if (decoder.missing == 0 && in.size() - i >= 8 && limit - length >= 8 &&
+        eightPrintableAscii(in.data() + i)) {
+      std::memcpy(out.bytes + length, in.data() + i, 8);
+      length += 8;
+      i += 8;
+      continue;
+    }
+    const auto byte = static_cast<unsigned char>(in[i++]);
+    if (byte < 0x80 && decoder.missing == 0) {
+      if (!mazovia::isControl(byte)) out.bytes[length++] = char(byte);
       continue;
     }
     const int cp = feed(decoder, byte);
@@ -65,8 +84,16 @@ void appendAsUtf8(std::string& out, std::string_view mazovia) {
   const std::size_t start = out.size();
   out.resize(start + 3 * mazovia.size());
   char* p = out.data() + start;
-  for (const char c : mazovia) {
-    const Encoded& e = kEncoded[static_cast<unsigned char>(c)];
+  const char* in = mazovia.data();
+  const char* const end = in + mazovia.size();
+  while (in < end) {
+    if (end - in >= 8 && eightPrintableAscii(in)) {
+      std::memcpy(p, in, 8);
+      p += 8;
+      in += 8;
+      continue;
+    }
+    const Encoded& e = kEncoded[static_cast<unsigned char>(*in++)];
     std::memcpy(p, e.bytes, sizeof e.bytes);  // what is past its length is written over next
     p += e.length;
   }

@@ -88,6 +88,27 @@ TEST(Utf8, ControlBytesNeverReachTheTerminal) {
   EXPECT_EQ(out.find('\x07'), std::string::npos);
 }
 
+// Runs of plain ASCII are copied eight bytes at a time: a byte that must not
+// go through as it stands is caught wherever it sits in such a word.
+TEST(Utf8, OddBytesAreCaughtAnywhereInALongRun) {
+  const char odd[] = {'\0', '\x1f', '\x7f', '\x80', '\xc5', '\xff'};
+  for (std::size_t at = 0; at < 20; ++at) {
+    for (const char c : odd) {
+      std::string line(20, 'a');
+      line[at] = c;
+      const std::string rest = line.substr(0, at) + line.substr(at + 1);
+      EXPECT_EQ(converted(line), rest) << "at " << at << " byte " << int(c);
+
+      std::string shown;
+      utf8::appendAsUtf8(shown, line);
+      const utf8::Encoded& e = utf8::encode(static_cast<unsigned char>(c));
+      EXPECT_EQ(shown, line.substr(0, at) + std::string(e.bytes, e.length) + line.substr(at + 1))
+          << "at " << at << " byte " << int(c);
+    }
+  }
+  EXPECT_EQ(converted(std::string(20, ' ') + "~", 12), std::string(12, ' '));
+}
+
 TEST(Utf8, CountsCharactersNotBytes) {
   EXPECT_EQ(utf8::countCharacters("żółć"), 4u);
   EXPECT_EQ(utf8::countCharacters("abc"), 3u);
