@@ -3,6 +3,7 @@
 #include "conversation/case_fold.h"
 #include "engine/reply_chain.h"
 #include "engine/words.h"
+#include "fakes/fake_platform.h"
 #include "text/utf8.h"
 
 ShortString mazoviaOf(std::string_view utf8Text) {
@@ -35,6 +36,16 @@ ConversationState stateForLine(std::string_view typedUtf8, std::int16_t tier, st
   prepareInputLine(s, view(mazoviaOf(typedUtf8)));
   s.MoodTier = tier;
   s.MoodScore = score;
+  return s;
+}
+
+ConversationState firstEntryAnswer(void (*handler)(ConversationState&),
+                                   std::string_view typedUtf8) {
+  fake::reset();
+  fake::scriptPicks({1});
+  ConversationState s = stateForLine(typedUtf8);
+  s.PickNumber = 7;
+  handler(s);
   return s;
 }
 

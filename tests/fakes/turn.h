@@ -20,6 +20,10 @@ std::string utf8OfLog(std::string_view logBytes);
 ConversationState stateForLine(std::string_view typedUtf8, std::int16_t tier = Neutral,
                                std::int16_t score = 20);
 
+// One handler on its own on a typed line, every draw giving entry 1.
+// PickNumber starts at 7, so that a rule that draws nothing shows by it.
+ConversationState firstEntryAnswer(void (*handler)(ConversationState&), std::string_view typedUtf8);
+
 // Which link of the reply chain answered a typed line, and how.
 struct ChainAnswer {
   std::string link;  // the handler's name, e.g. "replyGreeting"

@@ -49,11 +49,7 @@ constexpr Case kCases[] = {
 TEST_F(Greeting, EachLineTakesItsRule) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.typed);
-    fake::reset();
-    fake::scriptPicks({1});
-    ConversationState s = stateForLine(c.typed);
-    s.PickNumber = 7;
-    replyGreeting(s);
+    const ConversationState s = firstEntryAnswer(replyGreeting, c.typed);
     switch (c.rule) {
       case Rule::None:
         EXPECT_TRUE(isEmpty(s.ReplyText));

@@ -102,11 +102,7 @@ constexpr Case kCases[] = {
 TEST(QuestionWordRules, EachLineTakesItsRule) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.typed);
-    fake::reset();
-    fake::scriptPicks({1});
-    ConversationState s = stateForLine(c.typed);
-    s.PickNumber = 7;
-    c.handler(s);
+    const ConversationState s = firstEntryAnswer(c.handler, c.typed);
     if (c.entry1 == nullptr) {
       EXPECT_TRUE(isEmpty(s.ReplyText));
       EXPECT_EQ(s.MoodScore, 20);

@@ -245,11 +245,7 @@ constexpr Case kCases[] = {
 TEST(TriggerWords, EachWordFiresItsRule) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.typed);
-    fake::reset();
-    fake::scriptPicks({1});
-    ConversationState s = stateForLine(c.typed);
-    s.PickNumber = 7;
-    c.handler(s);
+    const ConversationState s = firstEntryAnswer(c.handler, c.typed);
     EXPECT_EQ(utf8Of(s.ReplyText), c.rule.firstEntry);
     EXPECT_EQ(s.MoodScore, 20 + c.rule.mood);
     if (c.rule.mood == 0) {
