@@ -36,3 +36,6 @@ configure_and_build() {
   cmake -S "$ROOT" -B "$dir" -G Ninja "$@" >/dev/null
   cmake --build "$dir"
 }
+
+# The fuzz run: clang, and libFuzzer's runtime, which Debian packages apart.
+FUZZ_PACKAGES=(clang libclang-rt-dev)
