@@ -28,6 +28,8 @@ TEST_PACKAGES=(libgtest-dev libgmock-dev python3)
 # Debian package (dpkg-shlibdeps works out its Depends; file, readelf and
 # lintian look at what it holds).
 PACKAGE_TEST_PACKAGES=(mandoc man-db groff-base dpkg-dev file binutils lintian)
+# The fuzz run: clang, and libFuzzer's runtime, which Debian packages apart.
+FUZZ_PACKAGES=(clang libclang-rt-dev)
 
 # configure_and_build DIR [cmake options...]
 configure_and_build() {
@@ -36,6 +38,3 @@ configure_and_build() {
   cmake -S "$ROOT" -B "$dir" -G Ninja "$@" >/dev/null
   cmake --build "$dir"
 }
-
-# The fuzz run: clang, and libFuzzer's runtime, which Debian packages apart.
-FUZZ_PACKAGES=(clang libclang-rt-dev)
