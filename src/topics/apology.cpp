@@ -31,7 +31,7 @@ constexpr FlatPool kApologyPool = {{
     "Zgoda. Zapomnijmy o tym.",
     "Ja też przepraszam, trochę się uniosłem.",
     "Dobrze, że przeprosiłeś.",
-    "Przepraszam, ja też nie byłem w porządku.",
+    "Przepraszam, niepotrzebnie się zdenerwowałem.",
     "I tak ci nie wybaczę twojego zachowania.",
     "W porządku, zostańmy przyjaciółmi.",
 }};

@@ -26,7 +26,7 @@ constexpr FlatPool kVulgarPool = {{
     "Zaraz ci przyłożę!",
     "Bo co!?",
     "Takich słów się nie używa.",
-    "Masz mnie przeprosić, ale już!",
+    "Chcesz w zęby?",
 }};
 
 // Every entry takes the prepositions of the question in front.
@@ -43,8 +43,8 @@ constexpr FlatPool kWhatPool = {{
     "A czemu pytasz?",
 }};
 
-// A face word is a threat only next to a "w" or a "po"; that also covers
-// "ryj" with "w".
+// A face word is a threat only in a line that also holds a "w" or a "po",
+// wherever they stand; that also covers "ryj" with "w".
 bool isVulgar(const ConversationState& s) {
   return containsAny(s, kVulgarWords) ||
          (containsAny(s, kPrepositionLetters) && containsAny(s, kFaceWords));

@@ -35,7 +35,7 @@ constexpr FlatPool kAdvancePool = {{
     "Nie opowiadaj mi takich rzeczy.",
     "Idź lepiej do sex shopu.",
     "Masz jakieś dziwne skłonności?",
-    "Nie chcę tego słuchać!",
+    "Ty rozpustniku!",
     "Ty potworze!",
     "Od kiedy masz takie upodobania?",
     "Jesteś obrzydliwy!",

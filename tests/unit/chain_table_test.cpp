@@ -84,6 +84,7 @@ constexpr Case kCases[] = {
     {"piszesz?", kPlace, 5},
     {"ty smarkaczu", kPlace, 5, "Nie mam o czym pisać."},
     {"lubię skrobać", kPlace, 5, "Nie mam o czym pisać."},
+    {"smarować", kPlace, 5},
     {"po co piszesz?", kPlace, 5},
     // Writing and talking.
     {"umiesz pisać?", kWriting, 5, "O! Umiesz pisać?", 8},
@@ -160,6 +161,7 @@ constexpr Case kCases[] = {
     // The author and apologies.
     {"znasz imrika?", kApology, 10, "Znasz Imrika?", 10},
     {"przepraszam imrika", kApology, 10, "Imrik rządzi!."},
+    {"IMRIK", kApology, 10},
     {"przepraszam", kApology, 20, "Ok. Przyjmuję przeprosiny."},
     {"spokojnie", kApology, 20},
     {"przepraszam, co?", kApology, 20},

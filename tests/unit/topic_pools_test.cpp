@@ -220,14 +220,18 @@ TEST(TopicPools, PraiseNamesTheAuthorOnlyInEntriesOneTwoAndTen) {
   }
 }
 
-// The program's name is 486, and most friendly answers to being addressed
-// give it.
+// The program's name is 486: most friendly answers to being addressed give
+// it, and two of the neutral ones.
 TEST(TopicPools, MostFriendlyAddressAnswersGiveTheName) {
-  int named = 0;
-  for (int entry = 1; entry <= 10; ++entry) {
-    if (draw("486", entry, Friendly, "replyComputer").find("486") != std::string::npos) ++named;
-  }
-  EXPECT_GT(named, 5);
+  const auto named = [](std::int16_t tier) {
+    int n = 0;
+    for (int entry = 1; entry <= 10; ++entry) {
+      if (draw("486", entry, tier, "replyComputer").find("486") != std::string::npos) ++n;
+    }
+    return n;
+  };
+  EXPECT_GT(named(Friendly), 5);
+  EXPECT_EQ(named(Neutral), 2);
 }
 
 }  // namespace
