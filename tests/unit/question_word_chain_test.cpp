@@ -76,6 +76,10 @@ constexpr Case kCases[] = {
     {"którymi", "replyKtorym", "Siódmym?"},
     {"której i którym", "replyKtorym", "Siódmej?"},
     {"której nie", "replyKtorym", "Siódmej?"},
+    // Words of two neighbouring links: the earlier one answers.
+    {"Jak to z kim?", "replyJak", "Z Normalnie."},
+    {"Czego i czemu?", "replyKogo", "Tego."},
+    {"Czemu o której?", "replyKomu", "O Temu."},
     // Agreement and refusal, last before the fallback.
     {"tak", "replyAgreement", "Zdecyduj się."},
     {"nie", "replyAgreement", "Zdecyduj się."},

@@ -46,6 +46,7 @@ constexpr FrameCase kFrameCases[] = {
     {replyJakiego, "z jakiego powodu?", "Z ", &FrameEntry::jakiego},
     {replyJakiego, "na jakiego grzyba?", "Na ", &FrameEntry::jakiego},
     {replyJakiego, "dla jakiego człowieka?", "", &FrameEntry::jakiego},
+    {replyJakiego, "spod jakiego kamienia?", "Spod ", &FrameEntry::jakiego},  // last of the list
     {replyJakiemu, "po jakiemu?", "Po ", &FrameEntry::jakiemu},
     {replyJakiemu, "ku jakiemu celowi?", "", &FrameEntry::jakiemu},
     {replyJakiemu, "z jakiej gliny?", "Z ", &FrameEntry::jakiej},
@@ -91,10 +92,12 @@ struct DemonstrativeCase {
 const DemonstrativeCase kDemonstrativeCases[] = {
     {replyKogo, "Z czym to się je?", "czym?", "Z ", {6, 7, 8, 9}},
     {replyKogo, "o kim mowa?", "kim?", "O ", {6, 7, 8, 9}},
+    {replyKogo, "przed kim uciekasz?", "kim?", "Przed ", {6, 7, 8, 9}},
     // Genitive: the bare demonstratives skip only the first three prepositions.
     {replyKogo, "Z czego?", "czego?", "Z ", {6, 7, 8, 9}},
     {replyKogo, "Po kogo?", "kogo?", "Po ", {6, 7, 8, 9}},
     {replyKogo, "Na kogo?", "kogo?", "Na ", {6, 7, 8, 9}},
+    {replyKogo, "o kogo chodzi?", "kogo?", "O ", {}},  // the fourth of the list
     {replyKogo, "Do kogo?", "kogo?", "Do ", {}},
     {replyKogo, "od kogo?", "kogo?", "Od ", {}},
     {replyKogo, "spod czego?", "czego?", "Spod ", {}},

@@ -52,6 +52,7 @@ constexpr Case kCases[] = {
     {replyJak, "jak tam?", "Normalnie."},
     {replyJak, "jako tako", "Normalnie."},
     {replyJak, "jakoś to będzie", "Normalnie."},
+    {replyJak, "dwojako", "Normalnie."},  // inside a word too
     {replyJak, "tak", nullptr},
     // Instrumental, then genitive.
     {replyKogo, "niczym", "Tym."},
@@ -83,6 +84,7 @@ constexpr Case kCases[] = {
     {replyAgreement, "jasne", "Zdecyduj się."},
     {replyAgreement, "dobra", "Zdecyduj się."},
     {replyAgreement, "dobrze", "Zdecyduj się."},
+    {replyAgreement, "ee", "Zdecyduj się."},
     {replyAgreement, "aaa", "Zdecyduj się."},
     {replyAgreement, "także", "Zdecyduj się."},
     {replyAgreement, "ładnie", "Zdecyduj się."},
