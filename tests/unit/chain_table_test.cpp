@@ -191,14 +191,6 @@ constexpr Case kCases[] = {
     {"sex", kFallback, 1},
 };
 
-int positionOf(std::string_view name) {
-  const auto chain = replyChain();
-  for (std::size_t i = 0; i < chain.size(); ++i) {
-    if (name == chain[i].name) return int(i);
-  }
-  return -1;
-}
-
 TEST(ChainTable, EachLineIsAnsweredByItsLink) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.typed);
@@ -215,9 +207,14 @@ TEST(ChainTable, EachLineIsAnsweredByItsLink) {
 }
 
 TEST(ChainTable, LinksStandInTheirOrder) {
-  const char* const order[] = {kName,     kPlace,    kWriting,   kGreeting, kWellBeing, kInsult,
-                               kComputer, kSoftware, kStatement, kApology,  kVulgar,    kWish};
-  for (int i = 0; i < 12; ++i) EXPECT_EQ(positionOf(order[i]), i) << order[i];
+  const std::string_view order[] = {
+      kName,       kPlace,         kWriting,      kGreeting,   kWellBeing, kInsult,
+      kComputer,   kSoftware,      kStatement,    kApology,    kVulgar,    kWish,
+      kJakiego,    "replyJakiemu", "replyJakich", "replyJaki", kJak,       kKogo,
+      "replyKomu", "replyKtorym",  kAgreement,    kFallback};
+  const auto chain = replyChain();
+  ASSERT_EQ(chain.size(), std::size(order));
+  for (std::size_t i = 0; i < chain.size(); ++i) EXPECT_EQ(chain[i].name, order[i]) << i;
 }
 
 }  // namespace
