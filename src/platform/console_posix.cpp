@@ -35,7 +35,7 @@ struct Console {
   bool outputIsTerminal = false;
   bool useColour = false;
   bool useClearing = false;
-  bool colourChanged = false;
+  const char* colour = nullptr;  // the code of the colour set last, if any
   bool closed = false;
   std::string out;  // UTF-8 not yet written
   // The text of the current screen line so far: the prompt for the editor.
@@ -190,14 +190,18 @@ std::size_t charactersInLine() {
   return utf8::countCharacters({rl_line_buffer, std::size_t(rl_end)});
 }
 
-// Ctrl+Z: give the terminal back, stop, and take it again on return.
+// Ctrl+Z: give the terminal back with its own colours, stop, and take it
+// again on return, in the colour the line was being typed in.
 void suspendEditor() {
   rl_cleanup_after_signal();
-  if (console.colourChanged) (void)!write(STDOUT_FILENO, kReset, sizeof kReset - 1);
+  if (console.colour != nullptr) (void)!write(STDOUT_FILENO, kReset, sizeof kReset - 1);
   signal(SIGTSTP, SIG_DFL);
   raise(SIGTSTP);
   handle(SIGTSTP, onSuspend);
   rl_reset_after_signal();
+  if (console.colour != nullptr) {
+    (void)!write(STDOUT_FILENO, console.colour, std::strlen(console.colour));
+  }
   rl_forced_update_display();
 }
 
@@ -525,7 +529,7 @@ void consoleSetColour(int paletteColour) {
   if (!console.useColour) return;
   const char* code = ansiColour(paletteColour);
   console.out += code;
-  console.colourChanged = true;
+  console.colour = code;
 }
 
 IoResult consoleWrite(std::string_view mazovia) {
@@ -570,7 +574,7 @@ void consoleReport(std::string_view mazovia) {
 IoResult consoleClose() {
   if (console.closed) return {};
   console.closed = true;
-  if (console.colourChanged) console.out += kReset;
+  if (console.colour != nullptr) console.out += kReset;
   if (pendingSignal == 0) return flushOutput();
   flushWithoutWaiting();
   return pendingSignalResult();
