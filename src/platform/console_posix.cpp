@@ -33,8 +33,7 @@ constexpr char kClearScreen[] = "\033[H\033[2J";
 struct Console {
   bool inputIsTerminal = false;
   bool outputIsTerminal = false;
-  bool useColour = false;
-  bool useClearing = false;
+  bool useCodes = false;         // colours and the clearing of the screen
   const char* colour = nullptr;  // the code of the colour set last, if any
   bool closed = false;
   std::string out;  // UTF-8 not yet written
@@ -155,14 +154,9 @@ void forceUtf8Locale() {
   if (setlocale(LC_CTYPE, "C.UTF-8") == nullptr) setlocale(LC_CTYPE, "C.utf8");
 }
 
-bool colourWanted() {
-  const char* term = std::getenv("TERM");
-  const char* noColour = std::getenv("NO_COLOR");
-  return console.outputIsTerminal && term != nullptr && std::strcmp(term, "dumb") != 0 &&
-         (noColour == nullptr || *noColour == '\0');
-}
-
-bool clearingWanted() {
+// Colours and clearing need a terminal that knows the codes: one whose type
+// is known and is not "dumb". The program has no settings of its own.
+bool terminalKnowsCodes() {
   const char* term = std::getenv("TERM");
   return console.outputIsTerminal && term != nullptr && std::strcmp(term, "dumb") != 0;
 }
@@ -507,8 +501,7 @@ LineRead readPlain(ShortString& line) {
 void consoleOpen() {
   console.inputIsTerminal = isatty(STDIN_FILENO);
   console.outputIsTerminal = isatty(STDOUT_FILENO);
-  console.useColour = colourWanted();
-  console.useClearing = clearingWanted();
+  console.useCodes = terminalKnowsCodes();
   // A write to a closed pipe fails with EPIPE, and a write past the limit on
   // file sizes with EFBIG, and either is reported, rather than killing the
   // program without a word.
@@ -522,11 +515,11 @@ void consoleOpen() {
 }
 
 void consoleClear() {
-  if (console.useClearing) console.out += kClearScreen;
+  if (console.useCodes) console.out += kClearScreen;
 }
 
 void consoleSetColour(int paletteColour) {
-  if (!console.useColour) return;
+  if (!console.useCodes) return;
   const char* code = ansiColour(paletteColour);
   console.out += code;
   console.colour = code;

@@ -62,12 +62,14 @@ class Colours(ScratchDirTest):
         self.assertRegex(after_stop, rb"^[^\x1b]*\x1b\[36m[^\x1b]*TY> abcd\r\nJA> \x1b\[93m")
         self.assertEqual(self.log().split(b"\r\n")[0], b"TY> abcd")
 
-    def test_no_colour_when_asked_or_on_a_dumb_terminal(self):
-        for env in ({"NO_COLOR": "1"}, {"TERM": "dumb"}):
+    def test_no_colour_on_a_dumb_terminal_and_no_setting_to_turn_it_off(self):
+        for env, coloured in (({"TERM": "dumb"}, False), ({"NO_COLOR": "1"}, True)):
             with self.subTest(env=env):
                 t = self.converse(["spadam"], **env)
                 self.assertEqual(t.returncode, 0)
-                self.assertNotRegex(t.output, rb"\x1b\[\d*m")
+                self.assertEqual(GREEN + TITLE.encode() in t.output, coloured)
+                if not coloured:
+                    self.assertNotRegex(t.output, rb"\x1b\[\d*m")
                 os.remove(self.path("bajdak.001"))
 
 
