@@ -45,10 +45,10 @@ inline constexpr ByteMap kUpper = buildMap(false);
 
 }  // namespace case_fold
 
-inline unsigned char foldToLower(unsigned char byte) {
+constexpr unsigned char foldToLower(unsigned char byte) {
   return case_fold::kLower[byte];
 }
-inline unsigned char foldToUpper(unsigned char byte) {
+constexpr unsigned char foldToUpper(unsigned char byte) {
   return case_fold::kUpper[byte];
 }
 

@@ -15,7 +15,7 @@ constexpr std::array<Sentence, 20> kFallbackPool = {{
     "Zmieńmy może temat.",
     "Porozmawiajmy o czymś innym.",
     "Możesz powtórzyć?",
-    "Że co proszę?",
+    "Że co, proszę?",
     "Nudzisz mnie.",
     "Ziew... Opowiedz coś ciekawszego.",
     "To mnie zupełnie nie interesuje.",

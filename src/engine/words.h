@@ -6,12 +6,19 @@
 #include <cstdint>
 #include <string_view>
 
+#include "conversation/case_fold.h"
 #include "engine/pair_index.h"
 #include "engine/state.h"
 #include "text/fixed_text.h"
 
+namespace keyword_errors {
+// Not constexpr: calling it while compiling is the error message.
+void capitalLetterInAKeyword_TheLineIsFoldedToLowerCase();
+}  // namespace keyword_errors
+
 // A trigger word, written as a UTF-8 literal, with the index bits of its
-// first, middle and last pairs of bytes worked out while compiling.
+// first, middle and last pairs of bytes worked out while compiling. It is
+// written in lower case: one with a capital letter would never match.
 struct Keyword {
   ShortText text;
   PairBit firstPair;
@@ -21,6 +28,12 @@ struct Keyword {
   template <std::size_t N>
   consteval Keyword(const char (&utf8Literal)[N]) : text(utf8Literal) {
     const int n = text.length;
+    for (int i = 0; i < n; ++i) {
+      const auto byte = static_cast<unsigned char>(text.bytes[i]);
+      if (foldToLower(byte) != byte) {
+        keyword_errors::capitalLetterInAKeyword_TheLineIsFoldedToLowerCase();
+      }
+    }
     if (n < 2) return;
     firstPair = pairBit(text.bytes[0], text.bytes[1]);
     middlePair = pairBit(text.bytes[n / 2 - 1], text.bytes[n / 2]);

@@ -33,9 +33,8 @@ constexpr char kClearScreen[] = "\033[H\033[2J";
 struct Console {
   bool inputIsTerminal = false;
   bool outputIsTerminal = false;
-  bool useColour = false;
-  bool useClearing = false;
-  bool colourChanged = false;
+  bool useCodes = false;         // colours and the clearing of the screen
+  const char* colour = nullptr;  // the code of the colour set last, if any
   bool closed = false;
   std::string out;  // UTF-8 not yet written
   // The text of the current screen line so far: the prompt for the editor.
@@ -155,14 +154,9 @@ void forceUtf8Locale() {
   if (setlocale(LC_CTYPE, "C.UTF-8") == nullptr) setlocale(LC_CTYPE, "C.utf8");
 }
 
-bool colourWanted() {
-  const char* term = std::getenv("TERM");
-  const char* noColour = std::getenv("NO_COLOR");
-  return console.outputIsTerminal && term != nullptr && std::strcmp(term, "dumb") != 0 &&
-         (noColour == nullptr || *noColour == '\0');
-}
-
-bool clearingWanted() {
+// Colours and clearing need a terminal that knows the codes: one whose type
+// is known and is not "dumb". The program has no settings of its own.
+bool terminalKnowsCodes() {
   const char* term = std::getenv("TERM");
   return console.outputIsTerminal && term != nullptr && std::strcmp(term, "dumb") != 0;
 }
@@ -190,14 +184,18 @@ std::size_t charactersInLine() {
   return utf8::countCharacters({rl_line_buffer, std::size_t(rl_end)});
 }
 
-// Ctrl+Z: give the terminal back, stop, and take it again on return.
+// Ctrl+Z: give the terminal back with its own colours, stop, and take it
+// again on return, in the colour the line was being typed in.
 void suspendEditor() {
   rl_cleanup_after_signal();
-  if (console.colourChanged) (void)!write(STDOUT_FILENO, kReset, sizeof kReset - 1);
+  if (console.colour != nullptr) (void)!write(STDOUT_FILENO, kReset, sizeof kReset - 1);
   signal(SIGTSTP, SIG_DFL);
   raise(SIGTSTP);
   handle(SIGTSTP, onSuspend);
   rl_reset_after_signal();
+  if (console.colour != nullptr) {
+    (void)!write(STDOUT_FILENO, console.colour, std::strlen(console.colour));
+  }
   rl_forced_update_display();
 }
 
@@ -503,8 +501,7 @@ LineRead readPlain(ShortString& line) {
 void consoleOpen() {
   console.inputIsTerminal = isatty(STDIN_FILENO);
   console.outputIsTerminal = isatty(STDOUT_FILENO);
-  console.useColour = colourWanted();
-  console.useClearing = clearingWanted();
+  console.useCodes = terminalKnowsCodes();
   // A write to a closed pipe fails with EPIPE, and a write past the limit on
   // file sizes with EFBIG, and either is reported, rather than killing the
   // program without a word.
@@ -518,14 +515,14 @@ void consoleOpen() {
 }
 
 void consoleClear() {
-  if (console.useClearing) console.out += kClearScreen;
+  if (console.useCodes) console.out += kClearScreen;
 }
 
 void consoleSetColour(int paletteColour) {
-  if (!console.useColour) return;
+  if (!console.useCodes) return;
   const char* code = ansiColour(paletteColour);
   console.out += code;
-  console.colourChanged = true;
+  console.colour = code;
 }
 
 IoResult consoleWrite(std::string_view mazovia) {
@@ -570,7 +567,7 @@ void consoleReport(std::string_view mazovia) {
 IoResult consoleClose() {
   if (console.closed) return {};
   console.closed = true;
-  if (console.colourChanged) console.out += kReset;
+  if (console.colour != nullptr) console.out += kReset;
   if (pendingSignal == 0) return flushOutput();
   flushWithoutWaiting();
   return pendingSignalResult();

@@ -4,7 +4,8 @@
 //   constexpr Sentence kReply = "Cześć.";   // six Mazovia bytes
 //
 // A literal with a character that Mazovia has no code for, a control
-// character, an empty literal, or one too long for its type does not
+// character, a character of the code page other than ASCII and the Polish
+// letters, an empty literal, or one too long for its type does not
 // compile: the constructor runs only at compile time, and the error names
 // the reason.
 #pragma once
@@ -22,6 +23,7 @@ static_assert(sizeof("ą") == 3 && static_cast<unsigned char>("ą"[0]) == 0xC4,
 namespace fixed_text_errors {
 // Not constexpr: calling one of these while compiling is the error message.
 void characterWithoutMazovia_Code();
+void characterNeitherAsciiNorPolishLetter();
 void malformedUtf8InLiteral();
 void emptyText();
 void textTooLongForItsType();
@@ -42,6 +44,9 @@ struct FixedText {
       if (cp == utf8::kMalformed) fixed_text_errors::malformedUtf8InLiteral();
       const int byte = mazovia::byteOf(char32_t(cp));
       if (byte < 0) fixed_text_errors::characterWithoutMazovia_Code();
+      if (byte >= 128 && !mazovia::isPolishLetter(static_cast<unsigned char>(byte))) {
+        fixed_text_errors::characterNeitherAsciiNorPolishLetter();
+      }
       if (length == Capacity) fixed_text_errors::textTooLongForItsType();
       bytes[length++] = static_cast<char>(byte);
     }

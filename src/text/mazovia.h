@@ -61,4 +61,13 @@ constexpr int byteOf(char32_t codePoint) {
   return -1;
 }
 
+// The eighteen Polish letters, the only bytes above 127 in the program's
+// own texts.
+constexpr bool isPolishLetter(unsigned char byte) {
+  for (const char32_t letter : U"ąćęłńóśźżĄĆĘŁŃÓŚŹŻ") {
+    if (letter != 0 && byteOf(letter) == byte) return true;
+  }
+  return false;
+}
+
 }  // namespace mazovia

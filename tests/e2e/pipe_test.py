@@ -236,11 +236,14 @@ class Piped(ScratchDirTest):
             except BrokenPipeError:
                 pass
         logged = self.log().split(b"\r\n")
-        self.assertEqual(logged[-1], b"", "whole turns only")
-        turns = (len(logged) - 1) // 2
+        self.assertEqual(logged[-1], b"", "whole lines only")
+        logged.pop()
+        # The user's line is logged before "JA> " is shown: when the signal
+        # stops the program on that write, the turn's reply never came.
+        turns = (len(logged) + 1) // 2
         self.assertGreater(turns, 1000)
-        self.assertEqual(len(logged), 2 * turns + 1)
-        self.assertEqual(logged[0:2 * turns:2], [b"TY> " + line[:-1] for line in lines[:turns]])
+        self.assertEqual(logged[0::2], [b"TY> " + line[:-1] for line in lines[:turns]])
+        self.assertTrue(all(line.startswith(b"JA> ") and len(line) > 4 for line in logged[1::2]))
 
 
 if __name__ == "__main__":

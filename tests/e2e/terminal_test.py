@@ -44,12 +44,32 @@ class Colours(ScratchDirTest):
         self.assertEqual(colours, [b"\x1b[93m", b"\x1b[91m", b"\x1b[91m"])
         self.assertIn("Z takimi chamami nie lubię rozmawiać.", plain(t.output))
 
-    def test_no_colour_when_asked_or_on_a_dumb_terminal(self):
-        for env in ({"NO_COLOR": "1"}, {"TERM": "dumb"}):
+    def test_typing_goes_on_in_cyan_after_ctrl_z(self):
+        # Stopping gives the terminal its own colours back. This program is
+        # alone in its session here, so the kernel does not stop it, and it
+        # comes back from Ctrl+Z at once, as after "fg".
+        t = self.terminal()
+        t.wait_prompt(1)
+        t.send("ab")
+        t.expect("TY> ab")
+        t.send("\x1a")
+        t.expect(b"\x1b[0m")
+        t.send("cd\r")
+        t.wait_prompt(2)
+        t.send("spadam\r")
+        self.assertEqual(t.wait_exit(), 0)
+        after_stop = t.output.split(b"\x1b[0m", 1)[1]
+        self.assertRegex(after_stop, rb"^[^\x1b]*\x1b\[36m[^\x1b]*TY> abcd\r\nJA> \x1b\[93m")
+        self.assertEqual(self.log().split(b"\r\n")[0], b"TY> abcd")
+
+    def test_no_colour_on_a_dumb_terminal_and_no_setting_to_turn_it_off(self):
+        for env, coloured in (({"TERM": "dumb"}, False), ({"NO_COLOR": "1"}, True)):
             with self.subTest(env=env):
                 t = self.converse(["spadam"], **env)
                 self.assertEqual(t.returncode, 0)
-                self.assertNotRegex(t.output, rb"\x1b\[\d*m")
+                self.assertEqual(GREEN + TITLE.encode() in t.output, coloured)
+                if not coloured:
+                    self.assertNotRegex(t.output, rb"\x1b\[\d*m")
                 os.remove(self.path("bajdak.001"))
 
 

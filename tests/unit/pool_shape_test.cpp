@@ -1,12 +1,14 @@
 // The shapes of reply pools are checked while compiling: a pool with an
 // entry left out, an entry with a variant left out, a frame row with a form
-// left out, or an empty sentence does not build. These checks say so, each
-// beside the shape that does build.
+// left out, or an empty sentence does not build; nor does a fixed text with
+// a character other than ASCII and the Polish letters, nor a trigger word
+// with a capital letter. These checks say so, each beside what does build.
 #include <cstddef>
 #include <type_traits>
 #include <utility>
 
 #include "engine/pools.h"
+#include "engine/words.h"
 #include "topics/question_frame.h"
 
 namespace {
@@ -30,6 +32,21 @@ static_assert(BuildsSentence<"Tak.">);
 static_assert(BuildsSentence<"Żółć?">);
 static_assert(!BuildsSentence<"">, "an empty sentence");
 static_assert(!BuildsSentence<"€">, "a character without a Mazovia code");
+// The code page holds these, but the program's texts are Polish.
+static_assert(!BuildsSentence<"Café.">, "a letter of the code page that is not Polish");
+static_assert(!BuildsSentence<"Ü">);
+static_assert(!BuildsSentence<"½">);
+
+template <Literal L>
+concept BuildsKeyword = requires {
+  typename std::integral_constant<std::size_t, Keyword(L.text).text.length>;
+};
+
+static_assert(BuildsKeyword<"imię">);
+static_assert(BuildsKeyword<" hi!">);
+static_assert(!BuildsKeyword<"Imię">, "the line is folded: a capital would never match");
+static_assert(!BuildsKeyword<"imIę">);
+static_assert(!BuildsKeyword<"żÓłć">);
 
 // True when Aggregate{{e, e, ...}} with N copies of one entry compiles.
 template <class Aggregate, class Entry, std::size_t... I>
