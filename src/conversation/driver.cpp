@@ -110,7 +110,12 @@ Turn takeTurn(Run& run) {
 
   ShortString line;
   const LineRead read = consoleReadLine(line);
-  if (read.status == LineStatus::EndOfInput) return Turn::Last;
+  if (read.status == LineStatus::EndOfInput) {
+    // The parting that follows keeps the colour of the last reply, as after
+    // a farewell, not the prompt's.
+    consoleSetColour(screen::replyColour(s.MoodTier));
+    return Turn::Last;
+  }
   if (read.status == LineStatus::ReadFailed || read.status == LineStatus::ShowFailed) {
     failed(run, read.io, read.status == LineStatus::ReadFailed ? Step::Read : Step::Show);
     return Turn::Failed;
