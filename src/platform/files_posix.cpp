@@ -93,8 +93,7 @@ IoResult fileWrite(TextFile& file, std::string_view bytes) {
     const IoResult r = fileFlush(file);
     if (!succeeded(r)) return r;
   }
-  if (bytes.size() > sizeof file.buffer)
-    return writeAll(file, bytes.data(), bytes.size());
+  if (bytes.size() > sizeof file.buffer) return writeAll(file, bytes.data(), bytes.size());
   std::memcpy(file.buffer + file.used, bytes.data(), bytes.size());
   file.used += bytes.size();
   return {};

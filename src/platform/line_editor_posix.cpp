@@ -1,0 +1,272 @@
+// The line editor at a terminal: GNU readline, held to what a line may be.
+// A line takes at most 126 characters, each one Mazovia has; every way
+// readline has of putting text into the line goes through that limit.
+#include <readline/history.h>
+#include <readline/readline.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+#include "platform/posix_console.h"
+#include "text/utf8.h"
+
+namespace posix_console {
+namespace {
+
+int editorError = 0;   // a read error seen inside the line editor
+utf8::Decoder typing;  // a character being typed, byte by byte
+
+std::size_t charactersInLine() {
+  return utf8::countCharacters({rl_line_buffer, std::size_t(rl_end)});
+}
+
+// Ctrl+Z: give the terminal back with its own colours, stop, and take it
+// again on return, in the colour the line was being typed in.
+void suspendEditor() {
+  rl_cleanup_after_signal();
+  if (console.colour != nullptr) (void)!write(STDOUT_FILENO, kReset, sizeof kReset - 1);
+  signal(SIGTSTP, SIG_DFL);
+  raise(SIGTSTP);
+  handle(SIGTSTP, onSuspend);
+  rl_reset_after_signal();
+  if (console.colour != nullptr) {
+    (void)!write(STDOUT_FILENO, console.colour, std::strlen(console.colour));
+  }
+  rl_forced_update_display();
+}
+
+// Readline's source of keys. Ctrl+D is swallowed here: readline compares a
+// key with the end-of-file character before it looks at key bindings.
+int readKey(FILE*) {
+  for (;;) {
+    if (windowResized) {
+      windowResized = 0;
+      rl_resize_terminal();
+    }
+    if (suspendRequested) {
+      suspendRequested = 0;
+      suspendEditor();
+    }
+    if (!waitForInput()) {
+      if (pendingSignal == 0) continue;  // resized or suspended
+      // End the line; the caller sees the signal and drops what was typed.
+      rl_done = 1;
+      return '\n';
+    }
+    unsigned char c;
+    const ssize_t n = read(STDIN_FILENO, &c, 1);
+    if (n == 1) {
+      if (c == 4) {
+        rl_ding();
+        continue;
+      }
+      return c;
+    }
+    if (n == 0) return EOF;
+    if (errno != EINTR) {
+      editorError = errno;
+      return EOF;
+    }
+  }
+}
+
+// A character is let through whole once its last byte is in, and only if
+// Mazovia has it and the line has room. False when it was refused.
+bool insertByte(int count, int key) {
+  const int cp = utf8::feed(typing, static_cast<unsigned char>(key));
+  if (cp == utf8::kNeedMore) return true;
+  const int byte = cp < 0 ? -1 : utf8::mazoviaByteOf(char32_t(cp));
+  const std::size_t used = charactersInLine();
+  if (byte < 0 || used >= std::size_t(kMaxLineCharacters)) return false;
+  const utf8::Encoded& e = utf8::encode(static_cast<unsigned char>(byte));
+  const int times = std::clamp(count, 1, kMaxLineCharacters - int(used));
+  for (int i = 0; i < times; ++i) {
+    for (int b = 0; b < e.length; ++b) rl_insert(1, static_cast<unsigned char>(e.bytes[b]));
+  }
+  return true;
+}
+
+// Every key that inserts itself comes here, a byte at a time.
+int insertLimited(int count, int key) {
+  if (!insertByte(count, key)) rl_ding();
+  return 0;
+}
+
+int quotedInsertLimited(int count, int) {
+  return insertLimited(count, rl_read_key());
+}
+
+int refuse(int, int) {
+  rl_ding();
+  return 0;
+}
+
+// A terminal in bracketed-paste mode wraps pasted text in ESC [ 200 ~ and
+// ESC [ 201 ~. The program never turns that mode on, but a terminal left in
+// it by another program sends the marks anyway; readline would then insert
+// the text as it stands, past the limit, line ends and controls included.
+// Here it is typed in character by character, with one bell for all that
+// is refused.
+int pasteLimited(int, int) {
+  static constexpr std::string_view kEnd = "\033[201~";
+  std::size_t matched = 0;  // how much of kEnd the last keys were
+  bool refused = false;
+  while (matched < kEnd.size()) {
+    const int key = rl_read_key();
+    if (key < 0 || pendingSignal != 0 || editorError != 0) break;
+    if (key == static_cast<unsigned char>(kEnd[matched])) {
+      ++matched;
+      continue;
+    }
+    for (std::size_t i = 0; i < matched; ++i) refused |= !insertByte(1, kEnd[i]);
+    matched = key == kEnd[0] ? 1 : 0;
+    if (matched == 0) refused |= !insertByte(1, key);
+  }
+  if (refused) rl_ding();
+  return 0;
+}
+
+// Commands that bring back killed or earlier text may overfill the line.
+void cutLineToLimit() {
+  if (charactersInLine() <= std::size_t(kMaxLineCharacters)) return;
+  int characters = 0;
+  int end = 0;
+  while (end < rl_end) {
+    if ((static_cast<unsigned char>(rl_line_buffer[end]) & 0xC0) != 0x80 &&
+        characters++ == kMaxLineCharacters) {
+      break;
+    }
+    ++end;
+  }
+  rl_delete_text(end, rl_end);
+  rl_point = std::min(rl_point, rl_end);
+  rl_ding();
+}
+
+int yankLimited(int count, int key) {
+  const int r = rl_yank(count, key);
+  cutLineToLimit();
+  return r;
+}
+
+int yankPopLimited(int count, int key) {
+  const int r = rl_yank_pop(count, key);
+  cutLineToLimit();
+  return r;
+}
+
+int yankNthArgLimited(int count, int key) {
+  const int r = rl_yank_nth_arg(count, key);
+  cutLineToLimit();
+  return r;
+}
+
+int yankLastArgLimited(int count, int key) {
+  const int r = rl_yank_last_arg(count, key);
+  cutLineToLimit();
+  return r;
+}
+
+char** noCompletion(const char*, int, int) {
+  rl_attempted_completion_over = 1;
+  return nullptr;
+}
+
+struct Replacement {
+  rl_command_func_t* original;
+  rl_command_func_t* replacement;
+};
+
+constexpr Replacement kReplacements[] = {
+    {rl_insert, insertLimited},
+    {rl_quoted_insert, quotedInsertLimited},
+    {rl_tab_insert, refuse},
+    {rl_bracketed_paste_begin, pasteLimited},
+    {rl_yank, yankLimited},
+    {rl_yank_pop, yankPopLimited},
+    {rl_yank_nth_arg, yankNthArgLimited},
+    {rl_yank_last_arg, yankLastArgLimited},
+};
+
+// Readline inserts a run of typed keys in one go when they are all bound
+// to rl_insert; so every binding to it, in every keymap, is replaced.
+void replaceBindings(Keymap map, int depth) {
+  if (map == nullptr || depth > 8) return;
+  for (int key = 0; key < KEYMAP_SIZE; ++key) {
+    KEYMAP_ENTRY& entry = map[key];
+    if (entry.type == ISKMAP) {
+      replaceBindings(reinterpret_cast<Keymap>(entry.function), depth + 1);
+      continue;
+    }
+    if (entry.type != ISFUNC) continue;
+    for (const Replacement& r : kReplacements) {
+      if (entry.function == r.original) entry.function = r.replacement;
+    }
+  }
+}
+
+// Readline binds the terminal's own editing keys (erase, kill, word erase,
+// and the literal-next key Ctrl+V) afresh each time it prepares the
+// terminal for a line, so the bindings are replaced again before each line.
+int limitEveryInsertion() {
+  for (const char* name : {"emacs-standard", "emacs-meta", "emacs-ctlx", "vi-insert", "vi-move"}) {
+    replaceBindings(rl_get_keymap_by_name(name), 0);
+  }
+  return 0;
+}
+
+void remember(const char* utf8Line) {
+  if (*utf8Line == '\0') return;
+  const HIST_ENTRY* last =
+      history_length > 0 ? history_get(history_base + history_length - 1) : nullptr;
+  if (last == nullptr || std::strcmp(last->line, utf8Line) != 0) add_history(utf8Line);
+}
+
+}  // namespace
+
+void openEditor() {
+  rl_readline_name = "trelomat";
+  rl_instream = stdin;
+  rl_outstream = stdout;
+  rl_catch_signals = 0;
+  rl_catch_sigwinch = 0;
+  rl_getc_function = readKey;
+  rl_attempted_completion_function = noCompletion;
+  rl_initialize();                                    // reads the user's inputrc
+  rl_variable_bind("enable-bracketed-paste", "off");  // a paste goes through insertLimited
+  rl_pre_input_hook = limitEveryInsertion;
+  using_history();
+  handle(SIGWINCH, onWindowChange);
+  handle(SIGTSTP, onSuspend);
+}
+
+LineRead readWithEditor(ShortString& line) {
+  const IoResult flushed = flushOutput();
+  if (!succeeded(flushed)) return {LineStatus::ShowFailed, flushed};
+  rl_already_prompted = 1;  // the driver has shown it
+  editorError = 0;
+  typing = {};
+  char* text = readline(console.screenLine.c_str());
+  if (pendingSignal != 0) {
+    std::free(text);
+    return {LineStatus::ReadFailed, pendingSignalResult()};
+  }
+  if (editorError != 0) {
+    std::free(text);
+    return {LineStatus::ReadFailed, {editorError, 0}};
+  }
+  if (text == nullptr) return inputEnded();
+  utf8::Decoder d;
+  appendAsMazovia(line, d, text, kMaxLineCharacters);
+  remember(text);
+  std::free(text);
+  return lineEnded();
+}
+
+}  // namespace posix_console
