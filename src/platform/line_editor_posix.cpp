@@ -149,26 +149,10 @@ void cutLineToLimit() {
   rl_ding();
 }
 
-int yankLimited(int count, int key) {
-  const int r = rl_yank(count, key);
-  cutLineToLimit();
-  return r;
-}
-
-int yankPopLimited(int count, int key) {
-  const int r = rl_yank_pop(count, key);
-  cutLineToLimit();
-  return r;
-}
-
-int yankNthArgLimited(int count, int key) {
-  const int r = rl_yank_nth_arg(count, key);
-  cutLineToLimit();
-  return r;
-}
-
-int yankLastArgLimited(int count, int key) {
-  const int r = rl_yank_last_arg(count, key);
+// A command that brings back text, followed by the cut.
+template <rl_command_func_t* command>
+int thenCutToLimit(int count, int key) {
+  const int r = command(count, key);
   cutLineToLimit();
   return r;
 }
@@ -188,10 +172,10 @@ constexpr Replacement kReplacements[] = {
     {rl_quoted_insert, quotedInsertLimited},
     {rl_tab_insert, refuse},
     {rl_bracketed_paste_begin, pasteLimited},
-    {rl_yank, yankLimited},
-    {rl_yank_pop, yankPopLimited},
-    {rl_yank_nth_arg, yankNthArgLimited},
-    {rl_yank_last_arg, yankLastArgLimited},
+    {rl_yank, thenCutToLimit<rl_yank>},
+    {rl_yank_pop, thenCutToLimit<rl_yank_pop>},
+    {rl_yank_nth_arg, thenCutToLimit<rl_yank_nth_arg>},
+    {rl_yank_last_arg, thenCutToLimit<rl_yank_last_arg>},
 };
 
 // Readline inserts a run of typed keys in one go when they are all bound

@@ -138,6 +138,18 @@ class LineEditor(ScratchDirTest):
                 self.assertEqual(line, logged)
                 os.remove(self.path("bajdak.001"))
 
+    def test_text_brought_back_is_cut_to_126(self):
+        # Ctrl+U and Ctrl+W kill text, Ctrl+Y yanks it back, as often as asked.
+        cases = [("line killed, yanked twice", "a" * 100 + "\x15\x19\x19", b"a" * 126),
+                 ("word killed, yanked twice", "b" * 60 + " " + "ż" * 60 + "\x17\x19\x19",
+                  b"b" * 60 + b" " + b"\xa7" * 65)]
+        for name, keys, logged in cases:
+            with self.subTest(name):
+                self.forget_logs()
+                line, t = self.typed_line_logged(keys, slowly=True)
+                self.assertEqual(line, logged)
+                self.assertIn(b"\a", t.output, "the cut rings the bell")
+
     def test_ctrl_d_is_ignored(self):
         line, t = self.typed_line_logged("\x04ab\x04c")
         self.assertEqual(line, b"abc")
@@ -211,24 +223,9 @@ class LineEditor(ScratchDirTest):
         self.assertEqual(lines[2], b"TY> pierwszy wiersz")
 
 
-class Break(ScratchDirTest):
-    def test_ctrl_c_ends_with_255_and_keeps_the_turns(self):
-        t = self.terminal()
-        t.wait_prompt(1)
-        t.send("xyzzy\r")
-        t.wait_prompt(2)
-        t.send("half a li")
-        t.expect("half a li")
-        t.send("\x03")
-        self.assertEqual(t.wait_exit(), 255)
-        log = self.log()
-        self.assertTrue(log.startswith(b"TY> xyzzy\r\nJA> "), log)
-        self.assertEqual(log.count(b"\r\n"), 2)
-        self.assertNotIn(b"half", log)
-        self.assertTrue(t.output.rstrip(b"\r\n").endswith(b"\x1b[0m"), t.output[-40:])
+class Ending(ScratchDirTest):
+    """The break key and the ending signals, with half a line typed."""
 
-
-class EndingSignals(ScratchDirTest):
     def half_typed_second_line(self):
         t = self.terminal()
         t.wait_prompt(1)
@@ -243,6 +240,13 @@ class EndingSignals(ScratchDirTest):
         self.assertTrue(log.startswith(b"TY> xyzzy\r\nJA> "), log)
         self.assertEqual(log.count(b"\r\n"), 2)
         self.assertNotIn(b"half", log)
+
+    def test_ctrl_c_ends_with_255_and_keeps_the_turns(self):
+        t = self.half_typed_second_line()
+        t.send("\x03")
+        self.assertEqual(t.wait_exit(), 255)
+        self.check_log()
+        self.assertTrue(t.output.rstrip(b"\r\n").endswith(b"\x1b[0m"), t.output[-40:])
 
     def test_signal_while_typing_ends_by_it_and_keeps_the_turns(self):
         for sig in (signal.SIGTERM, signal.SIGHUP):
