@@ -1,6 +1,8 @@
 // Keyword tests are plain substring tests on the prepared line.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/words.h"
 #include "fakes/turn.h"
 
@@ -26,6 +28,18 @@ TEST(ContainsWord, SubstringsWithTheSpacesWrittenInTheKeyword) {
   for (const Case& c : cases) {
     EXPECT_EQ(containsWord(stateForLine(c.typed), c.keyword), c.found) << c.typed;
   }
+}
+
+// A space, the line folded, and no more than a ShortString holds: what is
+// cut off is not found, by the index or by the search.
+TEST(PrepareInputLine, KeepsTheFirst255Bytes) {
+  ConversationState s;
+  prepareInputLine(s, std::string(253, 'A') + "KOT");
+  EXPECT_EQ(s.InputLine.length, 255);
+  EXPECT_EQ(view(s.InputLine), " " + std::string(253, 'a') + "k");
+  EXPECT_TRUE(containsWord(s, " aa"));
+  EXPECT_TRUE(containsWord(s, "ak"));
+  EXPECT_FALSE(containsWord(s, "ko"));
 }
 
 TEST(ContainsWord, AnyOfAList) {
