@@ -1,5 +1,6 @@
 #include "conversation/driver.h"
 
+#include <iterator>
 #include <memory>
 
 #include "conversation/case_fold.h"
@@ -47,36 +48,26 @@ void appendNumber(ShortString& text, int number) {
   while (n > 0) appendByte(text, digits[--n]);
 }
 
+// How the report names each step, in the order of Step.
+struct StepName {
+  Sentence words;
+  bool namesTheLog;
+};
+constexpr StepName kStepNames[] = {
+    {" przy wypisywaniu na ekran", false}, {" przy czytaniu wiersza", false},
+    {" przy tworzeniu pliku ", true},      {" przy zapisie do pliku ", true},
+    {" przy zamykaniu pliku ", true},
+};
+static_assert(std::size(kStepNames) == static_cast<std::size_t>(Step::CloseLog) + 1);
+
 ShortString failureReport(const Run& run) {
   static constexpr Sentence kHead = "Błąd wejścia/wyjścia nr ";
-  static constexpr Sentence kShowing = " przy wypisywaniu na ekran";
-  static constexpr Sentence kReading = " przy czytaniu wiersza";
-  static constexpr Sentence kCreating = " przy tworzeniu pliku ";
-  static constexpr Sentence kWriting = " przy zapisie do pliku ";
-  static constexpr Sentence kClosing = " przy zamykaniu pliku ";
+  const StepName& step = kStepNames[static_cast<int>(run.failedStep)];
   ShortString report;
   assign(report, kHead.view());
   appendNumber(report, run.failure.error);
-  switch (run.failedStep) {
-    case Step::Show:
-      append(report, kShowing.view());
-      break;
-    case Step::Read:
-      append(report, kReading.view());
-      break;
-    case Step::CreateLog:
-      append(report, kCreating.view());
-      append(report, view(run.logName));
-      break;
-    case Step::WriteLog:
-      append(report, kWriting.view());
-      append(report, view(run.logName));
-      break;
-    case Step::CloseLog:
-      append(report, kClosing.view());
-      append(report, view(run.logName));
-      break;
-  }
+  append(report, step.words.view());
+  if (step.namesTheLog) append(report, view(run.logName));
   append(report, ": ");
   append(report, errorDescription(run.failure.error));
   return report;
