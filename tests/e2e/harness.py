@@ -60,14 +60,18 @@ def base_env(**extra):
 class Terminal:
     """The program on the slave side of a pseudo-terminal that it controls."""
 
-    def __init__(self, cwd, env=None, rows=24, cols=200):
+    def __init__(self, cwd, env=None, rows=24, cols=200, piped=None):
+        """With `piped`, the input is those bytes through a pipe instead."""
         self.master, slave = os.openpty()
         fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", rows, cols, 0, 0))
         self.proc = subprocess.Popen(
-            [BINARY], stdin=slave, stdout=slave, stderr=slave, cwd=cwd,
-            env=env or base_env(), start_new_session=True,
-            preexec_fn=lambda: fcntl.ioctl(0, termios.TIOCSCTTY, 0))
+            [BINARY], stdin=slave if piped is None else subprocess.PIPE, stdout=slave,
+            stderr=slave, cwd=cwd, env=env or base_env(), start_new_session=True,
+            preexec_fn=lambda: fcntl.ioctl(1, termios.TIOCSCTTY, 0))
         os.close(slave)
+        if piped is not None:
+            self.proc.stdin.write(piped)
+            self.proc.stdin.close()
         self.output = b""
 
     def _pump(self, timeout):

@@ -3,11 +3,10 @@
 import os
 import re
 import signal
-import subprocess
 import time
 import unittest
 
-from harness import BINARY, ScratchDirTest, base_env, from_mazovia, mazovia, plain
+from harness import ScratchDirTest, Terminal, base_env, from_mazovia, mazovia, plain
 
 GREEN, CYAN = b"\x1b[32m", b"\x1b[36m"
 REPLY_COLOURS = {b"\x1b[91m": "hostile", b"\x1b[93m": "neutral", b"\x1b[92m": "friendly"}
@@ -46,27 +45,11 @@ class Colours(ScratchDirTest):
         self.assertIn("Z takimi chamami nie lubię rozmawiać.", plain(t.output))
 
     def test_end_of_piped_input_parts_in_the_last_reply_colour(self):
-        # Lines from a pipe, the screen a terminal.
-        master, slave = os.openpty()
-        proc = subprocess.Popen([BINARY], stdin=subprocess.PIPE, stdout=slave, stderr=slave,
-                                cwd=self.dir, env=base_env())
-        os.close(slave)
-        proc.stdin.write(b"xyzzy\n")
-        proc.stdin.close()
-        out = b""
-        while True:
-            try:
-                chunk = os.read(master, 65536)
-            except OSError:  # EIO once the program has gone
-                break
-            if not chunk:
-                break
-            out += chunk
-        os.close(master)
-        self.assertEqual(proc.wait(timeout=10), 0)
+        t = Terminal(self.dir, base_env(), piped=b"xyzzy\n")  # the screen a terminal
+        self.assertEqual(t.wait_exit(), 0)
         # 20 + 1 for the fallback: neutral, yellow; the prompt that met the end
         # of the input is cyan, the parting yellow again.
-        self.assertRegex(out, rb"JA> \x1b\[93m[^\r\n]*\r\n\x1b\[36mTY> \r\n\x1b\[93m    \S")
+        self.assertRegex(t.output, rb"JA> \x1b\[93m[^\r\n]*\r\n\x1b\[36mTY> \r\n\x1b\[93m    \S")
 
     def test_typing_goes_on_in_cyan_after_ctrl_z(self):
         # Stopping gives the terminal its own colours back. This program is
