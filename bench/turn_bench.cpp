@@ -8,9 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "conversation/case_fold.h"
-#include "engine/reply_chain.h"
-#include "engine/words.h"
+#include "conversation/reply_to_line.h"
 #include "platform/random.h"
 #include "text/utf8.h"
 
@@ -65,10 +63,7 @@ void runTurns(benchmark::State& bench, const std::vector<std::string>& lines) {
   for (auto _ : bench) {
     const std::string& typed = lines[next];
     next = next + 1 == lines.size() ? 0 : next + 1;
-    prepareInputLine(s, typed);
-    composeReply(s);
-    finishReply(s.ReplyText);
-    s.MoodTier = tierForScore(s.MoodScore);
+    replyToLine(s, typed);
     benchmark::DoNotOptimize(s.ReplyText);
     clear(s.ReplyText);
     s.ExitRequested = false;

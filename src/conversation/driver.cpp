@@ -3,11 +3,9 @@
 #include <iterator>
 #include <memory>
 
-#include "conversation/case_fold.h"
 #include "conversation/log.h"
+#include "conversation/reply_to_line.h"
 #include "conversation/screen.h"
-#include "engine/reply_chain.h"
-#include "engine/words.h"
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/process.h"
@@ -116,10 +114,7 @@ Turn takeTurn(Run& run) {
   }
 
   if (failed(run, consoleWrite(screen::kReplyPrompt.view()), Step::Show)) return Turn::Failed;
-  prepareInputLine(s, view(line));
-  composeReply(s);
-  finishReply(s.ReplyText);
-  s.MoodTier = tierForScore(s.MoodScore);
+  replyToLine(s, view(line));
   consoleSetColour(screen::replyColour(s.MoodTier));
 
   if (failed(run, writeLogLine(run.log, screen::kReplyPrompt.view(), view(s.ReplyText)),

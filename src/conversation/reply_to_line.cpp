@@ -1,0 +1,12 @@
+#include "conversation/reply_to_line.h"
+
+#include "conversation/case_fold.h"
+#include "engine/reply_chain.h"
+#include "engine/words.h"
+
+void replyToLine(ConversationState& state, std::string_view typed) {
+  prepareInputLine(state, typed);
+  composeReply(state);
+  finishReply(state.ReplyText);
+  state.MoodTier = tierForScore(state.MoodScore);
+}
