@@ -4,19 +4,10 @@
 
 #include <array>
 
+#include "text/mazovia.h"
 #include "text/short_string.h"
 
 namespace case_fold {
-
-struct LetterPair {
-  unsigned char upper, lower;
-};
-
-// Ą Ć Ę Ł Ń Ó Ś Ź Ż
-inline constexpr LetterPair kPolish[] = {
-    {0x8F, 0x86}, {0x95, 0x8D}, {0x90, 0x91}, {0x9C, 0x92}, {0xA5, 0xA4},
-    {0xA3, 0xA2}, {0x98, 0x9E}, {0xA0, 0xA6}, {0xA1, 0xA7},
-};
 
 using ByteMap = std::array<unsigned char, 256>;
 
@@ -30,7 +21,7 @@ constexpr ByteMap buildMap(bool toLower) {
       map[b + 32] = static_cast<unsigned char>(b);
     }
   }
-  for (const LetterPair p : kPolish) {
+  for (const mazovia::LetterPair p : mazovia::kPolishLetters) {
     if (toLower) {
       map[p.upper] = p.lower;
     } else {

@@ -1,7 +1,6 @@
 #include "engine/words.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "conversation/case_fold.h"
 

@@ -61,11 +61,32 @@ constexpr int byteOf(char32_t codePoint) {
   return -1;
 }
 
+// The nine Polish letters in their two cases: Ą Ć Ę Ł Ń Ó Ś Ź Ż.
+struct LetterPair {
+  unsigned char upper, lower;
+};
+inline constexpr LetterPair kPolishLetters[] = {
+    {0x8F, 0x86}, {0x95, 0x8D}, {0x90, 0x91}, {0x9C, 0x92}, {0xA5, 0xA4},
+    {0xA3, 0xA2}, {0x98, 0x9E}, {0xA0, 0xA6}, {0xA1, 0xA7},
+};
+
+static_assert(
+    [] {
+      constexpr char32_t kUpper[] = U"ĄĆĘŁŃÓŚŹŻ";
+      constexpr char32_t kLower[] = U"ąćęłńóśźż";
+      for (int i = 0; i < 9; ++i) {
+        const LetterPair p = kPolishLetters[i];
+        if (byteOf(kUpper[i]) != p.upper || byteOf(kLower[i]) != p.lower) return false;
+      }
+      return true;
+    }(),
+    "the letter pairs and the code page must agree");
+
 // The eighteen Polish letters, the only bytes above 127 in the program's
 // own texts.
 constexpr bool isPolishLetter(unsigned char byte) {
-  for (const char32_t letter : U"ąćęłńóśźżĄĆĘŁŃÓŚŹŻ") {
-    if (letter != 0 && byteOf(letter) == byte) return true;
+  for (const LetterPair p : kPolishLetters) {
+    if (byte == p.upper || byte == p.lower) return true;
   }
   return false;
 }
