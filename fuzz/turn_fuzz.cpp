@@ -25,7 +25,7 @@
 #include <string>
 #include <string_view>
 
-#include "conversation/case_fold.h"
+#include "text/case_fold.h"
 #include "conversation/screen.h"
 #include "engine/reply_chain.h"
 #include "engine/state.h"

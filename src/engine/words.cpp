@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "conversation/case_fold.h"
+#include "text/case_fold.h"
 
 // Copies, folds and sets the bit of every pair in one pass.
 void prepareInputLine(ConversationState& state, std::string_view typed) {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "conversation/case_fold.h"
+#include "text/case_fold.h"
 #include "engine/pair_index.h"
 #include "engine/state.h"
 #include "text/fixed_text.h"

@@ -1,6 +1,6 @@
 #include "fakes/turn.h"
 
-#include "conversation/case_fold.h"
+#include "text/case_fold.h"
 #include "engine/reply_chain.h"
 #include "engine/words.h"
 #include "fakes/fake_platform.h"

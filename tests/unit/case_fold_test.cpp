@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "conversation/case_fold.h"
+#include "text/case_fold.h"
 #include "fakes/turn.h"
 
 namespace {

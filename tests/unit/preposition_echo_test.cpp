@@ -1,7 +1,7 @@
 // The preposition echo: which prefixes, in which order, for which entries.
 #include <gtest/gtest.h>
 
-#include "conversation/case_fold.h"
+#include "text/case_fold.h"
 #include "engine/preposition_echo.h"
 #include "fakes/turn.h"
 

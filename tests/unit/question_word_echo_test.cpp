@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "conversation/case_fold.h"
+#include "text/case_fold.h"
 #include "engine/reply_chain.h"
 #include "fakes/fake_platform.h"
 #include "fakes/turn.h"

@@ -2,7 +2,7 @@
 // answer, each with the entries it leaves bare, as the user sees them.
 #include <gtest/gtest.h>
 
-#include "conversation/case_fold.h"
+#include "text/case_fold.h"
 #include "fakes/fake_platform.h"
 #include "fakes/turn.h"
 

@@ -1,4 +1,4 @@
-#include "conversation/case_fold.h"
+#include "text/case_fold.h"
 
 void foldLineToLower(ShortString& text) {
   for (int i = 0; i < text.length; ++i) {
