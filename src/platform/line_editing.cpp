@@ -1,0 +1,79 @@
+#include "platform/line_editing.h"
+
+#include "text/utf8.h"
+
+namespace {
+
+constexpr std::size_t kLimit = kMaxLineCharacters;
+
+// Shows another line of the history, or the new line kept aside.
+bool showEntry(EditedLine& line, std::size_t entry) {
+  if (line.shown == line.history.size()) line.aside = line.text;
+  line.shown = entry;
+  line.text = entry == line.history.size() ? line.aside : line.history[entry];
+  line.cursor = line.text.size();
+  return true;
+}
+
+}  // namespace
+
+void startLine(EditedLine& line) {
+  line.text.clear();
+  line.aside.clear();
+  line.cursor = 0;
+  line.shown = line.history.size();
+}
+
+bool insertCharacter(EditedLine& line, char32_t codePoint) {
+  const int byte = utf8::mazoviaByteOf(codePoint);
+  if (byte < 0 || line.text.size() >= kLimit) return false;
+  line.text.insert(line.cursor, 1, static_cast<char>(byte));
+  ++line.cursor;
+  return true;
+}
+
+std::size_t insertText(EditedLine& line, std::u32string_view text) {
+  std::size_t refused = 0;
+  for (const char32_t c : text) refused += insertCharacter(line, c) ? 0 : 1;
+  return refused;
+}
+
+bool applyKey(EditedLine& line, EditKey key) {
+  switch (key) {
+    case EditKey::Left:
+      if (line.cursor == 0) return false;
+      --line.cursor;
+      return true;
+    case EditKey::Right:
+      if (line.cursor == line.text.size()) return false;
+      ++line.cursor;
+      return true;
+    case EditKey::Home:
+      line.cursor = 0;
+      return true;
+    case EditKey::End:
+      line.cursor = line.text.size();
+      return true;
+    case EditKey::Backspace:
+      if (line.cursor == 0) return false;
+      line.text.erase(--line.cursor, 1);
+      return true;
+    case EditKey::Delete:
+      if (line.cursor == line.text.size()) return false;
+      line.text.erase(line.cursor, 1);
+      return true;
+    case EditKey::Up:
+      return line.shown > 0 && showEntry(line, line.shown - 1);
+    case EditKey::Down:
+      return line.shown < line.history.size() && showEntry(line, line.shown + 1);
+  }
+  return false;
+}
+
+std::string_view finishLine(EditedLine& line) {
+  if (!line.text.empty() && (line.history.empty() || line.history.back() != line.text)) {
+    line.history.push_back(line.text);
+  }
+  line.shown = line.history.size();
+  return line.text;
+}

@@ -1,0 +1,48 @@
+// The line being typed, for a console that has no line editor of its own
+// (the Windows console, the web page): what each key does to the line,
+// without a screen. The console shows the line after every key and rings the
+// bell when a key is refused.
+//
+// The line holds Mazovia bytes, one a character, at most 126 of them; a
+// character that Mazovia has no code for, or a control character, is
+// refused, and so is every character past the limit. Up and Down bring back
+// the lines of this conversation, as the terminal's line editor does: the
+// line being typed is kept aside while the user looks back, and Down past
+// the newest line brings it back.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/console.h"
+
+struct EditedLine {
+  std::string text;  // Mazovia bytes
+  std::size_t cursor = 0;
+  std::vector<std::string> history;  // the lines sent, oldest first
+  std::size_t shown = 0;             // the history entry shown; history.size(): the new line
+  std::string aside;                 // the new line, while the user looks back
+};
+
+enum class EditKey { Left, Right, Home, End, Backspace, Delete, Up, Down };
+
+// Empties the line for the next prompt; the history stays.
+void startLine(EditedLine& line);
+
+// Inserts a typed character at the cursor. False when it is refused.
+bool insertCharacter(EditedLine& line, char32_t codePoint);
+
+// Inserts pasted text, character by character, until the line is full.
+// Line ends in it are refused like any control character. Returns the
+// number of characters refused.
+std::size_t insertText(EditedLine& line, std::u32string_view text);
+
+// Moves the cursor, deletes or brings back a line. False when the key had
+// nothing to do (the cursor at the start for Backspace, no older line).
+bool applyKey(EditedLine& line, EditKey key);
+
+// Enter: the line as sent, remembered for Up unless it is empty or the same
+// as the newest line remembered.
+std::string_view finishLine(EditedLine& line);

@@ -1,0 +1,122 @@
+// The line editor of the consoles that have none of their own: the limit,
+// the refused characters, the keys and the history.
+#include "platform/line_editing.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+std::u32string repeated(char32_t c, std::size_t n) {
+  return std::u32string(n, c);
+}
+
+EditedLine typed(std::u32string_view text) {
+  EditedLine line;
+  startLine(line);
+  insertText(line, text);
+  return line;
+}
+
+TEST(LineEditing, TakesAt126CharactersAndRefusesTheNext) {
+  struct Case {
+    const char* name;
+    char32_t letter;
+    char mazovia;
+  };
+  for (const Case c : {Case{"ASCII", U'a', 'a'}, Case{"Polish", U'ż', '\xa7'}}) {
+    EditedLine line = typed(repeated(c.letter, 125));
+    EXPECT_TRUE(insertCharacter(line, c.letter)) << c.name;
+    EXPECT_FALSE(insertCharacter(line, c.letter)) << c.name;
+    EXPECT_EQ(line.text, std::string(126, c.mazovia)) << c.name;
+    EXPECT_EQ(line.cursor, 126u) << c.name;
+  }
+}
+
+TEST(LineEditing, AFullLineRefusesInsertionInTheMiddleToo) {
+  EditedLine line = typed(repeated(U'a', 126));
+  applyKey(line, EditKey::Home);
+  EXPECT_FALSE(insertCharacter(line, U'b'));
+  EXPECT_EQ(line.text, std::string(126, 'a'));
+  applyKey(line, EditKey::Delete);
+  EXPECT_TRUE(insertCharacter(line, U'b'));
+  EXPECT_EQ(line.text, "b" + std::string(125, 'a'));
+}
+
+TEST(LineEditing, RefusesWhatMazoviaCannotHoldAndControls) {
+  EditedLine line;
+  startLine(line);
+  for (const char32_t c : std::u32string_view(U"€\0\r\n\t\x1b\x7f\U0001F600", 8)) {
+    EXPECT_FALSE(insertCharacter(line, c)) << int(c);
+  }
+  EXPECT_TRUE(insertCharacter(line, U'Ł'));
+  EXPECT_EQ(line.text, "\x9c");
+}
+
+TEST(LineEditing, PasteIsCutAtTheLimitAndCountsWhatItRefused) {
+  EditedLine line = typed(repeated(U'x', 120));
+  EXPECT_EQ(insertText(line, U"ab€\ncdefghij"), 2u + 4u);  // € and the line end, then "ghij"
+  EXPECT_EQ(line.text, std::string(120, 'x') + "abcdef");
+}
+
+TEST(LineEditing, KeysMoveTheCursorAndDelete) {
+  EditedLine line = typed(U"abcd");
+  EXPECT_FALSE(applyKey(line, EditKey::Right));
+  EXPECT_FALSE(applyKey(line, EditKey::Delete));
+  applyKey(line, EditKey::Left);
+  applyKey(line, EditKey::Backspace);  // the c
+  EXPECT_EQ(line.text, "abd");
+  EXPECT_EQ(line.cursor, 2u);
+  applyKey(line, EditKey::Home);
+  EXPECT_FALSE(applyKey(line, EditKey::Left));
+  EXPECT_FALSE(applyKey(line, EditKey::Backspace));
+  applyKey(line, EditKey::Delete);  // the a
+  insertCharacter(line, U'ą');
+  EXPECT_EQ(line.text, std::string("\x86") + "bd");
+  applyKey(line, EditKey::End);
+  insertCharacter(line, U'!');
+  EXPECT_EQ(line.text, std::string("\x86") + "bd!");
+}
+
+TEST(LineEditing, UpAndDownBringBackTheLinesSentAndTheLineBeingTyped) {
+  EditedLine line;
+  for (const char32_t* sent : {U"pierwszy", U"", U"drugi", U"drugi"}) {
+    startLine(line);
+    insertText(line, sent);
+    finishLine(line);
+  }
+  EXPECT_EQ(line.history, (std::vector<std::string>{"pierwszy", "drugi"}))
+      << "empty lines and repeats are not remembered";
+  startLine(line);
+  insertText(line, U"trz");
+  EXPECT_TRUE(applyKey(line, EditKey::Up));
+  EXPECT_EQ(line.text, "drugi");
+  EXPECT_EQ(line.cursor, 5u);
+  EXPECT_TRUE(applyKey(line, EditKey::Up));
+  EXPECT_EQ(line.text, "pierwszy");
+  EXPECT_FALSE(applyKey(line, EditKey::Up));
+  EXPECT_TRUE(applyKey(line, EditKey::Down));
+  EXPECT_TRUE(applyKey(line, EditKey::Down));
+  EXPECT_EQ(line.text, "trz");
+  EXPECT_FALSE(applyKey(line, EditKey::Down));
+}
+
+TEST(LineEditing, ALineBroughtBackAndSentIsRememberedAgainOnlyWhenNotTheNewest) {
+  EditedLine line;
+  for (const char32_t* sent : {U"raz", U"dwa"}) {
+    startLine(line);
+    insertText(line, sent);
+    finishLine(line);
+  }
+  startLine(line);
+  applyKey(line, EditKey::Up);
+  applyKey(line, EditKey::Up);
+  EXPECT_EQ(finishLine(line), "raz");
+  EXPECT_EQ(line.history, (std::vector<std::string>{"raz", "dwa", "raz"}));
+  startLine(line);
+  EXPECT_TRUE(applyKey(line, EditKey::Up));
+  EXPECT_EQ(line.text, "raz");
+}
+
+}  // namespace
