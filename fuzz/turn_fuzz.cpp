@@ -25,13 +25,13 @@
 #include <string>
 #include <string_view>
 
-#include "text/case_fold.h"
 #include "conversation/screen.h"
 #include "engine/reply_chain.h"
 #include "engine/state.h"
 #include "engine/words.h"
 #include "platform/console.h"
 #include "platform/random.h"
+#include "text/case_fold.h"
 #include "text/mazovia.h"
 #include "text/utf8.h"
 

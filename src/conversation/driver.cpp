@@ -141,6 +141,27 @@ Ending part(Run& run) {
   return {0, 0};
 }
 
+// Another conversation started in the same folder may take the free name
+// between the look and the creation. The creation never opens what exists,
+// so it fails then, and the next free name is tried. A name still free
+// after the failure, as when a directory holds it, was not taken by
+// another conversation: that failure stops the program.
+enum class Created { Yes, AllNamesTaken, Failed };
+
+Created createLog(Run& run, int number) {
+  for (;;) {
+    run.logName = logName(number);
+    const IoResult r = fileCreate(run.log, view(run.logName));
+    if (succeeded(r)) return Created::Yes;
+    if (!logNameTaken(view(run.logName))) {
+      failed(run, r, Step::CreateLog);
+      return Created::Failed;
+    }
+    number = findFreeLogNumber(number + 1);
+    if (number == 0) return Created::AllNamesTaken;
+  }
+}
+
 Ending allNamesTaken(Run& run) {
   if (failed(run, consoleWriteLine(screen::kAllLogNamesTaken.view()), Step::Show)) return stop(run);
   if (failed(run, consoleClose(), Step::Show)) return stop(run);
@@ -154,11 +175,17 @@ Ending runConversation() {
   run->state.MoodTier = Neutral;
   const int number = findFreeLogNumber();
   if (number == 0) return allNamesTaken(*run);
-  run->logName = logName(number);
 
   seedRandomFromClock();
   consoleClear();
-  if (failed(*run, fileCreate(run->log, view(run->logName)), Step::CreateLog)) return stop(*run);
+  switch (createLog(*run, number)) {
+    case Created::Yes:
+      break;
+    case Created::AllNamesTaken:
+      return allNamesTaken(*run);
+    case Created::Failed:
+      return stop(*run);
+  }
   run->logOpen = true;
   consoleSetColour(screen::kTitleColour);
   if (failed(*run, consoleWriteLine(screen::kTitle.view()), Step::Show)) return stop(*run);

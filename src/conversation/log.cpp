@@ -20,8 +20,8 @@ int numberOf(std::string_view name) {
   return number;
 }
 
-int firstFreeByAsking() {
-  for (int number = 1; number <= kMaxLogNumber; ++number) {
+int firstFreeByAsking(int from) {
+  for (int number = from; number <= kMaxLogNumber; ++number) {
     if (!logNameTaken(view(logName(number)))) return number;
   }
   return 0;
@@ -40,12 +40,12 @@ ShortString logName(int number) {
 
 // One pass over the directory rather than a question per number: with
 // hundreds of old logs the questions would hold up the first prompt.
-int findFreeLogNumber() {
+int findFreeLogNumber(int from) {
   std::vector<std::string> names;
-  if (!listTakenNames(kBaseName, names)) return firstFreeByAsking();
+  if (!listTakenNames(kBaseName, names)) return firstFreeByAsking(from);
   std::bitset<kMaxLogNumber + 1> taken;
   for (const std::string& name : names) taken.set(std::size_t(numberOf(name)));
-  for (int number = 1; number <= kMaxLogNumber; ++number) {
+  for (int number = from; number <= kMaxLogNumber; ++number) {
     if (!taken.test(std::size_t(number))) return number;
   }
   return 0;

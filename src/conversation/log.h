@@ -12,7 +12,8 @@ inline constexpr int kMaxLogNumber = 999;
 // "bajdak." and the number as three digits.
 ShortString logName(int number);
 
-// The first number whose name is free, or 0 when all 999 are taken.
-int findFreeLogNumber();
+// The first number from `from` on whose name is free, or 0 when all up to
+// 999 are taken.
+int findFreeLogNumber(int from = 1);
 
 IoResult writeLogLine(TextFile& log, std::string_view prompt, std::string_view text);

@@ -1,8 +1,8 @@
 #include "conversation/reply_to_line.h"
 
-#include "text/case_fold.h"
 #include "engine/reply_chain.h"
 #include "engine/words.h"
+#include "text/case_fold.h"
 
 void replyToLine(ConversationState& state, std::string_view typed) {
   prepareInputLine(state, typed);

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "text/case_fold.h"
 #include "engine/pair_index.h"
 #include "engine/state.h"
+#include "text/case_fold.h"
 #include "text/fixed_text.h"
 
 namespace keyword_errors {

@@ -42,6 +42,28 @@ def wait_until_blocked_writing(pid, timeout=10):
     time.sleep(1)  # no way to look: give it time to fill the pipe
 
 
+class ManyAtOnce(ScratchDirTest):
+    def test_conversations_started_together_in_one_folder_each_keep_a_log_of_their_own(self):
+        count = 48
+        inputs = [f"rozmowa {n}\nxyzzy {n}\nspadam\n".encode() for n in range(count)]
+        procs = [subprocess.Popen([BINARY], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                  stderr=subprocess.PIPE, cwd=self.dir, env=base_env())
+                 for _ in range(count)]
+        results = [proc.communicate(data, timeout=60) for proc, data in zip(procs, inputs)]
+        for n, (proc, (out, err)) in enumerate(zip(procs, results)):
+            self.assertEqual(proc.returncode, 0, f"conversation {n}: {err!r}")
+        logs = sorted(os.listdir(self.dir))
+        self.assertEqual(logs, [f"bajdak.{n:03d}" for n in range(1, count + 1)])
+        by_first_line = {}
+        for name in logs:
+            lines = self.log(name).split(b"\r\n")
+            by_first_line[lines[0]] = lines
+        for n, (out, _) in enumerate(results):
+            lines = by_first_line[f"TY> rozmowa {n}".encode()]
+            shown = [line for line in plain(out).split("\n") if line.startswith(("TY> ", "JA> "))]
+            self.assertEqual([from_mazovia(line) for line in lines], shown + [""])
+
+
 class Piped(ScratchDirTest):
     def test_lines_are_echoed_and_the_end_of_input_parts(self):
         r = run_piped(self.dir, "Cześć\n\nxyzzy\n".encode())

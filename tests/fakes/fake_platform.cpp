@@ -144,6 +144,7 @@ bool listTakenNames(std::string_view prefix, std::vector<std::string>& names) {
 
 IoResult fileCreate(TextFile& f, std::string_view name) {
   const IoResult r = fake::injected(Op::Create);
+  state.files.merge(state.madeMeanwhile);
   if (!succeeded(r)) return r;
   if (state.files.count(std::string(name)) != 0) return {EEXIST, 0};
   fake::File& file = state.files[std::string(name)];

@@ -45,6 +45,8 @@ struct Platform {
   std::map<std::string, File> files;
   std::vector<std::string> descriptors;  // a TextFile's descriptor indexes this
   bool directoryListable = true;
+  // Files that another program makes just before this one's first creation.
+  std::map<std::string, File> madeMeanwhile;
   int namesAsked = 0;           // calls of logNameTaken
   std::deque<int> picks;        // entry numbers, 1-based, for drawPick
   std::vector<int> drawBounds;  // the pool size of every draw

@@ -1,9 +1,9 @@
 #include "fakes/turn.h"
 
-#include "text/case_fold.h"
 #include "engine/reply_chain.h"
 #include "engine/words.h"
 #include "fakes/fake_platform.h"
+#include "text/case_fold.h"
 #include "text/utf8.h"
 
 ShortString mazoviaOf(std::string_view utf8Text) {

@@ -3,8 +3,8 @@
 
 #include <set>
 
-#include "text/case_fold.h"
 #include "fakes/turn.h"
+#include "text/case_fold.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <cerrno>
 
 #include "conversation/driver.h"
+#include "conversation/log.h"
 #include "fakes/fake_platform.h"
 #include "fakes/turn.h"
 
@@ -86,6 +87,35 @@ TEST_F(Driver, TakesTheFirstFreeName) {
   fake::type("spadam");
   runConversation();
   EXPECT_EQ(logText("bajdak.002"), "TY> spadam\r\nJA> Cześć.\r\n");
+}
+
+TEST_F(Driver, ANameTakenMeanwhileByAnotherConversationMovesOnToTheNextFree) {
+  platform().files["bajdak.002"];
+  platform().madeMeanwhile["bajdak.001"];
+  platform().madeMeanwhile["bajdak.003"];
+  fake::type("spadam");
+  const Ending ending = runConversation();
+  EXPECT_EQ(ending.exitCode, 0);
+  EXPECT_EQ(logText("bajdak.004"), "TY> spadam\r\nJA> Cześć.\r\n");
+  EXPECT_EQ(logBytes("bajdak.001"), "") << "nothing is written into another's log";
+  EXPECT_EQ(platform().calls[Op::Create], 2) << "the folder is looked at again after the failure";
+}
+
+TEST_F(Driver, TheLastNamesTakenMeanwhileGiveTheMessage) {
+  for (int n = 1; n <= 998; ++n) platform().files[std::string(view(logName(n)))];
+  platform().madeMeanwhile["bajdak.999"];
+  const Ending ending = runConversation();
+  EXPECT_EQ(ending.exitCode, 0);
+  EXPECT_EQ(platform().events.back(), "close");
+  EXPECT_EQ(platform().events.end()[-2], "line Usuń jakiś plik BZDYK.000 !");
+  EXPECT_EQ(platform().calls[Op::Write], 0);
+}
+
+TEST_F(Driver, ADirectoryMadeMeanwhileStillStopsWithItsErrorCode) {
+  platform().madeMeanwhile["bajdak.001"].directory = true;
+  const Ending ending = runConversation();
+  EXPECT_EQ(ending.exitCode, EEXIST);
+  EXPECT_EQ(platform().calls[Op::Create], 1);
 }
 
 TEST_F(Driver, DirectoryHoldingTheNameStopsWithItsErrorCode) {

@@ -1,9 +1,9 @@
 // The preposition echo: which prefixes, in which order, for which entries.
 #include <gtest/gtest.h>
 
-#include "text/case_fold.h"
 #include "engine/preposition_echo.h"
 #include "fakes/turn.h"
+#include "text/case_fold.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <set>
 #include <string>
 
-#include "text/case_fold.h"
 #include "engine/reply_chain.h"
 #include "fakes/fake_platform.h"
 #include "fakes/turn.h"
+#include "text/case_fold.h"
 #include "topics/handlers.h"
 #include "topics/question_frame.h"
 

@@ -2,9 +2,9 @@
 // answer, each with the entries it leaves bare, as the user sees them.
 #include <gtest/gtest.h>
 
-#include "text/case_fold.h"
 #include "fakes/fake_platform.h"
 #include "fakes/turn.h"
+#include "text/case_fold.h"
 
 namespace {
 
