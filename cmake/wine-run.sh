@@ -1,0 +1,31 @@
+#!/bin/sh
+# wine-run.sh PREFIX PROGRAM.exe [ARGS...]: runs a Windows program under wine,
+# headless, in the wine prefix PREFIX (made on first use, then kept).
+#
+# A wine server is left running in the prefix and reused, so that a program
+# starts in a fraction of a second. It is started with its streams on
+# /dev/null: a server that inherits the caller's pipes keeps them open, and
+# whoever waits for their end waits for the server. The lock is not handed
+# down to the server (-o), or later callers would wait for it forever.
+# Stop the server with: WINEPREFIX=PREFIX wineserver -k
+set -e
+prefix=$1
+shift
+WINEPREFIX=$prefix
+WINEDEBUG=${WINEDEBUG:--all}
+WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+export WINEPREFIX WINEDEBUG WINEDLLOVERRIDES
+unset DISPLAY WAYLAND_DISPLAY
+# Wine falls back to 7-bit text in a locale that is not there.
+case "${LANG:-}" in
+  *.UTF-8 | *.utf8) ;;
+  *) export LANG=C.UTF-8 ;;
+esac
+mkdir -p "$prefix"
+# wineserver -p fails when a server is running already; a new server gets
+# wine's own services going (and a new prefix made) before the program starts.
+flock -o "$prefix/.winerun.lock" sh -c \
+  'if wineserver -p </dev/null >/dev/null 2>&1; then
+     /usr/lib/wine/wine64 wineboot </dev/null >/dev/null 2>&1
+   fi'
+exec /usr/lib/wine/wine64 "$@"

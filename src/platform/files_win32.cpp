@@ -1,0 +1,134 @@
+// Text files in the current directory, on Windows. The descriptor holds the
+// file's handle (see read_only_file_win32.cpp for why it fits).
+#include <windows.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "platform/files.h"
+#include "platform/wide_text_win32.h"
+
+namespace {
+
+HANDLE handleOf(const TextFile& file) {
+  return LongToHandle(file.descriptor);
+}
+
+// A link (a symbolic link, a junction) counts as taken even when it leads to
+// a directory or nowhere; only a real directory does not.
+bool attributesTaken(DWORD attributes) {
+  return (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0 ||
+         (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+}
+
+// Windows names are the same whatever their case: a name found is given in
+// the lower case in which the program spells its own.
+std::string asAsked(const wchar_t* found) {
+  std::string name = wide_text::toUtf8(found);
+  for (char& c : name) {
+    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+  }
+  return name;
+}
+
+void noteWritten(TextFile& file, const char* data, std::size_t n) {
+  file.size += n;
+  for (std::size_t i = n; i > 0; --i) {
+    if (data[i - 1] == '\n') {
+      file.wholeLines = file.size - (n - i);
+      return;
+    }
+  }
+}
+
+// A full disk may take the first part of a write and refuse the rest.
+void dropPartOfLine(TextFile& file) {
+  if (file.size == file.wholeLines) return;
+  LARGE_INTEGER whole{};
+  whole.QuadPart = LONGLONG(file.wholeLines);
+  if (SetFilePointerEx(handleOf(file), whole, nullptr, FILE_BEGIN) &&
+      SetEndOfFile(handleOf(file))) {
+    file.size = file.wholeLines;
+  }
+}
+
+IoResult writeAll(TextFile& file, const char* data, std::size_t size) {
+  while (size > 0) {
+    DWORD written = 0;
+    const auto piece = DWORD(std::min<std::size_t>(size, 1 << 30));
+    const BOOL ok = WriteFile(handleOf(file), data, piece, &written, nullptr);
+    noteWritten(file, data, written);
+    if (!ok || written == 0) {
+      const DWORD error = ok ? DWORD(ERROR_DISK_FULL) : GetLastError();
+      dropPartOfLine(file);
+      return {int(error), 0};
+    }
+    data += written;
+    size -= written;
+  }
+  return {};
+}
+
+}  // namespace
+
+bool logNameTaken(std::string_view name) {
+  const DWORD attributes = GetFileAttributesW(wide_text::fromUtf8(name).c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && attributesTaken(attributes);
+}
+
+bool listTakenNames(std::string_view prefix, std::vector<std::string>& names) {
+  const std::wstring pattern = wide_text::fromUtf8(prefix) + L"*";
+  WIN32_FIND_DATAW found;
+  const HANDLE search =
+      FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr, 0);
+  if (search == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_FILE_NOT_FOUND;
+  do {
+    // The pattern may also match a short 8.3 name: the long one decides.
+    std::string name = asAsked(found.cFileName);
+    if (name.compare(0, prefix.size(), prefix) == 0 && attributesTaken(found.dwFileAttributes)) {
+      names.push_back(std::move(name));
+    }
+  } while (FindNextFileW(search, &found));
+  const bool complete = GetLastError() == ERROR_NO_MORE_FILES;
+  FindClose(search);
+  return complete;
+}
+
+IoResult fileCreate(TextFile& file, std::string_view name) {
+  file.used = 0;
+  file.size = 0;
+  file.wholeLines = 0;
+  // CREATE_NEW never opens what exists, a link among them, so nothing is
+  // written through one. Others may read the log while it grows. The
+  // handle is not inherited by other programs.
+  const HANDLE h = CreateFileW(wide_text::fromUtf8(name).c_str(), GENERIC_WRITE, FILE_SHARE_READ,
+                               nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return {int(GetLastError()), 0};
+  file.descriptor = HandleToLong(h);
+  return {};
+}
+
+IoResult fileWrite(TextFile& file, std::string_view bytes) {
+  if (file.used + bytes.size() > sizeof file.buffer) {
+    const IoResult r = fileFlush(file);
+    if (!succeeded(r)) return r;
+  }
+  if (bytes.size() > sizeof file.buffer) return writeAll(file, bytes.data(), bytes.size());
+  std::memcpy(file.buffer + file.used, bytes.data(), bytes.size());
+  file.used += bytes.size();
+  return {};
+}
+
+IoResult fileFlush(TextFile& file) {
+  const std::size_t used = file.used;
+  file.used = 0;  // what failed to go out is not tried again
+  return writeAll(file, file.buffer, used);
+}
+
+IoResult fileClose(TextFile& file) {
+  IoResult r = fileFlush(file);
+  if (!CloseHandle(handleOf(file)) && succeeded(r)) r = {int(GetLastError()), 0};
+  file.descriptor = -1;
+  return r;
+}

@@ -1,0 +1,237 @@
+// The line editor at the Windows console, which has none that could hold a
+// line to 126 characters of the code page: key events in, through the
+// line-editing model, and the line drawn again after each batch of keys.
+//
+// The line starts where the prompt left the cursor and wraps at the width
+// of the screen buffer; positions on the screen are reckoned from there, as
+// cells counted row after row. Only what changed is written, so that
+// typing at the end of the line writes just the characters typed.
+#include <windows.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/line_editing.h"
+#include "platform/wide_text_win32.h"
+#include "platform/windows_console.h"
+#include "text/utf8.h"
+
+namespace windows_console {
+namespace {
+
+struct Editor {
+  EditedLine line;
+  DWORD modeAtStart = 0;
+  bool modeChanged = false;
+  long anchor = 0;         // the cell where the line's first character goes
+  std::string shown;       // the line as the screen shows it
+  std::size_t cursor = 0;  // where the screen's cursor is, from the anchor
+  wchar_t highSurrogate = 0;
+  std::vector<INPUT_RECORD> typedAhead;  // keys after an Enter, for the next line
+};
+
+Editor editor;
+
+CONSOLE_SCREEN_BUFFER_INFO screenInfo() {
+  CONSOLE_SCREEN_BUFFER_INFO info{};
+  if (!GetConsoleScreenBufferInfo(console.screen, &info)) info.dwSize = {80, 25};
+  if (info.dwSize.X <= 0) info.dwSize.X = 80;
+  return info;
+}
+
+long cellOf(COORD c, SHORT width) {
+  return long(c.Y) * width + c.X;
+}
+
+void moveTo(std::size_t offset) {
+  const SHORT width = screenInfo().dwSize.X;
+  const long cell = editor.anchor + long(offset);
+  SetConsoleCursorPosition(console.screen, {SHORT(cell % width), SHORT(cell / width)});
+  editor.cursor = offset;
+}
+
+// After a write the cursor stands after the last cell written. If the line
+// ran past the bottom of the screen buffer, the console has scrolled it up:
+// the anchor moves up with it.
+void followScroll(std::size_t writtenTo) {
+  const CONSOLE_SCREEN_BUFFER_INFO info = screenInfo();
+  const SHORT width = info.dwSize.X;
+  const long expected = editor.anchor + long(writtenTo);
+  long actual = cellOf(info.dwCursorPosition, width);
+  // A console may leave the cursor on the last column until the next
+  // character, rather than wrap at once.
+  if (expected % width == 0 && actual == expected - 1) actual = expected;
+  editor.anchor -= expected - actual;
+  editor.cursor = writtenTo;
+}
+
+DWORD draw() {
+  const std::string& text = editor.line.text;
+  std::size_t from = 0;
+  while (from < text.size() && from < editor.shown.size() && text[from] == editor.shown[from]) {
+    ++from;
+  }
+  if (from < text.size() || from < editor.shown.size()) {
+    if (editor.cursor != from) moveTo(from);
+    std::wstring cells;
+    wide_text::appendMazovia(cells, std::string_view(text).substr(from));
+    // Spaces over what a shorter line left behind.
+    if (editor.shown.size() > text.size()) cells.append(editor.shown.size() - text.size(), L' ');
+    const DWORD error = wide_text::writeConsole(console.screen, cells);
+    if (error != 0) return error;
+    editor.shown = text;
+    followScroll(from + cells.size());
+  }
+  if (editor.cursor != editor.line.cursor) moveTo(editor.line.cursor);
+  return 0;
+}
+
+bool typeCharacter(wchar_t c) {
+  if (c >= 0xD800 && c <= 0xDBFF) {
+    editor.highSurrogate = c;
+    return true;
+  }
+  char32_t codePoint = c;
+  if (c >= 0xDC00 && c <= 0xDFFF) {
+    if (editor.highSurrogate == 0) return false;
+    codePoint = 0x10000 + ((char32_t(editor.highSurrogate) - 0xD800) << 10) + (c - 0xDC00);
+  }
+  editor.highSurrogate = 0;
+  return insertCharacter(editor.line, codePoint);
+}
+
+struct EditingKey {
+  WORD virtualKey;
+  EditKey key;
+};
+constexpr EditingKey kEditingKeys[] = {
+    {VK_LEFT, EditKey::Left}, {VK_RIGHT, EditKey::Right},    {VK_HOME, EditKey::Home},
+    {VK_END, EditKey::End},   {VK_BACK, EditKey::Backspace}, {VK_DELETE, EditKey::Delete},
+    {VK_UP, EditKey::Up},     {VK_DOWN, EditKey::Down},
+};
+
+enum class KeyOutcome { Done, Refused, Enter };
+
+// Control characters, Ctrl+D and Ctrl+Z (the end-of-file keys) among them,
+// are refused like any character that the code page lacks.
+KeyOutcome pressOnce(const KEY_EVENT_RECORD& k) {
+  if (k.wVirtualKeyCode == VK_RETURN) return KeyOutcome::Enter;
+  for (const EditingKey& e : kEditingKeys) {
+    if (k.wVirtualKeyCode == e.virtualKey) {
+      return applyKey(editor.line, e.key) ? KeyOutcome::Done : KeyOutcome::Refused;
+    }
+  }
+  // Shift, Ctrl, the function keys and the like bring no character.
+  if (k.uChar.UnicodeChar == 0) return KeyOutcome::Done;
+  return typeCharacter(k.uChar.UnicodeChar) ? KeyOutcome::Done : KeyOutcome::Refused;
+}
+
+KeyOutcome press(const KEY_EVENT_RECORD& k, bool& refused) {
+  // A character made on the numeric pad with Alt held comes with the
+  // release of Alt.
+  if (!k.bKeyDown) {
+    if (k.wVirtualKeyCode == VK_MENU && k.uChar.UnicodeChar != 0) {
+      refused |= !typeCharacter(k.uChar.UnicodeChar);
+    }
+    return KeyOutcome::Done;
+  }
+  for (WORD i = 0; i < std::max<WORD>(k.wRepeatCount, 1); ++i) {
+    const KeyOutcome o = pressOnce(k);
+    if (o == KeyOutcome::Enter) return o;
+    refused |= o == KeyOutcome::Refused;
+  }
+  return KeyOutcome::Done;
+}
+
+// Takes the keys of one batch; true when Enter was among them, with the
+// keys after it kept for the next line.
+bool takeKeys(std::vector<INPUT_RECORD>& records, bool& refused) {
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const INPUT_RECORD& r = records[i];
+    if (r.EventType == WINDOW_BUFFER_SIZE_EVENT) {
+      // The console may have moved the text about: the cursor tells where.
+      const CONSOLE_SCREEN_BUFFER_INFO info = screenInfo();
+      editor.anchor = cellOf(info.dwCursorPosition, info.dwSize.X) - long(editor.cursor);
+    }
+    if (r.EventType != KEY_EVENT) continue;
+    if (press(r.Event.KeyEvent, refused) == KeyOutcome::Enter) {
+      editor.typedAhead.assign(records.begin() + long(i) + 1, records.end());
+      return true;
+    }
+  }
+  return false;
+}
+
+LineRead nextKeys(std::vector<INPUT_RECORD>& records) {
+  if (!editor.typedAhead.empty()) {
+    records.swap(editor.typedAhead);
+    editor.typedAhead.clear();
+    return {LineStatus::Line, {}};
+  }
+  if (!waitFor(console.input)) return {LineStatus::ReadFailed, pendingSignalResult()};
+  records.resize(256);
+  DWORD got = 0;
+  if (!ReadConsoleInputW(console.input, records.data(), DWORD(records.size()), &got)) {
+    return {LineStatus::ReadFailed, {int(GetLastError()), 0}};
+  }
+  records.resize(got);
+  return {LineStatus::Line, {}};
+}
+
+// Enter: the cursor goes to the end of the line, then to the next screen
+// line, unless the line has just filled a screen row and the console
+// already went there.
+DWORD endScreenLine() {
+  if (editor.cursor != editor.shown.size()) moveTo(editor.shown.size());
+  const CONSOLE_SCREEN_BUFFER_INFO info = screenInfo();
+  if (!editor.shown.empty() && info.dwCursorPosition.X == 0) return 0;
+  return wide_text::writeConsole(console.screen, L"\n");
+}
+
+}  // namespace
+
+void openEditor() {
+  if (!GetConsoleMode(console.input, &editor.modeAtStart)) return;
+  // Keys one at a time as events, without the console's echo; Ctrl+C stays
+  // the console's, which sends it to the control handler.
+  DWORD mode = editor.modeAtStart | ENABLE_PROCESSED_INPUT | ENABLE_WINDOW_INPUT;
+  mode &= ~DWORD(ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT | ENABLE_VIRTUAL_TERMINAL_INPUT);
+  editor.modeChanged = SetConsoleMode(console.input, mode) != 0;
+}
+
+void closeEditor() {
+  if (editor.modeChanged) SetConsoleMode(console.input, editor.modeAtStart);
+  editor.modeChanged = false;
+}
+
+LineRead readWithEditor(ShortString& line) {
+  startLine(editor.line);
+  editor.shown.clear();
+  editor.cursor = 0;
+  editor.highSurrogate = 0;
+  const CONSOLE_SCREEN_BUFFER_INFO info = screenInfo();
+  editor.anchor = cellOf(info.dwCursorPosition, info.dwSize.X);
+  std::vector<INPUT_RECORD> records;
+  for (;;) {
+    const LineRead got = nextKeys(records);
+    if (got.status != LineStatus::Line) return got;
+    bool refused = false;
+    const bool entered = takeKeys(records, refused);
+    DWORD error = draw();
+    if (error == 0 && refused) error = wide_text::writeConsole(console.screen, L"\a");
+    if (error == 0 && entered) error = endScreenLine();
+    if (error != 0) return {LineStatus::ShowFailed, {int(error), 0}};
+    if (pendingSignal.load() != 0) return {LineStatus::ReadFailed, pendingSignalResult()};
+    if (entered) break;
+  }
+  assign(line, finishLine(editor.line));
+  // With the screen elsewhere, the output gets the line as plain reading
+  // would have echoed it.
+  if (!console.outputIsConsole) {
+    const IoResult r = consoleWriteLine(view(line));
+    if (!succeeded(r)) return {LineStatus::ShowFailed, r};
+  }
+  return {LineStatus::Line, {}};
+}
+
+}  // namespace windows_console

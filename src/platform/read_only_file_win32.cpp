@@ -1,0 +1,83 @@
+// Files read and never written, and the standard streams, on Windows. The
+// descriptor holds the file's handle: Windows keeps handles to 32
+// significant bits, so that they pass between 32- and 64-bit programs, and
+// HandleToLong and LongToHandle are made for this.
+#include <windows.h>
+
+#include <algorithm>
+#include <string>
+
+#include "platform/read_only_file.h"
+#include "platform/wide_text_win32.h"
+
+namespace {
+
+HANDLE handleOf(const ReadOnlyFile& file) {
+  return LongToHandle(file.descriptor);
+}
+
+// A console shows UTF-16. A character cut in two between two writes waits
+// for the rest.
+struct ConsoleStream {
+  std::string held;
+};
+
+DWORD writeStream(DWORD which, ConsoleStream& stream, std::string_view bytes) {
+  const HANDLE h = wide_text::standardHandle(which);
+  if (!wide_text::isConsole(h)) return wide_text::writeBytes(h, bytes);
+  std::string text = stream.held + std::string(bytes);
+  std::size_t whole = text.size();
+  // Back to the start of the last character; keep it if its bytes are not all in.
+  std::size_t start = whole;
+  while (start > 0 && (static_cast<unsigned char>(text[start - 1]) & 0xC0) == 0x80) --start;
+  if (start > 0) {
+    const auto lead = static_cast<unsigned char>(text[start - 1]);
+    const std::size_t need = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    if (whole - (start - 1) < need) whole = start - 1;
+  }
+  stream.held = text.substr(whole);
+  return wide_text::writeConsole(h, wide_text::fromUtf8(std::string_view(text).substr(0, whole)));
+}
+
+ConsoleStream output;
+ConsoleStream error;
+
+}  // namespace
+
+IoResult readOnlyOpen(ReadOnlyFile& file, std::string_view path) {
+  const std::wstring name = wide_text::fromUtf8(path);
+  // Others may go on writing the file, as the program does with its log.
+  const HANDLE h = CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                               nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return {int(GetLastError()), 0};
+  file = {HandleToLong(h), true};
+  return {};
+}
+
+ReadOnlyFile standardInput() {
+  return {HandleToLong(wide_text::standardHandle(STD_INPUT_HANDLE)), false};
+}
+
+ReadPiece readOnlyRead(ReadOnlyFile& file, char* buffer, std::size_t capacity) {
+  DWORD got = 0;
+  const auto size = DWORD(std::min<std::size_t>(capacity, 1 << 30));
+  if (ReadFile(handleOf(file), buffer, size, &got, nullptr)) return {{}, got};
+  const DWORD e = GetLastError();
+  // The end of a pipe, as Windows reports it.
+  if (e == ERROR_BROKEN_PIPE || e == ERROR_HANDLE_EOF) return {{}, 0};
+  return {{int(e), 0}, 0};
+}
+
+void readOnlyClose(ReadOnlyFile& file) {
+  if (file.owned) CloseHandle(handleOf(file));
+  file = {};
+}
+
+IoResult writeStandardOutput(std::string_view bytes) {
+  const DWORD e = writeStream(STD_OUTPUT_HANDLE, output, bytes);
+  return {int(e), 0};
+}
+
+void writeStandardError(std::string_view bytes) {
+  (void)writeStream(STD_ERROR_HANDLE, error, bytes);
+}

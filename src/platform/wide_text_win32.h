@@ -1,0 +1,31 @@
+// Windows' wide text and its standard streams: what the console, the files
+// and the log reader share. Consoles take UTF-16 through WriteConsoleW;
+// pipes and files take bytes.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+namespace wide_text {
+
+std::wstring fromUtf8(std::string_view utf8);
+std::string toUtf8(std::wstring_view wide);
+
+// The UTF-16 form of Mazovia text. Control bytes come out as U+FFFD, as in
+// UTF-8, so that text from outside can never steer the console.
+void appendMazovia(std::wstring& out, std::string_view mazovia);
+
+// A standard handle that is there: GetStdHandle gives null to a process
+// started without one.
+HANDLE standardHandle(DWORD which);
+
+bool isConsole(HANDLE handle);
+
+// 0, or the system's error number. A console is written in UTF-16, all else
+// gets the bytes.
+DWORD writeBytes(HANDLE handle, std::string_view bytes);
+DWORD writeConsole(HANDLE handle, std::wstring_view text);
+
+}  // namespace wide_text

@@ -1,0 +1,69 @@
+// What the parts of the console on Windows share: the one console of the
+// process, the event the console's control handler leaves for the program,
+// and the waiting and writing that the line editor and the plain reader
+// both use.
+#pragma once
+
+#include <windows.h>
+
+#include <atomic>
+#include <string>
+
+#include "platform/console.h"
+#include "platform/io_result.h"
+#include "text/short_string.h"
+
+namespace windows_console {
+
+// The console's close, log-off and shutdown events, reported as this
+// signal: the program ends in order, as after a hang-up.
+inline constexpr int kHangUpSignal = SIGTERM;
+
+struct Console {
+  HANDLE input = INVALID_HANDLE_VALUE;
+  HANDLE output = INVALID_HANDLE_VALUE;
+  bool inputIsConsole = false;
+  bool outputIsConsole = false;
+  // Where the line editor draws: the output when it is the console, or the
+  // console itself when only the input is.
+  HANDLE screen = INVALID_HANDLE_VALUE;
+  DWORD inputModeAtStart = 0;
+  WORD attributesAtStart = 0;
+  bool colourSet = false;
+  bool closed = false;
+  std::string out;  // UTF-8 for a pipe or a file, not yet written
+};
+
+extern Console console;  // the process has one console
+
+// Set by the control handler, on a thread of its own, and looked at by the
+// next console operation.
+extern std::atomic<int> pendingSignal;
+// Signalled with it, so that a wait for input ends.
+extern HANDLE wakeUp;
+
+inline IoResult pendingSignalResult() {
+  return {0, pendingSignal.load()};
+}
+
+// Waits until `ready` is signalled; false when the control handler woke the
+// program first.
+bool waitFor(HANDLE ready);
+
+IoResult flushOutput();
+
+// The end of input: the prompt's screen line is finished.
+LineRead inputEnded();
+
+// The line editor, when input is the console.
+void openEditor();
+LineRead readWithEditor(ShortString& line);
+// The console's modes back as they were.
+void closeEditor();
+
+// Plain lines, when it is not.
+void openPlainInput();
+LineRead readPlain(ShortString& line);
+bool plainLinePending();
+
+}  // namespace windows_console
