@@ -72,9 +72,17 @@ IoResult writeAll(TextFile& file, const char* data, std::size_t size) {
 
 }  // namespace
 
+// The folder's own entry tells, as the listing does: GetFileAttributesW may
+// follow a link to what it leads to, or find nothing behind it.
 bool logNameTaken(std::string_view name) {
-  const DWORD attributes = GetFileAttributesW(wide_text::fromUtf8(name).c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && attributesTaken(attributes);
+  const std::wstring wide = wide_text::fromUtf8(name);
+  if (wide.find_first_of(L"*?") != std::wstring::npos) return false;  // a pattern names no file
+  WIN32_FIND_DATAW found;
+  const HANDLE search =
+      FindFirstFileExW(wide.c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr, 0);
+  if (search == INVALID_HANDLE_VALUE) return false;
+  FindClose(search);
+  return attributesTaken(found.dwFileAttributes);
 }
 
 bool listTakenNames(std::string_view prefix, std::vector<std::string>& names) {

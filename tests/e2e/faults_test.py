@@ -9,7 +9,7 @@ import subprocess
 import time
 import unittest
 
-from harness import BINARY, ScratchDirTest, base_env, mazovia, plain, run_piped
+from harness import PROGRAM, WINDOWS, ScratchDirTest, base_env, mazovia, plain, run_piped
 
 EFBIG, ENOENT, EACCES = 27, 2, 13
 
@@ -57,7 +57,7 @@ class LogCannotGrow(ScratchDirTest):
                 os.remove(self.path("bajdak.001"))
 
     def test_turn_by_turn_the_program_stops_before_it_waits(self):
-        proc = subprocess.Popen([BINARY], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+        proc = subprocess.Popen(PROGRAM, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                 stderr=subprocess.PIPE, cwd=self.dir, env=base_env(),
                                 preexec_fn=size_limit(self.LIMIT))
         out = b""

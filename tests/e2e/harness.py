@@ -4,6 +4,7 @@ import fcntl
 import os
 import re
 import select
+import shlex
 import shutil
 import signal
 import struct
@@ -14,6 +15,18 @@ import time
 import unittest
 
 BINARY = os.environ.get("TRELOMAT", "trelomat")
+# A program built for another system runs through what runs it here (wine
+# for Windows), given as shell words.
+RUNNER = shlex.split(os.environ.get("TRELOMAT_RUNNER", ""))
+WINDOWS = BINARY.lower().endswith(".exe")
+
+
+def command(program=BINARY, *args):
+    """The command line that runs one of the programs built."""
+    return [*RUNNER, program, *args]
+
+
+PROGRAM = command()
 
 # Mazovia bytes of the Polish letters, for reading logs.
 _POLISH = "ąćęłńóśźżĄĆĘŁŃÓŚŹŻ"
@@ -35,6 +48,21 @@ def mazovia(text):
 
 def from_mazovia(data):
     return "".join(FROM_MAZOVIA.get(b, chr(b)) for b in data)
+
+
+# Wine's console under a pseudo-terminal draws what the program writes in
+# its own way: it hides the cursor around every write, ends a line with
+# CR CR LF, clears the screen line by line, and resets the colour with
+# ESC [ m. Written back as the POSIX program writes the same things, the
+# screen can be checked by the same tests.
+_WINE_CLEAR = re.compile(rb"(?:(?:\x1b\[K\r\n)+\x1b\[K\x1b\[H)+")
+
+
+def from_wine_console(raw):
+    out = raw.replace(b"\x1b[?25l", b"").replace(b"\x1b[?25h", b"")
+    out = out.replace(b"\r\r\n", b"\r\n")
+    out = _WINE_CLEAR.sub(b"\x1b[H\x1b[2J", out)
+    return out.replace(b"\x1b[m", b"\x1b[0m")
 
 
 def plain(output):
@@ -60,18 +88,19 @@ def base_env(**extra):
 class Terminal:
     """The program on the slave side of a pseudo-terminal that it controls."""
 
-    def __init__(self, cwd, env=None, rows=24, cols=200, piped=None):
+    def __init__(self, cwd, env=None, rows=24, cols=200, piped=None, args=PROGRAM):
         """With `piped`, the input is those bytes through a pipe instead."""
         self.master, slave = os.openpty()
         fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", rows, cols, 0, 0))
         self.proc = subprocess.Popen(
-            [BINARY], stdin=slave if piped is None else subprocess.PIPE, stdout=slave,
+            args, stdin=slave if piped is None else subprocess.PIPE, stdout=slave,
             stderr=slave, cwd=cwd, env=env or base_env(), start_new_session=True,
             preexec_fn=lambda: fcntl.ioctl(1, termios.TIOCSCTTY, 0))
         os.close(slave)
         if piped is not None:
             self.proc.stdin.write(piped)
             self.proc.stdin.close()
+        self.raw = b""
         self.output = b""
 
     def _pump(self, timeout):
@@ -82,7 +111,8 @@ class Terminal:
             data = os.read(self.master, 65536)
         except OSError:  # EIO once the program has gone
             return False
-        self.output += data
+        self.raw += data
+        self.output = from_wine_console(self.raw) if WINDOWS else self.raw
         return bool(data)
 
     def expect(self, pattern, timeout=10):
@@ -136,7 +166,7 @@ class Terminal:
 
 
 def run_piped(cwd, input_bytes, env=None, timeout=60, **kwargs):
-    return subprocess.run([BINARY], input=input_bytes, cwd=cwd, env=env or base_env(),
+    return subprocess.run(PROGRAM, input=input_bytes, cwd=cwd, env=env or base_env(),
                           capture_output=True, timeout=timeout, **kwargs)
 
 
@@ -179,4 +209,4 @@ class ScratchDirTest(unittest.TestCase):
 
 
 __all__ = ["Terminal", "ScratchDirTest", "run_piped", "mazovia", "from_mazovia", "plain",
-           "base_env", "signal"]
+           "base_env", "signal", "command", "PROGRAM", "WINDOWS"]

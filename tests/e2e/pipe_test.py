@@ -7,7 +7,7 @@ import threading
 import time
 import unittest
 
-from harness import BINARY, ScratchDirTest, base_env, from_mazovia, plain, run_piped
+from harness import PROGRAM, WINDOWS, ScratchDirTest, base_env, from_mazovia, plain, run_piped
 
 
 def read_until_prompt(proc, count, timeout=10):
@@ -46,7 +46,7 @@ class ManyAtOnce(ScratchDirTest):
     def test_conversations_started_together_in_one_folder_each_keep_a_log_of_their_own(self):
         count = 48
         inputs = [f"rozmowa {n}\nxyzzy {n}\nspadam\n".encode() for n in range(count)]
-        procs = [subprocess.Popen([BINARY], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+        procs = [subprocess.Popen(PROGRAM, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                   stderr=subprocess.PIPE, cwd=self.dir, env=base_env())
                  for _ in range(count)]
         results = [proc.communicate(data, timeout=60) for proc, data in zip(procs, inputs)]
@@ -123,7 +123,7 @@ class Piped(ScratchDirTest):
     def test_closed_output_is_reported_with_its_error_code(self):
         read_end, write_end = os.pipe()
         os.close(read_end)
-        proc = subprocess.run([BINARY], input=b"xyzzy\n", stdout=write_end, stderr=subprocess.PIPE,
+        proc = subprocess.run(PROGRAM, input=b"xyzzy\n", stdout=write_end, stderr=subprocess.PIPE,
                               cwd=self.dir, env=base_env(), timeout=30)
         os.close(write_end)
         self.assertEqual(proc.returncode, 32)  # EPIPE
@@ -132,7 +132,7 @@ class Piped(ScratchDirTest):
     def test_output_that_fails_midway_keeps_every_turn(self):
         """The reader goes away after the first reply; the program learns it
         when it shows the second, and the log keeps both turns."""
-        proc = subprocess.Popen([BINARY], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+        proc = subprocess.Popen(PROGRAM, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                 stderr=subprocess.PIPE, cwd=self.dir, env=base_env())
         proc.stdin.write(b"xyzzy\n")
         proc.stdin.flush()
@@ -149,7 +149,7 @@ class Piped(ScratchDirTest):
 
     def test_a_full_disk_behind_the_output(self):
         with open("/dev/full", "wb") as full:
-            proc = subprocess.run([BINARY], input=b"xyzzy\n", stdout=full, stderr=subprocess.PIPE,
+            proc = subprocess.run(PROGRAM, input=b"xyzzy\n", stdout=full, stderr=subprocess.PIPE,
                                   cwd=self.dir, env=base_env(), timeout=30)
         self.assertEqual(proc.returncode, 28)  # ENOSPC
         self.assertIn("nr 28 przy wypisywaniu na ekran", proc.stderr.decode())
@@ -160,7 +160,7 @@ class Piped(ScratchDirTest):
                  ("a directory", {"stdin": os.open(self.dir, os.O_RDONLY)}, 21)]
         for name, kwargs, error in cases:
             with self.subTest(name):
-                proc = subprocess.run([BINARY], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                proc = subprocess.run(PROGRAM, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                                       cwd=self.dir, env=base_env(), timeout=30, **kwargs)
                 self.assertEqual(proc.returncode, error, proc.stderr)
                 self.assertIn(f"nr {error} przy czytaniu wiersza", proc.stderr.decode())
@@ -177,7 +177,7 @@ class Piped(ScratchDirTest):
         with open(self.path("input"), "wb") as f:
             f.write(data)
         with open(self.path("input"), "rb") as f:
-            proc = subprocess.run([BINARY], stdin=f, capture_output=True, cwd=self.dir,
+            proc = subprocess.run(PROGRAM, stdin=f, capture_output=True, cwd=self.dir,
                                   env=base_env(), timeout=30)
         self.assertEqual(proc.returncode, 0, proc.stderr)
         lines = self.log().split(b"\r\n")
@@ -185,7 +185,7 @@ class Piped(ScratchDirTest):
         self.assertEqual(lines[2], b"TY> \x92za")
 
     def test_closed_standard_output_never_lands_in_the_log(self):
-        proc = subprocess.run([BINARY], input=b"xyzzy\n", stdout=subprocess.DEVNULL,
+        proc = subprocess.run(PROGRAM, input=b"xyzzy\n", stdout=subprocess.DEVNULL,
                               stderr=subprocess.PIPE, cwd=self.dir, env=base_env(), timeout=30,
                               preexec_fn=lambda: os.close(1))
         self.assertEqual(proc.returncode, 9)  # EBADF
@@ -197,7 +197,7 @@ class Piped(ScratchDirTest):
         for sig, returncode in ((signal.SIGTERM, -signal.SIGTERM), (signal.SIGHUP, -signal.SIGHUP),
                                 (signal.SIGINT, 255)):
             with self.subTest(signal.Signals(sig).name):
-                proc = subprocess.Popen([BINARY], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                proc = subprocess.Popen(PROGRAM, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                         cwd=self.dir, env=base_env())
                 proc.stdin.write(b"xyzzy\nhalf a li")
                 proc.stdin.flush()
@@ -212,7 +212,7 @@ class Piped(ScratchDirTest):
                 os.remove(self.path("bajdak.001"))
 
     def test_the_log_is_on_disk_while_half_a_line_waits_for_its_end(self):
-        proc = subprocess.Popen([BINARY], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+        proc = subprocess.Popen(PROGRAM, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                 cwd=self.dir, env=base_env())
         proc.stdin.write(b"xyzzy\nab")
         proc.stdin.flush()
@@ -230,7 +230,7 @@ class Piped(ScratchDirTest):
         still ends it, with the log closed on every turn it took."""
         read_end, write_end = os.pipe()
         lines = [b"wiersz %d\n" % i for i in range(20000)]
-        proc = subprocess.Popen([BINARY], stdin=subprocess.PIPE, stdout=write_end, cwd=self.dir,
+        proc = subprocess.Popen(PROGRAM, stdin=subprocess.PIPE, stdout=write_end, cwd=self.dir,
                                 env=base_env())
         os.close(write_end)
 

@@ -39,11 +39,17 @@ class Files : public ::testing::Test {
     std::ofstream(fs::path(name));
     ASSERT_TRUE(SetFileAttributesW(name, attributes));
   }
-  // A symbolic link, where the system lets this program make one.
+  // A symbolic link, where the system lets this program make one (wine 8
+  // says it has made one, and has not).
   static bool linkTo(const wchar_t* link, const wchar_t* target, bool directory) {
     const DWORD flags = (directory ? SYMBOLIC_LINK_FLAG_DIRECTORY : 0) |
                         SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE;
-    return CreateSymbolicLinkW(link, target, flags) != 0;
+    WIN32_FIND_DATAW found;
+    if (!CreateSymbolicLinkW(link, target, flags)) return false;
+    const HANDLE h = FindFirstFileW(link, &found);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    FindClose(h);
+    return true;
   }
   fs::path dir_, previous_;
   TextFile file_;

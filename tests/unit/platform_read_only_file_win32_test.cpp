@@ -75,7 +75,7 @@ TEST_F(ReadOnly, ReportsWhyAFileCannotBeRead) {
 TEST_F(ReadOnly, NamesInUtf8) {
   std::ofstream(dir_ / L"\u017c\u00f3\u0142w", std::ios::binary) << "x";
   ReadOnlyFile file;
-  ASSERT_TRUE(succeeded(readOnlyOpen(file, path("\xc5\xbc\xc3\xb3\xc5\x82w"))));
+  ASSERT_TRUE(succeeded(readOnlyOpen(file, dir_.string() + "\\\xc5\xbc\xc3\xb3\xc5\x82w")));
   EXPECT_EQ(readAll(file, 10), "x");
   readOnlyClose(file);
 }
