@@ -188,6 +188,13 @@ DWORD endScreenLine() {
   return wide_text::writeConsole(console.screen, L"\n");
 }
 
+// The bell: a short tone, as the line editor of Windows' own shell gives.
+// A BEL written to the console would do on Windows, but wine's console
+// drops it, where its tone reaches the terminal as a BEL.
+void ringBell() {
+  Beep(1221, 50);
+}
+
 }  // namespace
 
 void openEditor() {
@@ -218,7 +225,7 @@ LineRead readWithEditor(ShortString& line) {
     bool refused = false;
     const bool entered = takeKeys(records, refused);
     DWORD error = draw();
-    if (error == 0 && refused) error = wide_text::writeConsole(console.screen, L"\a");
+    if (refused) ringBell();
     if (error == 0 && entered) error = endScreenLine();
     if (error != 0) return {LineStatus::ShowFailed, {int(error), 0}};
     if (pendingSignal.load() != 0) return {LineStatus::ReadFailed, pendingSignalResult()};

@@ -10,6 +10,20 @@ import unittest
 from harness import PROGRAM, WINDOWS, ScratchDirTest, base_env, from_mazovia, plain, run_piped
 
 
+# The system's numbers for the failures these tests make.
+if WINDOWS:
+    # ERROR_NO_DATA on Windows, ERROR_PIPE_NOT_CONNECTED under wine;
+    # ERROR_DISK_FULL; ERROR_INVALID_HANDLE.
+    BROKEN_PIPE, DISK_FULL, BAD_OUTPUT = (232, 233), (112,), (6,)
+else:
+    BROKEN_PIPE, DISK_FULL, BAD_OUTPUT = (32,), (28,), (9,)  # EPIPE, ENOSPC, EBADF
+
+# Windows has no signals but the console's break key, which wine makes of
+# SIGINT; it ends a Windows program on the others itself, before the program
+# can do anything.
+POSIX_SIGNALS_ONLY = "a POSIX signal: wine ends a Windows program on it by itself"
+
+
 def read_until_prompt(proc, count, timeout=10):
     """Reads the program's output until its count-th "TY> "."""
     deadline = time.monotonic() + timeout
@@ -126,8 +140,8 @@ class Piped(ScratchDirTest):
         proc = subprocess.run(PROGRAM, input=b"xyzzy\n", stdout=write_end, stderr=subprocess.PIPE,
                               cwd=self.dir, env=base_env(), timeout=30)
         os.close(write_end)
-        self.assertEqual(proc.returncode, 32)  # EPIPE
-        self.assertIn("nr 32 przy wypisywaniu na ekran", proc.stderr.decode())
+        self.assertIn(proc.returncode, BROKEN_PIPE)
+        self.assertIn(f"nr {proc.returncode} przy wypisywaniu na ekran", proc.stderr.decode())
 
     def test_output_that_fails_midway_keeps_every_turn(self):
         """The reader goes away after the first reply; the program learns it
@@ -140,8 +154,9 @@ class Piped(ScratchDirTest):
         proc.stdout.close()
         proc.stdin.write(b"abc\n")
         proc.stdin.flush()
-        self.assertEqual(proc.wait(timeout=10), 32)
-        self.assertIn("nr 32 przy wypisywaniu na ekran", proc.stderr.read().decode())
+        self.assertIn(proc.wait(timeout=10), BROKEN_PIPE)
+        self.assertIn(f"nr {proc.returncode} przy wypisywaniu na ekran",
+                      proc.stderr.read().decode())
         proc.stdin.close()
         proc.stderr.close()
         log = self.log().split(b"\r\n")
@@ -151,8 +166,8 @@ class Piped(ScratchDirTest):
         with open("/dev/full", "wb") as full:
             proc = subprocess.run(PROGRAM, input=b"xyzzy\n", stdout=full, stderr=subprocess.PIPE,
                                   cwd=self.dir, env=base_env(), timeout=30)
-        self.assertEqual(proc.returncode, 28)  # ENOSPC
-        self.assertIn("nr 28 przy wypisywaniu na ekran", proc.stderr.decode())
+        self.assertIn(proc.returncode, DISK_FULL)
+        self.assertIn(f"nr {proc.returncode} przy wypisywaniu na ekran", proc.stderr.decode())
         self.assertEqual(self.log(), b"", "the title and prompt fail before the first read")
 
     def test_input_that_cannot_be_read(self):
@@ -162,6 +177,11 @@ class Piped(ScratchDirTest):
             with self.subTest(name):
                 proc = subprocess.run(PROGRAM, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                                       cwd=self.dir, env=base_env(), timeout=30, **kwargs)
+                if WINDOWS:
+                    # Wine makes a handle of its own of either, which fails
+                    # with a number of its own (ERROR_INVALID_FUNCTION).
+                    self.assertNotEqual(proc.returncode, 0, proc.stderr)
+                    error = proc.returncode
                 self.assertEqual(proc.returncode, error, proc.stderr)
                 self.assertIn(f"nr {error} przy czytaniu wiersza", proc.stderr.decode())
                 self.assertEqual(self.log(), b"")
@@ -188,8 +208,8 @@ class Piped(ScratchDirTest):
         proc = subprocess.run(PROGRAM, input=b"xyzzy\n", stdout=subprocess.DEVNULL,
                               stderr=subprocess.PIPE, cwd=self.dir, env=base_env(), timeout=30,
                               preexec_fn=lambda: os.close(1))
-        self.assertEqual(proc.returncode, 9)  # EBADF
-        self.assertIn("nr 9 przy wypisywaniu na ekran", proc.stderr.decode())
+        self.assertIn(proc.returncode, BAD_OUTPUT)
+        self.assertIn(f"nr {proc.returncode} przy wypisywaniu na ekran", proc.stderr.decode())
         self.assertEqual(self.log(), b"")
 
     def test_termination_while_waiting_keeps_the_log(self):
@@ -197,6 +217,8 @@ class Piped(ScratchDirTest):
         for sig, returncode in ((signal.SIGTERM, -signal.SIGTERM), (signal.SIGHUP, -signal.SIGHUP),
                                 (signal.SIGINT, 255)):
             with self.subTest(signal.Signals(sig).name):
+                if WINDOWS and sig != signal.SIGINT:
+                    self.skipTest(POSIX_SIGNALS_ONLY)
                 proc = subprocess.Popen(PROGRAM, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                         cwd=self.dir, env=base_env())
                 proc.stdin.write(b"xyzzy\nhalf a li")
@@ -225,6 +247,7 @@ class Piped(ScratchDirTest):
         proc.stdout.close()
         self.assertEqual(self.log().split(b"\r\n")[2], b"TY> abc")
 
+    @unittest.skipIf(WINDOWS, POSIX_SIGNALS_ONLY)
     def test_termination_while_the_output_is_stuck(self):
         """Nobody reads the output: the program waits to write, and a signal
         still ends it, with the log closed on every turn it took."""

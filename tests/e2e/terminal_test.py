@@ -6,11 +6,15 @@ import signal
 import time
 import unittest
 
-from harness import ScratchDirTest, Terminal, base_env, from_mazovia, mazovia, plain
+from harness import WINDOWS, ScratchDirTest, Terminal, base_env, from_mazovia, mazovia, plain
 
 GREEN, CYAN = b"\x1b[32m", b"\x1b[36m"
 REPLY_COLOURS = {b"\x1b[91m": "hostile", b"\x1b[93m": "neutral", b"\x1b[92m": "friendly"}
 TITLE = "TRELOMAT (!) - SZTUCZNA INTELIGENCJA BY IMRIK"
+
+# What only a POSIX terminal and its line editor, GNU readline, have.
+READLINE_ONLY = "GNU readline's commands: the Windows console's line editor is the program's own"
+POSIX_SIGNALS_ONLY = "a POSIX signal: wine ends a Windows program on it by itself"
 
 
 def replies(output):
@@ -51,6 +55,7 @@ class Colours(ScratchDirTest):
         # of the input is cyan, the parting yellow again.
         self.assertRegex(t.output, rb"JA> \x1b\[93m[^\r\n]*\r\n\x1b\[36mTY> \r\n\x1b\[93m    \S")
 
+    @unittest.skipIf(WINDOWS, "job control: Windows has none, and wine's console swallows Ctrl+Z")
     def test_typing_goes_on_in_cyan_after_ctrl_z(self):
         # Stopping gives the terminal its own colours back. This program is
         # alone in its session here, so the kernel does not stop it, and it
@@ -69,6 +74,7 @@ class Colours(ScratchDirTest):
         self.assertRegex(after_stop, rb"^[^\x1b]*\x1b\[36m[^\x1b]*TY> abcd\r\nJA> \x1b\[93m")
         self.assertEqual(self.log().split(b"\r\n")[0], b"TY> abcd")
 
+    @unittest.skipIf(WINDOWS, "the Windows console has no terminal type: its colours are its own")
     def test_no_colour_on_a_dumb_terminal_and_no_setting_to_turn_it_off(self):
         for env, coloured in (({"TERM": "dumb"}, False), ({"NO_COLOR": "1"}, True)):
             with self.subTest(env=env):
@@ -121,6 +127,7 @@ class LineEditor(ScratchDirTest):
                 self.assertEqual(line, logged)
                 os.remove(self.path("bajdak.001"))
 
+    @unittest.skipIf(WINDOWS, READLINE_ONLY)
     def test_text_brought_back_is_cut_to_126(self):
         # Ctrl+U and Ctrl+W kill text, Ctrl+Y yanks it back, as often as asked.
         cases = [("line killed, yanked twice", "a" * 100 + "\x15\x19\x19", b"a" * 126),
@@ -157,6 +164,8 @@ class LineEditor(ScratchDirTest):
         ]
         for name, keys, logged in cases:
             with self.subTest(name):
+                if WINDOWS and name.startswith("bracketed paste"):
+                    self.skipTest("a terminal's paste marks: the Windows console pastes as keys")
                 self.forget_logs()
                 line, t = self.typed_line_logged(keys)
                 self.assertEqual(line, logged)
@@ -231,6 +240,7 @@ class Ending(ScratchDirTest):
         self.check_log()
         self.assertTrue(t.output.rstrip(b"\r\n").endswith(b"\x1b[0m"), t.output[-40:])
 
+    @unittest.skipIf(WINDOWS, POSIX_SIGNALS_ONLY)
     def test_signal_while_typing_ends_by_it_and_keeps_the_turns(self):
         for sig in (signal.SIGTERM, signal.SIGHUP):
             with self.subTest(signal.Signals(sig).name):
@@ -258,8 +268,9 @@ class LogNames(ScratchDirTest):
         os.mkdir(self.path("bajdak.001"))
         t = self.terminal()
         code = t.wait_exit()
-        self.assertEqual(code, 17)  # EEXIST
-        self.assertIn("nr 17 przy tworzeniu pliku bajdak.001", plain(t.output))
+        exists = 80 if WINDOWS else 17  # ERROR_FILE_EXISTS, EEXIST
+        self.assertEqual(code, exists)
+        self.assertIn(f"nr {exists} przy tworzeniu pliku bajdak.001", plain(t.output))
 
     def test_all_999_taken_gives_the_message_and_nothing_else(self):
         for n in range(1, 1000):
