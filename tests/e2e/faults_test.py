@@ -12,6 +12,11 @@ import unittest
 from harness import PROGRAM, WINDOWS, ScratchDirTest, base_env, mazovia, plain, run_piped
 
 EFBIG, ENOENT, EACCES = 27, 2, 13
+EEXIST = 17
+if WINDOWS:
+    # Wine's number for a write past the file size limit (ERROR_GEN_FAILURE);
+    # ERROR_ACCESS_DENIED; ERROR_FILE_EXISTS.
+    EFBIG, EACCES, EEXIST = 31, 5, 80
 
 
 def size_limit(limit, xfsz=signal.SIG_IGN):
@@ -50,9 +55,11 @@ class LogCannotGrow(ScratchDirTest):
         for name, xfsz in (("signal ignored by the parent", signal.SIG_IGN),
                            ("signal at its default", signal.SIG_DFL)):
             with self.subTest(name):
+                if WINDOWS and xfsz == signal.SIG_DFL:
+                    self.skipTest("a POSIX signal: wine ends a Windows program on it by itself")
                 r = run_piped(self.dir, data, preexec_fn=size_limit(self.LIMIT, xfsz))
                 self.assertEqual(r.returncode, EFBIG, r.stderr)
-                self.assertIn("nr 27 przy zapisie do pliku bajdak.001", r.stderr.decode())
+                self.assertIn(f"nr {EFBIG} przy zapisie do pliku bajdak.001", r.stderr.decode())
                 self.check_whole_lines_that_fit(self.log(), conversation_on_screen(r.stdout))
                 os.remove(self.path("bajdak.001"))
 
@@ -74,7 +81,7 @@ class LogCannotGrow(ScratchDirTest):
         out += proc.stdout.read()
         err = proc.stderr.read().decode()
         self.assertEqual(proc.wait(timeout=10), EFBIG, err)
-        self.assertIn("nr 27 przy zapisie do pliku bajdak.001", err)
+        self.assertIn(f"nr {EFBIG} przy zapisie do pliku bajdak.001", err)
         self.check_whole_lines_that_fit(self.log(), conversation_on_screen(out))
         for stream in (proc.stdin, proc.stdout, proc.stderr):
             try:
@@ -84,6 +91,7 @@ class LogCannotGrow(ScratchDirTest):
 
 
 class LogNames(ScratchDirTest):
+    @unittest.skipIf(WINDOWS, "wine shows a Windows program no link that leads nowhere")
     def test_a_dangling_link_takes_its_name_and_nothing_is_made_behind_it(self):
         os.symlink("nowhere", self.path("bajdak.001"))
         os.symlink(self.path("elsewhere/deeper"), self.path("bajdak.003"))
@@ -106,8 +114,8 @@ class LogNames(ScratchDirTest):
     def test_a_directory_holding_the_name_through_a_pipe(self):
         os.mkdir(self.path("bajdak.001"))
         r = run_piped(self.dir, b"xyzzy\n")
-        self.assertEqual(r.returncode, 17)  # EEXIST
-        self.assertIn("nr 17 przy tworzeniu pliku bajdak.001", r.stderr.decode())
+        self.assertEqual(r.returncode, EEXIST)
+        self.assertIn(f"nr {EEXIST} przy tworzeniu pliku bajdak.001", r.stderr.decode())
         self.assertEqual(r.stdout, b"", "nothing is shown before the log exists")
         self.assertEqual(os.listdir(self.path("bajdak.001")), [])
 
@@ -116,21 +124,32 @@ class CurrentDirectory(ScratchDirTest):
     def test_an_unwritable_directory_stops_with_the_error_code(self):
         os.chmod(self.dir, 0o555)
         kwargs = {}
-        if os.geteuid() == 0:
+        if os.geteuid() == 0 and WINDOWS:
+            # Wine runs only as the owner of its prefix. An immutable folder
+            # takes no new file from root either.
+            if subprocess.run(["chattr", "+i", self.dir], capture_output=True).returncode != 0:
+                self.skipTest("no way here to make a folder that root cannot write")
+            try:
+                r = run_piped(self.dir, b"xyzzy\n")
+            finally:
+                subprocess.run(["chattr", "-i", self.dir], check=True)
+        elif os.geteuid() == 0:
             # Root writes anywhere; the program runs as an ordinary user.
             try:
                 nobody = pwd.getpwnam("nobody")
             except KeyError:
                 self.skipTest("no unprivileged user to run as")
             kwargs = {"user": nobody.pw_uid, "group": nobody.pw_gid, "extra_groups": []}
-        try:
-            r = run_piped(self.dir, b"xyzzy\n", **kwargs)
-        except PermissionError:
-            self.skipTest("the program cannot be run as an unprivileged user from here")
+        if not (os.geteuid() == 0 and WINDOWS):
+            try:
+                r = run_piped(self.dir, b"xyzzy\n", **kwargs)
+            except PermissionError:
+                self.skipTest("the program cannot be run as an unprivileged user from here")
         self.assertEqual(r.returncode, EACCES, r.stderr)
-        self.assertIn("nr 13 przy tworzeniu pliku bajdak.001", r.stderr.decode())
+        self.assertIn(f"nr {EACCES} przy tworzeniu pliku bajdak.001", r.stderr.decode())
         self.assertEqual(os.listdir(self.dir), [])
 
+    @unittest.skipIf(WINDOWS, "wine starts a program in a folder that is gone in another one")
     def test_a_removed_directory_stops_with_the_error_code(self):
         gone = self.path("gone")
         os.mkdir(gone)

@@ -5,7 +5,7 @@ import select
 import subprocess
 import unittest
 
-from harness import ScratchDirTest, base_env, run_piped
+from harness import WINDOWS, ScratchDirTest, Terminal, base_env, command, plain, run_piped
 
 READER = os.environ.get("TRELOMAT_LOG", "trelomat-log")
 
@@ -14,9 +14,23 @@ MAZOVIA_LETTERS = bytes([134, 141, 145, 146, 164, 162, 158, 166, 167,
                          143, 149, 144, 156, 165, 163, 152, 160, 161])
 UTF8_LETTERS = "ąćęłńóśźżĄĆĘŁŃÓŚŹŻ".encode()
 
+# The system's reason for an error, as the reader reports it: POSIX's text,
+# or on Windows wine's and Windows' own texts for the same error.
+WINDOWS_REASONS = {
+    "No such file or directory": ("File not found", "The system cannot find the file specified"),
+    "Is a directory": ("Access denied", "Access is denied"),
+    "No space left on device": ("Disk full", "There is not enough space on the disk"),
+}
+
+
+def reported(what, posix_reason):
+    """The lines the reader may report about `what`."""
+    reasons = WINDOWS_REASONS[posix_reason] if WINDOWS else (posix_reason,)
+    return [f"trelomat-log: {what}: {reason}\n" for reason in reasons]
+
 
 def read_logs(*args, **kwargs):
-    return subprocess.run([READER, *args], capture_output=True, env=base_env(), timeout=60,
+    return subprocess.run(command(READER, *args), capture_output=True, env=base_env(), timeout=60,
                           **kwargs)
 
 
@@ -47,6 +61,12 @@ class LogReader(ScratchDirTest):
         self.assertEqual(r.returncode, 0, r.stderr)
         self.assertEqual(r.stdout, b"TY> " + UTF8_LETTERS + b"\nJA> Ok.\n")
 
+    def test_at_a_terminal_every_polish_letter_shows(self):
+        log = self.write("bajdak.001", b"TY> " + MAZOVIA_LETTERS + b"\r\nJA> Ok.\r\n")
+        t = Terminal(self.dir, base_env(), args=command(READER, log))
+        self.assertEqual(t.wait_exit(), 0)
+        self.assertEqual(plain(t.output), "TY> ąćęłńóśźżĄĆĘŁŃÓŚŹŻ\nJA> Ok.\n")
+
     def test_standard_input_and_files_in_the_order_given(self):
         first = self.write("bajdak.001", b"TY> a\r\n")
         r = read_logs(first, "-", first, input=b"TY> z\x9e\r\n")
@@ -59,8 +79,7 @@ class LogReader(ScratchDirTest):
         r = read_logs(missing, log)
         self.assertEqual(r.returncode, 1)
         self.assertEqual(r.stdout, b"TY> a\n")
-        self.assertEqual(r.stderr.decode(),
-                         f"trelomat-log: {missing}: No such file or directory\n")
+        self.assertIn(r.stderr.decode(), reported(missing, "No such file or directory"))
         self.assertFalse(os.path.exists(missing), "reading creates nothing")
 
     def test_a_directory_is_reported_as_such(self):
@@ -68,7 +87,7 @@ class LogReader(ScratchDirTest):
         r = read_logs(self.dir, log)
         self.assertEqual(r.returncode, 1)
         self.assertEqual(r.stdout, b"TY> a\n")
-        self.assertEqual(r.stderr.decode(), f"trelomat-log: {self.dir}: Is a directory\n")
+        self.assertIn(r.stderr.decode(), reported(self.dir, "Is a directory"))
 
     @unittest.skipIf(os.geteuid() == 0, "root reads a file whatever its mode")
     def test_an_unreadable_file_is_reported(self):
@@ -97,7 +116,7 @@ class LogReader(ScratchDirTest):
         self.assertEqual(r.stdout.decode(), "TY> \ufffd[2J\ufffd]0;title\ufffdx\ufffdy\n")
 
     def test_a_log_is_shown_as_it_arrives(self):
-        proc = subprocess.Popen([READER, "-"], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+        proc = subprocess.Popen(command(READER, "-"), stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                 env=base_env())
         try:
             proc.stdin.write(b"TY> pierwszy\r\n")
@@ -143,12 +162,11 @@ class LogReader(ScratchDirTest):
     def test_output_that_cannot_be_written_is_reported(self):
         log = self.write("bajdak.001", b"TY> a\r\n")
         with open("/dev/full", "wb") as full:
-            r = subprocess.run([READER, log, log], stdout=full, stderr=subprocess.PIPE,
+            r = subprocess.run(command(READER, log, log), stdout=full, stderr=subprocess.PIPE,
                                env=base_env(), timeout=60)
         self.assertEqual(r.returncode, 1)
-        self.assertEqual(r.stderr.decode(),
-                         "trelomat-log: standard output: No space left on device\n",
-                         "reported once: the second file is not tried")
+        self.assertIn(r.stderr.decode(), reported("standard output", "No space left on device"),
+                      "reported once: the second file is not tried")
 
 
 if __name__ == "__main__":
