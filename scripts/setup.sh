@@ -4,8 +4,15 @@
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Installs the Debian packages that are missing when run as root; otherwise
-# prints the line that would install them and stops.
+# prints the line that would install them and stops. With
+# --no-install-recommends first, only what the packages depend on comes
+# along (wine recommends hundreds of megabytes that the tests never use).
 need_packages() {
+  local options=()
+  if [ "${1:-}" = --no-install-recommends ]; then
+    options+=("$1")
+    shift
+  fi
   local missing=()
   local p
   for p in "$@"; do
@@ -14,10 +21,11 @@ need_packages() {
   [ ${#missing[@]} -eq 0 ] && return 0
   if [ "$(id -u)" -eq 0 ]; then
     echo "Installing: ${missing[*]}" >&2
-    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >&2
+    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
+      "${options[@]}" "${missing[@]}" >&2
   else
     echo "Missing packages. Install them with:" >&2
-    echo "  sudo apt-get install -y ${missing[*]}" >&2
+    echo "  sudo apt-get install -y ${options[*]} ${missing[*]}" >&2
     exit 1
   fi
 }
@@ -30,6 +38,10 @@ TEST_PACKAGES=(libgtest-dev libgmock-dev python3)
 PACKAGE_TEST_PACKAGES=(mandoc man-db groff-base dpkg-dev file binutils lintian)
 # The fuzz run: clang, and libFuzzer's runtime, which Debian packages apart.
 FUZZ_PACKAGES=(clang libclang-rt-dev)
+# The Windows build: the mingw-w64 cross compiler (posix threads), wine to
+# run what it builds, GoogleTest's sources (in libgtest-dev) to build for
+# Windows, and chattr (e2fsprogs) for a folder that root cannot write.
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine64 wine libgtest-dev e2fsprogs python3)
 
 # configure_and_build DIR [cmake options...]
 configure_and_build() {

@@ -1,0 +1,83 @@
+"""The Windows zip, checked as someone unpacking it on Windows sees it."""
+
+import os
+import shlex
+import shutil
+import subprocess
+import tempfile
+import unittest
+import zipfile
+
+BUILD = os.environ["TRELOMAT_BUILD_DIR"]
+VERSION = os.environ["TRELOMAT_VERSION"]
+RUNNER = shlex.split(os.environ.get("TRELOMAT_RUNNER", ""))
+OBJDUMP = os.environ["TRELOMAT_OBJDUMP"]
+
+FOLDER = f"trelomat-{VERSION}-windows-x86_64"
+FILES = ["CZYTAJ.TXT", "LICENSE.TXT", "trelomat-log.exe", "trelomat.exe"]
+# What every Windows has; the programs are linked statically with the rest.
+SYSTEM_DLLS = {"kernel32.dll", "msvcrt.dll"}
+
+
+def run(*args, **kwargs):
+    return subprocess.run(args, capture_output=True, check=True, timeout=300, **kwargs)
+
+
+class Zip(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.scratch = tempfile.mkdtemp(prefix="trelomat-zip-")
+        run("cpack", "-G", "ZIP", "-B", cls.scratch, "--config",
+            os.path.join(BUILD, "CPackConfig.cmake"))
+        cls.zip = zipfile.ZipFile(os.path.join(cls.scratch, FOLDER + ".zip"))
+        cls.root = os.path.join(cls.scratch, "unpacked")
+        cls.zip.extractall(cls.root)
+        cls.folder = os.path.join(cls.root, FOLDER)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.zip.close()
+        shutil.rmtree(cls.scratch, ignore_errors=True)
+
+    def test_both_programs_the_licence_and_the_read_me_in_one_folder(self):
+        self.assertEqual(sorted(self.zip.namelist()), [f"{FOLDER}/{name}" for name in FILES])
+
+    def test_the_programs_need_only_what_windows_has(self):
+        for program in ("trelomat.exe", "trelomat-log.exe"):
+            with self.subTest(program):
+                dump = run(OBJDUMP, "-p", os.path.join(self.folder, program), text=True).stdout
+                dlls = {line.split(":", 1)[1].strip().lower()
+                        for line in dump.splitlines() if "DLL Name:" in line}
+                self.assertEqual(dlls, SYSTEM_DLLS)
+                self.assertNotIn(".debug_info", run(OBJDUMP, "-h", os.path.join(
+                    self.folder, program), text=True).stdout, "stripped")
+
+    def test_the_texts_open_in_notepad(self):
+        for name in ("CZYTAJ.TXT", "LICENSE.TXT"):
+            with self.subTest(name):
+                data = self.zip.read(f"{FOLDER}/{name}")
+                self.assertEqual(data.count(b"\n"), data.count(b"\r\n"), "CR LF line ends")
+                self.assertGreater(data.count(b"\r\n"), 20)
+        readme = self.zip.read(f"{FOLDER}/CZYTAJ.TXT")
+        self.assertTrue(readme.startswith(b"\xef\xbb\xbf"), "marked as UTF-8")
+        text = readme.decode("utf-8-sig")
+        self.assertIn("TRELOMAT dla Windows", text)  # Polish
+        self.assertIn("TRELOMAT for Windows", text)  # and English
+        self.assertIn("trelomat-log bajdak.001", text)
+        self.assertIn("GNU GENERAL PUBLIC LICENSE", self.zip.read(f"{FOLDER}/LICENSE.TXT").decode())
+
+    def test_the_unpacked_programs_run(self):
+        work = tempfile.mkdtemp(dir=self.scratch)
+        talk = subprocess.run([*RUNNER, os.path.join(self.folder, "trelomat.exe")],
+                              input="Cześć\nspadam\n".encode(), capture_output=True, cwd=work,
+                              timeout=60)
+        self.assertEqual(talk.returncode, 0, talk.stderr)
+        self.assertIn("TY> Cześć\n", talk.stdout.decode())
+        shown = subprocess.run([*RUNNER, os.path.join(self.folder, "trelomat-log.exe"),
+                                "bajdak.001"], capture_output=True, cwd=work, timeout=60)
+        self.assertEqual(shown.returncode, 0, shown.stderr)
+        self.assertTrue(shown.stdout.decode().startswith("TY> Cześć\nJA> "), shown.stdout)
+
+
+if __name__ == "__main__":
+    unittest.main()
