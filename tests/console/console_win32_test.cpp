@@ -1,0 +1,276 @@
+// The console on Windows as its screen buffer shows it: the line editor's
+// drawing of lines that wrap, colours, and the modes given back. Keys are
+// put into the console's input as the keyboard would; what is on the
+// screen is read back from the console.
+//
+// The program runs on a console of its own, 30 columns wide (see
+// in_console.py); its report goes to standard error, off the screen.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/console.h"
+
+namespace {
+
+HANDLE input() {
+  return GetStdHandle(STD_INPUT_HANDLE);
+}
+HANDLE screen() {
+  return GetStdHandle(STD_OUTPUT_HANDLE);
+}
+
+CONSOLE_SCREEN_BUFFER_INFO screenInfo() {
+  CONSOLE_SCREEN_BUFFER_INFO info{};
+  GetConsoleScreenBufferInfo(screen(), &info);
+  return info;
+}
+
+INPUT_RECORD key(WORD virtualKey, wchar_t character = 0) {
+  INPUT_RECORD r{};
+  r.EventType = KEY_EVENT;
+  r.Event.KeyEvent.bKeyDown = TRUE;
+  r.Event.KeyEvent.wRepeatCount = 1;
+  r.Event.KeyEvent.wVirtualKeyCode = virtualKey;
+  r.Event.KeyEvent.uChar.UnicodeChar = character;
+  return r;
+}
+
+// Keys put in all at once come to the editor in one batch, as a paste does.
+void press(WORD virtualKey, wchar_t character = 0) {
+  const INPUT_RECORD r = key(virtualKey, character);
+  DWORD written = 0;
+  WriteConsoleInputW(input(), &r, 1, &written);
+}
+
+void type(std::wstring_view text) {
+  for (const wchar_t c : text) press(0, c);
+}
+
+std::vector<INPUT_RECORD> keys(std::wstring_view text) {
+  std::vector<INPUT_RECORD> k;
+  for (const wchar_t c : text) k.push_back(key(0, c));
+  return k;
+}
+
+std::vector<INPUT_RECORD> keys(WORD virtualKey, int times) {
+  return std::vector<INPUT_RECORD>(std::size_t(times), key(virtualKey));
+}
+
+// Keys one at a time, as typed: each is put in once the editor has taken
+// the one before, so that the line is drawn again after every key.
+class Typist {
+ public:
+  explicit Typist(std::vector<INPUT_RECORD> keys)
+      : thread_([k = std::move(keys)] {
+          for (const INPUT_RECORD& r : k) {
+            DWORD written = 0;
+            WriteConsoleInputW(input(), &r, 1, &written);
+            DWORD waiting = 1;
+            while (GetNumberOfConsoleInputEvents(input(), &waiting) && waiting > 0) Sleep(1);
+          }
+          const INPUT_RECORD enter = key(VK_RETURN, L'\r');
+          DWORD written = 0;
+          WriteConsoleInputW(input(), &enter, 1, &written);
+        }) {}
+  ~Typist() { thread_.join(); }
+
+ private:
+  std::thread thread_;
+};
+
+std::vector<INPUT_RECORD> operator+(std::vector<INPUT_RECORD> a,
+                                    const std::vector<INPUT_RECORD>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// A screen row as text, without the spaces at its end.
+std::wstring row(SHORT y) {
+  const SHORT width = screenInfo().dwSize.X;
+  std::wstring text(std::size_t(width), L' ');
+  DWORD read = 0;
+  ReadConsoleOutputCharacterW(screen(), text.data(), DWORD(width), {0, y}, &read);
+  text.resize(read);
+  while (!text.empty() && text.back() == L' ') text.pop_back();
+  return text;
+}
+
+WORD attributeAt(SHORT x, SHORT y) {
+  WORD attribute = 0;
+  DWORD read = 0;
+  ReadConsoleOutputAttribute(screen(), &attribute, 1, {x, y}, &read);
+  return attribute;
+}
+
+class Console : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    GetConsoleMode(input(), &inputModeAtStart);
+    attributesAtStart = screenInfo().wAttributes;
+    consoleOpen();
+  }
+
+  // The prompt at the top of a cleared screen, in the prompt's colour; the
+  // row it is on.
+  SHORT prompt() {
+    consoleClear();
+    consoleSetColour(3);
+    consoleWrite("TY> ");
+    return screenInfo().dwCursorPosition.Y;
+  }
+
+  std::string readLine() {
+    press(VK_RETURN, L'\r');
+    return readTypedLine();
+  }
+
+  std::string readTypedLine() {
+    ShortString line;
+    const LineRead r = consoleReadLine(line);
+    EXPECT_EQ(r.status, LineStatus::Line);
+    return std::string(view(line));
+  }
+
+  SHORT width() { return screenInfo().dwSize.X; }
+
+  static DWORD inputModeAtStart;
+  static WORD attributesAtStart;
+};
+
+DWORD Console::inputModeAtStart = 0;
+WORD Console::attributesAtStart = 0;
+
+TEST_F(Console, ALongLineWrapsOntoTheNextRow) {
+  ASSERT_EQ(width(), 30);
+  const SHORT y = prompt();
+  const std::wstring typed(45, L'a');
+  type(typed);
+  EXPECT_EQ(readLine(), std::string(45, 'a'));
+  EXPECT_EQ(row(y), L"TY> " + std::wstring(26, L'a'));
+  EXPECT_EQ(row(SHORT(y + 1)), std::wstring(19, L'a'));
+  EXPECT_EQ(screenInfo().dwCursorPosition.X, 0) << "Enter goes to the start of a row";
+  EXPECT_EQ(screenInfo().dwCursorPosition.Y, y + 2);
+}
+
+TEST_F(Console, InsertingAtTheStartPushesTheWrappedRestAlong) {
+  const SHORT y = prompt();
+  type(L"0123456789abcdefghijklmnopqrstuvwxyz");  // 36: 26 on the first row, 10 on the next
+  press(VK_HOME);
+  type(L"ŻÓŁW ");
+  EXPECT_EQ(readLine(), "\xa1\xa3\x9cW 0123456789abcdefghijklmnopqrstuvwxyz");
+  EXPECT_EQ(row(y), L"TY> ŻÓŁW 0123456789abcdefghijk");
+  EXPECT_EQ(row(SHORT(y + 1)), L"lmnopqrstuvwxyz");
+}
+
+TEST_F(Console, DeletingAcrossTheWrapLeavesNothingBehind) {
+  for (const bool oneByOne : {false, true}) {
+    const SHORT y = prompt();
+    // Back over the wrap, onto the first row, and away with 15 characters.
+    const auto k =
+        keys(std::wstring(40, L'x')) + keys(VK_LEFT, 20) + keys(VK_BACK, 10) + keys(VK_DELETE, 5);
+    if (oneByOne) {
+      Typist typist(k);
+      EXPECT_EQ(readTypedLine(), std::string(25, 'x'));
+    } else {
+      for (const INPUT_RECORD& r : k)
+        press(r.Event.KeyEvent.wVirtualKeyCode, r.Event.KeyEvent.uChar.UnicodeChar);
+      EXPECT_EQ(readLine(), std::string(25, 'x'));
+    }
+    EXPECT_EQ(row(y), L"TY> " + std::wstring(25, L'x')) << oneByOne;
+    EXPECT_EQ(row(SHORT(y + 1)), L"") << "what the line no longer holds is wiped";
+  }
+}
+
+TEST_F(Console, AnEarlierLineReplacesALongerOne) {
+  prompt();
+  type(L"krótki");
+  EXPECT_EQ(readLine(), "kr\xa2tki");
+  const SHORT y = prompt();
+  type(std::wstring(50, L'z'));
+  press(VK_UP);
+  EXPECT_EQ(readLine(), "kr\xa2tki");
+  EXPECT_EQ(row(y), L"TY> krótki");
+  EXPECT_EQ(row(SHORT(y + 1)), L"");
+}
+
+TEST_F(Console, EditingInTheMiddleOfAWrappedLine) {
+  const SHORT y = prompt();
+  // 26 on the first row, 4 on the second; back to the second row.
+  Typist typist(keys(std::wstring(30, L'-')) + keys(VK_LEFT, 3) + keys(L"ąę") + keys(VK_END, 1) +
+                keys(L"!"));
+  EXPECT_EQ(readTypedLine(), std::string(27, '-') + "\x86\x91---!");
+  EXPECT_EQ(row(y), L"TY> " + std::wstring(26, L'-'));
+  EXPECT_EQ(row(SHORT(y + 1)), L"-\u0105\u0119---!");
+}
+
+TEST_F(Console, ALineRunningPastTheBottomScrollsTheScreen) {
+  const SHORT bottom = SHORT(screenInfo().dwSize.Y - 1);
+  consoleClear();
+  SetConsoleCursorPosition(screen(), {0, bottom});
+  consoleWrite("TY> ");
+  // Back onto the row that has scrolled up.
+  Typist typist(keys(std::wstring(40, L'b')) + keys(VK_LEFT, 30) + keys(L"B"));
+  EXPECT_EQ(readTypedLine(), "bbbbbbbbbbB" + std::string(30, 'b'));
+  // The line and the row after it: the line has moved up two rows.
+  EXPECT_EQ(row(SHORT(bottom - 2)), L"TY> bbbbbbbbbbB" + std::wstring(15, L'b'));
+  EXPECT_EQ(row(SHORT(bottom - 1)), std::wstring(15, L'b'));
+  EXPECT_EQ(row(bottom), L"");
+}
+
+TEST_F(Console, TypedCharactersInThePromptColourOnTheStartBackground) {
+  const SHORT y = prompt();
+  type(L"abc");
+  readLine();
+  const WORD background = attributesAtStart & 0xF0;
+  EXPECT_EQ(attributeAt(4, y), WORD(background | 3));
+  EXPECT_EQ(attributeAt(6, y), WORD(background | 3));
+}
+
+TEST_F(Console, TheCharacterPastTheLimitIsRefused) {
+  const SHORT y = prompt();
+  type(std::wstring(127, L'ł'));
+  EXPECT_EQ(readLine(), std::string(126, '\x92'));
+  EXPECT_EQ(row(SHORT(y + 4)), std::wstring(10, L'ł')) << "4 + 126 characters: 4 rows and 10";
+}
+
+// Last: closing gives the console back as it was.
+TEST_F(Console, ZClosingPutsColoursAndModesBack) {
+  consoleSetColour(12);
+  EXPECT_EQ(screenInfo().wAttributes, WORD((attributesAtStart & 0xF0) | 12));
+  DWORD editing = 0;
+  GetConsoleMode(input(), &editing);
+  EXPECT_EQ(editing & (ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT), 0u);
+  EXPECT_TRUE(succeeded(consoleClose()));
+  EXPECT_EQ(screenInfo().wAttributes, attributesAtStart);
+  DWORD mode = 0;
+  GetConsoleMode(input(), &mode);
+  EXPECT_EQ(mode, inputModeAtStart);
+}
+
+// Reports go to standard error: standard output is the screen under test.
+class ReportToStandardError : public ::testing::EmptyTestEventListener {
+  void OnTestPartResult(const ::testing::TestPartResult& r) override {
+    if (r.failed())
+      std::fprintf(stderr, "%s:%d: %s\n", r.file_name(), r.line_number(), r.message());
+  }
+  void OnTestEnd(const ::testing::TestInfo& t) override {
+    std::fprintf(stderr, "%s %s.%s\n", t.result()->Passed() ? "[       OK ]" : "[  FAILED  ]",
+                 t.test_suite_name(), t.name());
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  auto& listeners = ::testing::UnitTest::GetInstance()->listeners();
+  delete listeners.Release(listeners.default_result_printer());
+  listeners.Append(new ReportToStandardError);
+  return RUN_ALL_TESTS();
+}
