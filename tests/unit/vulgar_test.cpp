@@ -39,6 +39,7 @@ constexpr Case kCases[] = {
     {"co robisz", Rule::None},
     {"coś?", Rule::None},
     {"co", Rule::None},
+    {"Lubisz disco polo?", Rule::None},  // the space in front of "co " matters
     {"taco?", Rule::Bare},  // "co?" is not a word either
 };
 
