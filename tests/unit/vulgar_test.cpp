@@ -40,7 +40,7 @@ constexpr Case kCases[] = {
     {"coś?", Rule::None},
     {"co", Rule::None},
     {"Lubisz disco polo?", Rule::None},  // the space in front of "co " matters
-    {"taco?", Rule::Bare},  // "co?" is not a word either
+    {"taco?", Rule::Bare},               // "co?" is not a word either
 };
 
 TEST(Vulgar, FaceWordsNeedTheLettersAndBareQuestionsTheirMark) {
