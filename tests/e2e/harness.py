@@ -21,9 +21,10 @@ RUNNER = shlex.split(os.environ.get("TRELOMAT_RUNNER", ""))
 WINDOWS = BINARY.lower().endswith(".exe")
 
 
-def command(program=BINARY, *args):
-    """The command line that runs one of the programs built."""
-    return [*RUNNER, program, *args]
+def command(program=None, *args):
+    """The command line that runs one of the programs built, the
+    conversation program unless told."""
+    return [*RUNNER, program or BINARY, *args]
 
 
 PROGRAM = command()
@@ -88,12 +89,13 @@ def base_env(**extra):
 class Terminal:
     """The program on the slave side of a pseudo-terminal that it controls."""
 
-    def __init__(self, cwd, env=None, rows=24, cols=200, piped=None, args=PROGRAM):
-        """With `piped`, the input is those bytes through a pipe instead."""
+    def __init__(self, cwd, env=None, rows=24, cols=200, piped=None, args=None):
+        """With `piped`, the input is those bytes through a pipe instead;
+        `args` is another command line to run."""
         self.master, slave = os.openpty()
         fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", rows, cols, 0, 0))
         self.proc = subprocess.Popen(
-            args, stdin=slave if piped is None else subprocess.PIPE, stdout=slave,
+            args or command(), stdin=slave if piped is None else subprocess.PIPE, stdout=slave,
             stderr=slave, cwd=cwd, env=env or base_env(), start_new_session=True,
             preexec_fn=lambda: fcntl.ioctl(1, termios.TIOCSCTTY, 0))
         os.close(slave)
@@ -166,7 +168,7 @@ class Terminal:
 
 
 def run_piped(cwd, input_bytes, env=None, timeout=60, **kwargs):
-    return subprocess.run(PROGRAM, input=input_bytes, cwd=cwd, env=env or base_env(),
+    return subprocess.run(command(), input=input_bytes, cwd=cwd, env=env or base_env(),
                           capture_output=True, timeout=timeout, **kwargs)
 
 
