@@ -215,7 +215,7 @@ class Piped(ScratchDirTest):
     def test_closed_standard_error_is_not_given_to_the_log(self):
         """The log would take the lowest free descriptor, standard error's,
         and whatever is meant for standard error would land in it."""
-        proc = subprocess.Popen([BINARY], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+        proc = subprocess.Popen(PROGRAM, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                 stderr=subprocess.DEVNULL, cwd=self.dir, env=base_env(),
                                 preexec_fn=lambda: os.close(2))
         try:
@@ -227,7 +227,8 @@ class Piped(ScratchDirTest):
                        if os.readlink(os.path.join(fds, fd)) == self.path("bajdak.001")]
             self.assertEqual(len(log_fds), 1)
             self.assertGreater(log_fds[0], 2)
-            self.assertNotIn("2", os.listdir(fds), "standard error stays closed")
+            if not WINDOWS:  # wine puts descriptors of its own there
+                self.assertNotIn("2", os.listdir(fds), "standard error stays closed")
         finally:
             proc.stdin.close()
             self.assertEqual(proc.wait(timeout=10), 0)
