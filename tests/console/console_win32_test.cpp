@@ -158,6 +158,15 @@ TEST_F(Console, ALongLineWrapsOntoTheNextRow) {
   EXPECT_EQ(screenInfo().dwCursorPosition.Y, y + 2);
 }
 
+TEST_F(Console, ALineThatFillsItsRowExactlyLeavesNoEmptyRow) {
+  const SHORT y = prompt();
+  type(std::wstring(26, L'r'));  // with the prompt, 30: the whole row
+  EXPECT_EQ(readLine(), std::string(26, 'r'));
+  EXPECT_EQ(row(y), L"TY> " + std::wstring(26, L'r'));
+  EXPECT_EQ(screenInfo().dwCursorPosition.X, 0);
+  EXPECT_EQ(screenInfo().dwCursorPosition.Y, y + 1);
+}
+
 TEST_F(Console, InsertingAtTheStartPushesTheWrappedRestAlong) {
   const SHORT y = prompt();
   type(L"0123456789abcdefghijklmnopqrstuvwxyz");  // 36: 26 on the first row, 10 on the next

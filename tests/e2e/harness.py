@@ -158,7 +158,10 @@ class Terminal:
         deadline = time.monotonic() + timeout
         while self.proc.poll() is None and time.monotonic() < deadline:
             self._pump(0.1)
-        while self._pump(0.05):
+        # Wine's console draws the last of the program's output after the
+        # program has gone: its output ends when the console lets go of the
+        # terminal.
+        while self._pump(10 if WINDOWS else 0.05):
             pass
         if self.proc.poll() is None:
             self.proc.kill()
