@@ -59,8 +59,9 @@ function inTransaction(database, mode, work) {
       return;
     }
     tx.oncomplete = () => resolve(result);
+    // A failed request aborts the transaction: an add of a name that is
+    // there already keeps nothing.
     tx.onabort = () => reject(tx.error);
-    tx.onerror = (event) => event.preventDefault(); // the abort that follows reports it
   });
 }
 
