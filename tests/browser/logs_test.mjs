@@ -1,6 +1,7 @@
 // The logs in the browser's storage: their numbers across reloads, the list
 // (read, download, delete), all 999 taken, and two tabs at once.
 import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import { after, before, test } from "node:test";
 import {
@@ -70,6 +71,11 @@ test("a downloaded log is the program's bytes: Mazovia, CR LF, the lines as show
   assert.deepEqual(bytes.slice(0, 21), [
     84, 89, 62, 32, 90, 97, 167, 162, 146, 141, 32, 103, 145, 158, 108, 134, 32, 106, 97, 166, 164,
   ]);
+  // The console build's log reader shows it as the page did.
+  if (process.env.TRELOMAT_LOG) {
+    const text = execFileSync(process.env.TRELOMAT_LOG, [await download.path()], { encoding: "utf8" });
+    assert.equal(text, shown.join("\n") + "\n");
+  }
   await context.close();
 });
 
