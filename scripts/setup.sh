@@ -23,7 +23,7 @@ need_packages() {
 }
 
 BUILD_PACKAGES=(cmake ninja-build g++ libreadline-dev)
-TEST_PACKAGES=(libgtest-dev libgmock-dev python3)
+TEST_PACKAGES=(libgtest-dev libgmock-dev python3 clang-format)
 # The manual pages (mandoc and groff lint them, man-db finds them) and the
 # Debian package (dpkg-shlibdeps works out its Depends; file, readelf and
 # lintian look at what it holds).

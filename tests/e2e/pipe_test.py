@@ -192,6 +192,27 @@ class Piped(ScratchDirTest):
         self.assertIn("nr 9 przy wypisywaniu na ekran", proc.stderr.decode())
         self.assertEqual(self.log(), b"")
 
+    def test_closed_standard_error_is_not_given_to_the_log(self):
+        """The log would take the lowest free descriptor, standard error's,
+        and whatever is meant for standard error would land in it."""
+        proc = subprocess.Popen([BINARY], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                stderr=subprocess.DEVNULL, cwd=self.dir, env=base_env(),
+                                preexec_fn=lambda: os.close(2))
+        try:
+            proc.stdin.write(b"xyzzy\n")
+            proc.stdin.flush()
+            read_until_prompt(proc, 2)  # waiting for the second line, the log open
+            fds = f"/proc/{proc.pid}/fd"
+            log_fds = [int(fd) for fd in os.listdir(fds)
+                       if os.readlink(os.path.join(fds, fd)) == self.path("bajdak.001")]
+            self.assertEqual(len(log_fds), 1)
+            self.assertGreater(log_fds[0], 2)
+            self.assertNotIn("2", os.listdir(fds), "standard error stays closed")
+        finally:
+            proc.stdin.close()
+            self.assertEqual(proc.wait(timeout=10), 0)
+            proc.stdout.close()
+
     def test_termination_while_waiting_keeps_the_log(self):
         # Half a line is there when the signal comes; it is not logged.
         for sig, returncode in ((signal.SIGTERM, -signal.SIGTERM), (signal.SIGHUP, -signal.SIGHUP),

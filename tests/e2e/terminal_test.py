@@ -117,9 +117,15 @@ class LineEditor(ScratchDirTest):
                  ("pasted burst of several hundred", burst, mazovia(burst[:126]), False)]
         for name, keys, logged, slowly in cases:
             with self.subTest(name):
-                line, _ = self.typed_line_logged(keys, slowly)
+                self.forget_logs()
+                line, t = self.typed_line_logged(keys, slowly)
                 self.assertEqual(line, logged)
-                os.remove(self.path("bajdak.001"))
+                # The screen showed no more before Enter, and the refused
+                # keys rang the bell.
+                shown = plain(t.output).split("\n")[1]
+                self.assertIn("\a", shown)
+                self.assertEqual(shown.replace("\a", "").rsplit("TY> ", 1)[1],
+                                 from_mazovia(logged))
 
     def test_text_brought_back_is_cut_to_126(self):
         # Ctrl+U and Ctrl+W kill text, Ctrl+Y yanks it back, as often as asked.

@@ -112,19 +112,22 @@ TEST_F(Files, MoreThanTheBufferArrivesWhole) {
 // A file-size limit (or a full disk) lets the kernel take the first part of a
 // write and refuse the rest: the file keeps whole lines only.
 TEST_F(Files, FileThatStopsGrowingKeepsWholeLines) {
+  // The limit falls inside the sixth line: the kernel takes part of it.
+  constexpr rlim_t kLimit = 110;
   rlimit previous{};
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
-  const rlimit limit{100, previous.rlim_max};
+  const rlimit limit{kLimit, previous.rlim_max};
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
   const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
 
   ASSERT_TRUE(succeeded(fileCreate(file_, "log")));
   std::string expected;
   for (int i = 0; i < 10; ++i) {
-    const std::string line = "TY> wiersz numer " + std::to_string(i) + "\r\n";  // 21 bytes
+    const std::string line = "TY> wiersz numer " + std::to_string(i) + "\r\n";
     ASSERT_TRUE(succeeded(fileWrite(file_, line)));
-    if (expected.size() + line.size() <= 100) expected += line;
+    if (expected.size() + line.size() <= kLimit) expected += line;
   }
+  ASSERT_LT(expected.size(), kLimit) << "the limit must cut a line, or nothing is cut back";
   EXPECT_EQ(fileFlush(file_).error, EFBIG);
   EXPECT_EQ(contents("log"), expected);
   EXPECT_EQ(fileClose(file_).error, 0) << "nothing is left to write";

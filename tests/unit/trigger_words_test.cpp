@@ -115,6 +115,8 @@ constexpr Case kCases[] = {
     {replyInsult, "pizdo", kInsult},
     {replyInsult, "kurwo", kInsult},
     {replyInsult, "świnia", kInsult},
+    {replyInsult, "Ty świnio!", kInsult},  // the stem holds every ending
+    {replyInsult, "świnie", kInsult},
     {replyInsult, "chamie", kInsult},
     {replyInsult, "dlaczego", kWhy},
     {replyInsult, "po co", kWhy},

@@ -39,7 +39,8 @@ constexpr Case kCases[] = {
     {"co robisz", Rule::None},
     {"coś?", Rule::None},
     {"co", Rule::None},
-    {"taco?", Rule::Bare},  // "co?" is not a word either
+    {"Lubisz disco polo?", Rule::None},  // the space in front of "co " matters
+    {"taco?", Rule::Bare},               // "co?" is not a word either
 };
 
 TEST(Vulgar, FaceWordsNeedTheLettersAndBareQuestionsTheirMark) {
