@@ -176,16 +176,11 @@ export class LogStore {
   async list() {
     const database = await this.connect();
     return new Promise((resolve, reject) => {
-      const logs = [];
       const tx = database.transaction(STORE, "readonly");
-      const request = tx.objectStore(STORE).openCursor();
-      request.onsuccess = () => {
-        const cursor = request.result;
-        if (cursor === null) return;
-        logs.push({ name: cursor.key, size: cursor.value.byteLength });
-        cursor.continue();
-      };
-      tx.oncomplete = () => resolve(logs);
+      const names = tx.objectStore(STORE).getAllKeys();
+      const logs = tx.objectStore(STORE).getAll();
+      tx.oncomplete = () =>
+        resolve(names.result.map((name, i) => ({ name, size: logs.result[i].byteLength })));
       tx.onabort = () => reject(tx.error);
     });
   }

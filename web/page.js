@@ -89,5 +89,5 @@ store.changed = () => {
 };
 if (channel !== null) channel.onmessage = () => logs.refresh();
 
+// The list is drawn once the program has made its log, or has ended.
 converse();
-logs.refresh();
