@@ -78,6 +78,10 @@ document.getElementById("again-button").addEventListener("click", () => converse
 screenElement.addEventListener("click", () => {
   if (String(window.getSelection()) === "") input.focus();
 });
+// Keys pressed with nothing else focused go to the conversation.
+document.addEventListener("keydown", (e) => {
+  if (e.target === document.body && !e.ctrlKey && !e.altKey && !e.metaKey) input.focus();
+});
 input.addEventListener("focus", () => screenElement.classList.add("focused"));
 input.addEventListener("blur", () => screenElement.classList.remove("focused"));
 

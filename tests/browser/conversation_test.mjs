@@ -115,3 +115,37 @@ test("replies are read out by screen readers through a live region", async () =>
   assert.equal((await page.locator("#announce p").allTextContents()).at(-1), parting);
   await context.close();
 });
+
+test("80 columns on a desktop; on a narrow phone the lines reflow", async () => {
+  const measure = (page) =>
+    page.evaluate(() => {
+      const screen = document.querySelector("#screen");
+      const probe = document.createElement("span");
+      probe.textContent = "x".repeat(80);
+      probe.style.cssText = "position: absolute; white-space: nowrap";
+      screen.append(probe);
+      const columns = screen.getBoundingClientRect().width / (probe.getBoundingClientRect().width / 80);
+      probe.remove();
+      const line = document.querySelectorAll("#screen .line")[1];
+      const lineHeight = parseFloat(getComputedStyle(line).lineHeight);
+      return {
+        columns: Math.round(columns),
+        rows: Math.round(line.getBoundingClientRect().height / lineHeight),
+        sideways: document.documentElement.scrollWidth > innerWidth,
+      };
+    });
+  const long = "To jest wiersz na całą szerokość ekranu, a nawet trochę dłuższy, żeby się zawinął.";
+  const desktop = await run.browser.newContext({ viewport: { width: 1280, height: 720 } });
+  const wide = await open(desktop, run.url);
+  await say(wide, long);
+  assert.deepEqual(await measure(wide), { columns: 80, rows: 2, sideways: false });
+  const phone = await run.browser.newContext({ viewport: { width: 360, height: 640 }, isMobile: true });
+  const narrow = await open(phone, run.url);
+  await say(narrow, long);
+  const m = await measure(narrow);
+  assert.ok(m.columns < 40, `${m.columns} columns`);
+  assert.ok(m.rows >= 3, `${m.rows} rows`);
+  assert.equal(m.sideways, false);
+  await desktop.close();
+  await phone.close();
+});
