@@ -109,7 +109,9 @@ export class Keys {
 
   pushText(text) {
     let piece = "";
-    for (const character of text) {
+    // A NUL would end the text on its way to the program; U+FFFD is refused
+    // there like any character the code page has not.
+    for (const character of text.replaceAll("\0", "\uFFFD")) {
       if (piece.length + character.length > PIECE) {
         this.push(Key.Text, piece);
         piece = "";
