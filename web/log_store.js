@@ -18,11 +18,15 @@ export const StoreFailure = { None: 0, Exists: 1, Full: 2, Unavailable: 3, Faile
 
 const LF = 10;
 
+// Whatever keeps the database from opening: no IndexedDB, storage switched
+// off for the site, a private window that keeps nothing.
+const UNAVAILABLE = { name: "Unavailable" };
+
 function failureOf(error) {
+  if (error === UNAVAILABLE) return StoreFailure.Unavailable;
   const name = error && error.name;
   if (name === "ConstraintError") return StoreFailure.Exists;
   if (name === "QuotaExceededError") return StoreFailure.Full;
-  if (name === "SecurityError" || name === "InvalidStateError") return StoreFailure.Unavailable;
   return StoreFailure.Failed;
 }
 
@@ -31,15 +35,14 @@ function openDatabase() {
     let request;
     try {
       request = indexedDB.open(DATABASE, 1);
-    } catch (error) {
-      // No IndexedDB at all, or the browser forbids it to this page.
-      reject(error || { name: "SecurityError" });
+    } catch {
+      reject(UNAVAILABLE);
       return;
     }
     request.onupgradeneeded = () => request.result.createObjectStore(STORE);
     request.onsuccess = () => resolve(request.result);
-    request.onerror = () => reject(request.error);
-    request.onblocked = () => reject({ name: "InvalidStateError" });
+    request.onerror = () => reject(UNAVAILABLE);
+    request.onblocked = () => reject(UNAVAILABLE);
   });
 }
 
@@ -77,12 +80,11 @@ export class LogStore {
     this.changed = () => {}; // told when this page has created, closed or deleted a log
   }
 
-  // The database, opened once; `{name: "SecurityError"}`-like rejections
-  // when storage is switched off.
+  // The database, opened once.
   connect() {
     if (this.database === null) {
       this.database = typeof indexedDB === "undefined"
-        ? Promise.reject({ name: "SecurityError" })
+        ? Promise.reject(UNAVAILABLE)
         : openDatabase();
       this.database.catch(() => {});
     }

@@ -91,3 +91,22 @@ test("a full storage ends the conversation with the report; what was stored stay
   assert.deepEqual(Object.keys(await storedLogs(page)), ["bajdak.001", "bajdak.002", "bajdak.003"]);
   await context.close();
 });
+
+test("a browser that refuses to open the database is storage switched off too", async () => {
+  const context = await run.browser.newContext();
+  await context.addInitScript(() => {
+    IDBFactory.prototype.open = function () {
+      const request = {};
+      setTimeout(() => {
+        Object.defineProperty(request, "error", { value: new DOMException("denied", "UnknownError") });
+        request.onerror?.({ target: request });
+      });
+      return request;
+    };
+  });
+  const page = await context.newPage();
+  await page.goto(run.url);
+  await page.waitForFunction(() => document.body.dataset.state === "ended");
+  assert.match((await screenLines(page))[0], new RegExp(`nr ${EACCES} przy tworzeniu pliku bajdak.001: `));
+  await context.close();
+});
