@@ -43,10 +43,31 @@ FUZZ_PACKAGES=(clang libclang-rt-dev)
 # Windows, and chattr (e2fsprogs) for a folder that root cannot write.
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine64 wine libgtest-dev e2fsprogs python3)
 
+# The web page: Emscripten builds it; its tests run in Debian's chromium,
+# driven by playwright-core from npm (node and npm come with nodejs).
+WEB_PACKAGES=(cmake ninja-build emscripten chromium python3)
+EMSCRIPTEN_TOOLCHAIN=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
+
+need_npm() {
+  command -v npm >/dev/null || need_packages nodejs npm
+}
+
 # configure_and_build DIR [cmake options...]
 configure_and_build() {
   local dir=$1
   shift
   cmake -S "$ROOT" -B "$dir" -G Ninja "$@" >/dev/null
+  cmake --build "$dir"
+}
+
+# configure_and_build_web DIR [cmake options...]: the same tree for the web.
+configure_and_build_web() {
+  local dir=$1
+  shift
+  # emcc's JavaScript tools need Debian's node modules (acorn) from any node.
+  export NODE_PATH=/usr/share/nodejs
+  # The toolchain file rather than emcmake, which would run the tests under
+  # node with a flag that today's node refuses.
+  cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$EMSCRIPTEN_TOOLCHAIN" "$@" >/dev/null
   cmake --build "$dir"
 }

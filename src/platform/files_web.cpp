@@ -1,0 +1,126 @@
+// The logs in a web page live in the browser's IndexedDB, through the
+// page's log store (web/log_store.js), one record a log. A record is
+// created with an add that fails when the name exists, so two pages open at
+// once never write into the same log.
+//
+// The store answers later, so every call waits for it.
+#include <emscripten/emscripten.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "platform/files.h"
+
+// What the page does for the program: Module.pageScreen and Module.logStore
+// are the page's objects, handed to the module when the page makes it.
+// clang-format off
+EM_ASYNC_JS(int, storeHas, (const char* name), {
+  return await Module.logStore.has(UTF8ToString(name));
+});
+// The names, one after another with a line end after each, in memory that
+// the caller frees; null when the store cannot be listed.
+EM_ASYNC_JS(char*, storeNames, (const char* prefix), {
+  const names = await Module.logStore.names(UTF8ToString(prefix));
+  if (names === null) return 0;
+  const text = names.map((name) => name + "\n").join("");
+  const size = lengthBytesUTF8(text) + 1;
+  const memory = _malloc(size);
+  stringToUTF8(text, memory, size);
+  return memory;
+});
+// A descriptor, or minus the failure.
+EM_ASYNC_JS(int, storeCreate, (const char* name), {
+  return await Module.logStore.create(UTF8ToString(name));
+});
+EM_ASYNC_JS(int, storeAppend, (int descriptor, const char* bytes, std::size_t size), {
+  return await Module.logStore.append(descriptor, HEAPU8.slice(bytes, bytes + size));
+});
+EM_ASYNC_JS(int, storeClose, (int descriptor), {
+  return await Module.logStore.close(descriptor);
+});
+// clang-format on
+
+namespace {
+
+// How the store fails. The numbers are the page's too: `StoreFailure` in
+// web/log_store.js.
+enum class StoreFailure { None = 0, Exists, Full, Unavailable, Failed };
+
+int errorOf(int failure) {
+  switch (static_cast<StoreFailure>(failure)) {
+    case StoreFailure::None:
+      return 0;
+    case StoreFailure::Exists:
+      return EEXIST;
+    case StoreFailure::Full:
+      return ENOSPC;
+    case StoreFailure::Unavailable:
+      return EACCES;
+    default:
+      return EIO;
+  }
+}
+
+IoResult resultOf(int failure) {
+  return {errorOf(failure), 0};
+}
+
+}  // namespace
+
+bool logNameTaken(std::string_view name) {
+  return storeHas(std::string(name).c_str()) != 0;
+}
+
+bool listTakenNames(std::string_view prefix, std::vector<std::string>& names) {
+  char* text = storeNames(std::string(prefix).c_str());
+  if (text == nullptr) return false;
+  for (const char* line = text; *line != '\0';) {
+    const char* end = std::strchr(line, '\n');
+    names.emplace_back(line, end);
+    line = end + 1;
+  }
+  std::free(text);
+  return true;
+}
+
+IoResult fileCreate(TextFile& file, std::string_view name) {
+  file.used = 0;
+  file.size = 0;
+  file.wholeLines = 0;
+  const int descriptor = storeCreate(std::string(name).c_str());
+  if (descriptor < 0) return resultOf(-descriptor);
+  file.descriptor = descriptor;
+  return {};
+}
+
+IoResult fileWrite(TextFile& file, std::string_view bytes) {
+  if (file.used + bytes.size() > sizeof file.buffer) {
+    const IoResult r = fileFlush(file);
+    if (!succeeded(r)) return r;
+  }
+  if (bytes.size() > sizeof file.buffer) {
+    return resultOf(storeAppend(file.descriptor, bytes.data(), bytes.size()));
+  }
+  std::memcpy(file.buffer + file.used, bytes.data(), bytes.size());
+  file.used += bytes.size();
+  return {};
+}
+
+// The store keeps the log up to its last line end until it is closed.
+IoResult fileFlush(TextFile& file) {
+  const std::size_t used = file.used;
+  file.used = 0;  // what failed to go out is not tried again
+  if (used == 0) return {};
+  file.size += used;
+  return resultOf(storeAppend(file.descriptor, file.buffer, used));
+}
+
+IoResult fileClose(TextFile& file) {
+  IoResult r = fileFlush(file);
+  const IoResult closed = resultOf(storeClose(file.descriptor));
+  if (succeeded(r)) r = closed;
+  file.descriptor = -1;
+  return r;
+}

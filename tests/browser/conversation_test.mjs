@@ -1,0 +1,151 @@
+// A whole conversation on the page: the screen's colours, the tiers of
+// the mood, the farewell and the parting, the log, and the next one.
+import assert from "node:assert/strict";
+import { after, before, test } from "node:test";
+import {
+  PALETTE,
+  colourOf,
+  enter,
+  logBytes,
+  open,
+  say,
+  screenLines,
+  setUp,
+  storedLogs,
+} from "./harness.mjs";
+
+let run;
+before(async () => (run = await setUp()));
+after(() => run.close());
+
+// The mood starts at 20; a how-are-you raises it by 30, an insult lowers it
+// by 30: 50, 80, 50, 20, -10.
+const TURNS = [
+  { line: "Jak się masz?", colour: 14 },
+  { line: "Jak się masz?", colour: 10 },
+  { line: "Jesteś głupi!", colour: 14 },
+  { line: "Jesteś głupi!", colour: 14 },
+  { line: "Jesteś głupi!", colour: 12 },
+  { line: "do widzenia", colour: 12 },
+];
+const TITLE = "TRELOMAT (!) - SZTUCZNA INTELIGENCJA BY IMRIK";
+
+test("the title, prompts, typing and every tier show in their palette colours", async () => {
+  const context = await run.browser.newContext();
+  const page = await open(context, run.url);
+  const lines = page.locator("#screen .line");
+  assert.equal(await lines.first().textContent(), TITLE);
+  assert.equal(await colourOf(lines.first().locator("span")), PALETTE[2]);
+
+  for (const [i, turn] of TURNS.entries()) {
+    await say(page, turn.line);
+    const typed = lines.nth(1 + 2 * i).locator("span");
+    const reply = lines.nth(2 + 2 * i).locator("span");
+    assert.deepEqual(await typed.allTextContents(), ["TY> ", turn.line]);
+    assert.equal(await colourOf(typed.nth(0)), PALETTE[3], "TY>");
+    assert.equal(await colourOf(typed.nth(1)), PALETTE[3], "what was typed");
+    assert.equal(await reply.nth(0).textContent(), "JA> ");
+    assert.equal(await colourOf(reply.nth(0)), PALETTE[3], "JA>");
+    assert.equal(await colourOf(reply.nth(1)), PALETTE[turn.colour], `reply ${i + 1}`);
+  }
+
+  const parting = lines.nth(1 + 2 * TURNS.length);
+  assert.equal(await parting.textContent(), "    Z takimi chamami nie lubię rozmawiać.");
+  assert.equal(await colourOf(parting.locator("span")), PALETTE[12], "the last reply's colour");
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+test("the screen is cleared, titled and waits after TY> with a cursor", async () => {
+  const context = await run.browser.newContext();
+  const page = await open(context, run.url);
+  assert.deepEqual(await screenLines(page), [TITLE, "TY> "]);
+  const cursor = page.locator("#screen .line").nth(1).locator(".cursor");
+  assert.equal(await cursor.count(), 1);
+  assert.equal(await page.getAttribute("html", "lang"), "pl");
+  await context.close();
+});
+
+test("the log holds the turns as shown: Mazovia, CR LF, without title and parting", async () => {
+  const context = await run.browser.newContext();
+  const page = await open(context, run.url);
+  for (const turn of TURNS) await say(page, turn.line);
+  const shown = await screenLines(page);
+  const turnLines = shown.slice(1, 1 + 2 * TURNS.length);
+  assert.deepEqual(await storedLogs(page), { "bajdak.001": logBytes(turnLines) });
+  await context.close();
+});
+
+test("after the farewell the page offers a new conversation, in a new log", async () => {
+  const context = await run.browser.newContext();
+  const page = await open(context, run.url);
+  await say(page, "Cześć");
+  await say(page, "do widzenia");
+  assert.equal(await page.locator("#again").isVisible(), true);
+  assert.equal(await page.locator("#screen .editing").count(), 0);
+
+  await page.click("#again-button");
+  await page.waitForSelector("#screen .editing", { state: "attached" });
+  assert.deepEqual(await screenLines(page), [TITLE, "TY> "], "a cleared screen");
+  assert.equal(await page.locator("#again").isVisible(), false);
+  await say(page, "Dzień dobry");
+  const logs = await storedLogs(page);
+  assert.deepEqual(Object.keys(logs), ["bajdak.001", "bajdak.002"]);
+  assert.equal(Buffer.from(logs["bajdak.002"]).toString("latin1").split("\r\n")[0], "TY> Dzie\xa4 dobry");
+
+  // Enter alone starts one too, once a conversation is over.
+  await say(page, "spadam");
+  await page.keyboard.press("Enter");
+  await page.waitForSelector("#screen .editing", { state: "attached" });
+  await enter(page);
+  assert.deepEqual(Object.keys(await storedLogs(page)), ["bajdak.001", "bajdak.002", "bajdak.003"]);
+  await context.close();
+});
+
+test("replies are read out by screen readers through a live region", async () => {
+  const context = await run.browser.newContext();
+  const page = await open(context, run.url);
+  assert.equal(await page.getAttribute("#announce", "aria-live"), "polite");
+  await say(page, "Jak się masz?");
+  const reply = (await screenLines(page))[2];
+  const said = await page.locator("#announce p").allTextContents();
+  assert.deepEqual(said, [TITLE, reply]);
+  await say(page, "do widzenia");
+  const parting = (await screenLines(page)).at(-1).trim();
+  assert.equal((await page.locator("#announce p").allTextContents()).at(-1), parting);
+  await context.close();
+});
+
+test("80 columns on a desktop; on a narrow phone the lines reflow", async () => {
+  const measure = (page) =>
+    page.evaluate(() => {
+      const screen = document.querySelector("#screen");
+      const probe = document.createElement("span");
+      probe.textContent = "x".repeat(80);
+      probe.style.cssText = "position: absolute; white-space: nowrap";
+      screen.append(probe);
+      const columns = screen.getBoundingClientRect().width / (probe.getBoundingClientRect().width / 80);
+      probe.remove();
+      const line = document.querySelectorAll("#screen .line")[1];
+      const lineHeight = parseFloat(getComputedStyle(line).lineHeight);
+      return {
+        columns: Math.round(columns),
+        rows: Math.round(line.getBoundingClientRect().height / lineHeight),
+        sideways: document.documentElement.scrollWidth > innerWidth,
+      };
+    });
+  const long = "To jest wiersz na całą szerokość ekranu, a nawet trochę dłuższy, żeby się zawinął.";
+  const desktop = await run.browser.newContext({ viewport: { width: 1280, height: 720 } });
+  const wide = await open(desktop, run.url);
+  await say(wide, long);
+  assert.deepEqual(await measure(wide), { columns: 80, rows: 2, sideways: false });
+  const phone = await run.browser.newContext({ viewport: { width: 360, height: 640 }, isMobile: true });
+  const narrow = await open(phone, run.url);
+  await say(narrow, long);
+  const m = await measure(narrow);
+  assert.ok(m.columns < 40, `${m.columns} columns`);
+  assert.ok(m.rows >= 3, `${m.rows} rows`);
+  assert.equal(m.sideways, false);
+  await desktop.close();
+  await phone.close();
+});

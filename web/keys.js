@@ -1,0 +1,236 @@
+// The keys, from a physical keyboard or a phone's on-screen one, as the
+// program takes them: one at a time, through `next()`. What a key does to
+// the line is the program's business (src/platform/console_web.cpp); here
+// keys are only named.
+//
+// Keys arrive through an input element that holds the focus. A physical
+// keyboard's editing keys come as keydown events; typed characters come as
+// beforeinput events, which a phone's keyboard sends too (its keydown says
+// only "Unidentified"). What a phone's keyboard composes or corrects in the
+// element is turned into keys by comparing the element with the line as
+// the program last showed it.
+
+// The numbers are the program's too: PageKey in src/platform/console_web.cpp.
+export const Key = {
+  Text: 0,
+  Left: 1,
+  Right: 2,
+  Home: 3,
+  End: 4,
+  Backspace: 5,
+  Delete: 6,
+  Up: 7,
+  Down: 8,
+  Enter: 9,
+  Break: 10,
+  EndOfFile: 11,
+};
+
+const NAMED = {
+  ArrowLeft: Key.Left,
+  ArrowRight: Key.Right,
+  Home: Key.Home,
+  End: Key.End,
+  Backspace: Key.Backspace,
+  Delete: Key.Delete,
+  ArrowUp: Key.Up,
+  ArrowDown: Key.Down,
+  Enter: Key.Enter,
+};
+
+// Typed text goes to the program in pieces of at most this many UTF-16
+// units, which fit its buffer in UTF-8.
+const PIECE = 1000;
+
+export class Keys {
+  constructor(input) {
+    this.input = input;
+    this.queue = [];
+    this.waiting = null; // the program, waiting for a key
+    this.running = false; // a conversation is going on
+    this.shown = ""; // the line as the program last showed it
+    this.composing = false;
+    this.onPreview = () => {};
+    this.onIdleEnter = () => {}; // Enter when no conversation is going on
+    input.addEventListener("keydown", (e) => this.onKeyDown(e));
+    input.addEventListener("beforeinput", (e) => this.onBeforeInput(e));
+    input.addEventListener("input", (e) => this.onInput(e));
+    input.addEventListener("paste", (e) => this.onPaste(e));
+    input.addEventListener("compositionstart", () => (this.composing = true));
+    input.addEventListener("compositionend", () => {
+      this.composing = false;
+      this.takeDifference();
+    });
+  }
+
+  start() {
+    this.queue = [];
+    this.running = true;
+    this.show("", 0);
+  }
+
+  stop() {
+    this.running = false;
+    this.queue = [];
+    this.show("", 0);
+  }
+
+  // The program's side.
+
+  next() {
+    if (this.queue.length > 0) return Promise.resolve(this.queue.shift());
+    return new Promise((resolve) => (this.waiting = resolve));
+  }
+
+  show(text, cursor) {
+    this.shown = text;
+    if (this.composing) return;
+    this.input.value = text;
+    if (document.activeElement === this.input) this.input.setSelectionRange(cursor, cursor);
+  }
+
+  endLine() {
+    this.show("", 0);
+  }
+
+  // The page's side.
+
+  push(code, text) {
+    if (!this.running) return;
+    const key = text === undefined ? { code } : { code, text };
+    if (this.waiting !== null) {
+      const resume = this.waiting;
+      this.waiting = null;
+      resume(key);
+    } else {
+      this.queue.push(key);
+    }
+  }
+
+  pushText(text) {
+    let piece = "";
+    // A NUL would end the text on its way to the program; U+FFFD is refused
+    // there like any character the code page has not.
+    for (const character of text.replaceAll("\0", "\uFFFD")) {
+      if (piece.length + character.length > PIECE) {
+        this.push(Key.Text, piece);
+        piece = "";
+      }
+      piece += character;
+    }
+    if (piece !== "") this.push(Key.Text, piece);
+  }
+
+  onKeyDown(e) {
+    if (e.isComposing || e.key === "Unidentified" || e.key === "Process") return;
+    if (!this.running) {
+      if (e.key === "Enter") {
+        e.preventDefault();
+        this.onIdleEnter();
+      }
+      return;
+    }
+    const control = e.ctrlKey && !e.altKey && !e.metaKey;
+    if (control && (e.key === "c" || e.key === "C")) {
+      // With text selected on the page, Ctrl+C copies it, as elsewhere.
+      if (String(window.getSelection()) !== "") return;
+      e.preventDefault();
+      this.push(Key.Break);
+      return;
+    }
+    if (control && (e.key === "d" || e.key === "D")) {
+      e.preventDefault();
+      this.push(Key.EndOfFile);
+      return;
+    }
+    if (e.ctrlKey || e.altKey || e.metaKey) return; // the browser's own
+    const key = NAMED[e.key];
+    if (key === undefined) return;
+    e.preventDefault();
+    if (key === Key.Enter) this.shown = ""; // the next line starts empty
+    this.push(key);
+  }
+
+  onBeforeInput(e) {
+    if (!this.running || !e.cancelable || this.composing || !this.collapsed()) return;
+    switch (e.inputType) {
+      case "insertText":
+        if (e.data === null) return;
+        e.preventDefault();
+        this.pushText(e.data);
+        return;
+      case "insertFromPaste":
+      case "insertFromDrop": {
+        const text = e.data ?? (e.dataTransfer ? e.dataTransfer.getData("text/plain") : null);
+        if (text === null) return;
+        e.preventDefault();
+        this.pushText(text);
+        return;
+      }
+      case "insertLineBreak":
+      case "insertParagraph":
+        e.preventDefault();
+        this.shown = "";
+        this.push(Key.Enter);
+        return;
+      case "deleteContentBackward":
+        e.preventDefault();
+        this.push(Key.Backspace);
+        return;
+      case "deleteContentForward":
+        e.preventDefault();
+        this.push(Key.Delete);
+        return;
+      default:
+        return; // the element changes, and the difference is taken
+    }
+  }
+
+  onPaste(e) {
+    if (!this.running) return;
+    const text = e.clipboardData ? e.clipboardData.getData("text/plain") : "";
+    e.preventDefault();
+    if (text !== "") this.pushText(text);
+  }
+
+  onInput(e) {
+    if (!this.running) return;
+    if (e.isComposing || this.composing) {
+      this.onPreview(this.input.value, this.input.selectionStart ?? this.input.value.length);
+      return;
+    }
+    this.takeDifference();
+  }
+
+  collapsed() {
+    return this.input.selectionStart === this.input.selectionEnd;
+  }
+
+  // The element holds a changed line: the keys that make the same change,
+  // as cursor moves, Backspaces and the text put in.
+  takeDifference() {
+    if (!this.running) return;
+    const before = this.shown;
+    const after = this.input.value;
+    if (before === after) return;
+    let start = 0;
+    while (start < before.length && start < after.length && before[start] === after[start]) {
+      ++start;
+    }
+    let end = 0;
+    while (
+      end < before.length - start &&
+      end < after.length - start &&
+      before[before.length - 1 - end] === after[after.length - 1 - end]
+    ) {
+      ++end;
+    }
+    const removed = before.length - start - end;
+    this.push(Key.Home);
+    for (let i = 0; i < start + removed; ++i) this.push(Key.Right);
+    for (let i = 0; i < removed; ++i) this.push(Key.Backspace);
+    const inserted = after.slice(start, after.length - end);
+    if (inserted !== "") this.pushText(inserted);
+    this.shown = after; // until the program shows the line as it took it
+  }
+}

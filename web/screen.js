@@ -1,0 +1,158 @@
+// The text screen of the page: what the program writes, line by line, in
+// the colours of the 16-colour palette (classes c2, c3, ... in page.css),
+// and the line being typed with its cursor. The program draws the line
+// after every key; the screen only shows it.
+//
+// Lines the program writes are also given to a live region, so that a
+// screen reader reads out the title, each reply and the parting; the
+// user's own lines are not read back.
+
+const START_COLOUR = 7; // the console's own colour, before the program sets one
+const BELL_MS = 150;
+
+export class Screen {
+  constructor(element, announcer, keys) {
+    this.element = element;
+    this.announcer = announcer;
+    this.keys = keys;
+    this.onClose = () => {};
+    this.onReport = () => {};
+    this.reset();
+  }
+
+  reset() {
+    this.colour = START_COLOUR;
+    this.line = null; // the screen line being written
+    this.editor = null; // the line being typed, inside this.line
+    this.typed = "";
+    this.scrollPending = false;
+  }
+
+  // Called by the program (src/platform/console_web.cpp).
+
+  clear() {
+    this.element.replaceChildren();
+    this.line = null;
+    this.editor = null;
+  }
+
+  setColour(colour) {
+    this.colour = colour;
+  }
+
+  write(text, lineEnd) {
+    const line = this.currentLine();
+    if (text !== "") line.append(this.span(text, this.colour));
+    if (lineEnd) this.finishLine(true);
+  }
+
+  showLine(text, cursor) {
+    if (this.editor === null) {
+      this.editor = this.span("", this.colour);
+      this.editor.classList.add("editing");
+      this.currentLine().append(this.editor);
+    }
+    this.typed = text;
+    this.keys.show(text, cursor);
+    this.drawEditor(text, cursor);
+  }
+
+  // Enter or the break key: the line stays as it was typed.
+  endLine(broken) {
+    if (this.editor !== null) {
+      this.editor.classList.remove("editing");
+      this.editor.textContent = this.typed;
+      if (broken) this.editor.append(this.span("^C", this.colour));
+      this.editor = null;
+    }
+    this.keys.endLine();
+    this.finishLine(false);
+  }
+
+  bell() {
+    const e = this.element;
+    e.dataset.bells = String(Number(e.dataset.bells || 0) + 1);
+    e.classList.remove("bell");
+    void e.offsetWidth; // starts the flash again
+    e.classList.add("bell");
+    clearTimeout(this.bellTimer);
+    this.bellTimer = setTimeout(() => e.classList.remove("bell"), BELL_MS);
+  }
+
+  // The program's report of a failure, where a console shows its error
+  // stream: on the screen, in the console's own colour.
+  report(text) {
+    this.finishLine(false);
+    const line = this.currentLine();
+    line.classList.add("report");
+    line.append(this.span(text, START_COLOUR));
+    this.finishLine(true);
+    this.onReport(text);
+  }
+
+  close() {
+    this.finishLine(false);
+    this.onClose();
+  }
+
+  nextKey() {
+    return this.keys.next();
+  }
+
+  // While a phone's keyboard composes a word, the word is shown as it
+  // stands; the program gets it once it is complete.
+  preview(text, cursor) {
+    if (this.editor !== null) this.drawEditor(text, cursor);
+  }
+
+  // The rest is the screen's own.
+
+  span(text, colour) {
+    const span = document.createElement("span");
+    span.className = `c${colour}`;
+    span.textContent = text;
+    return span;
+  }
+
+  currentLine() {
+    if (this.line === null) {
+      this.line = document.createElement("div");
+      this.line.className = "line";
+      this.element.append(this.line);
+    }
+    return this.line;
+  }
+
+  finishLine(announce) {
+    if (this.line === null) return;
+    if (announce) this.announce(this.line.textContent);
+    this.line = null;
+    this.scrollToEnd();
+  }
+
+  drawEditor(text, cursor) {
+    const under = text.charAt(cursor) || " ";
+    const mark = this.span(under, this.colour);
+    mark.classList.add("cursor");
+    this.editor.replaceChildren(text.slice(0, cursor), mark, text.slice(cursor + 1));
+    this.scrollToEnd();
+  }
+
+  // Once a frame: a turn writes several times.
+  scrollToEnd() {
+    if (this.scrollPending) return;
+    this.scrollPending = true;
+    requestAnimationFrame(() => {
+      this.scrollPending = false;
+      const last = this.element.lastElementChild;
+      if (last !== null) last.scrollIntoView({ block: "nearest" });
+    });
+  }
+
+  announce(text) {
+    const p = document.createElement("p");
+    p.textContent = text.trim();
+    this.announcer.append(p);
+    while (this.announcer.childElementCount > 4) this.announcer.firstElementChild.remove();
+  }
+}
