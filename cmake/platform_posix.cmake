@@ -17,7 +17,9 @@ add_library(trelomat_platform STATIC
   src/platform/console_posix.cpp
   src/platform/line_editor_posix.cpp
   src/platform/plain_input_posix.cpp
+  src/platform/plain_lines.cpp
   src/platform/files_posix.cpp
+  src/platform/text_file.cpp
   src/platform/random_posix.cpp
 )
 target_include_directories(trelomat_platform PRIVATE ${READLINE_INCLUDE_DIR})

@@ -23,6 +23,7 @@ target_link_libraries(trelomat_system PUBLIC trelomat_text)
 add_library(trelomat_platform STATIC
   src/platform/console_web.cpp
   src/platform/files_web.cpp
+  src/platform/text_file.cpp
   src/platform/log_text_web.cpp
   src/platform/random_web.cpp
 )

@@ -24,7 +24,9 @@ add_library(trelomat_platform STATIC
   src/platform/console_win32.cpp
   src/platform/line_editor_win32.cpp
   src/platform/plain_input_win32.cpp
+  src/platform/plain_lines.cpp
   src/platform/files_win32.cpp
+  src/platform/text_file.cpp
   src/platform/random_win32.cpp
 )
 target_link_libraries(trelomat_platform PUBLIC trelomat_text trelomat_system

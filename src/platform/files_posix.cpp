@@ -4,49 +4,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <string>
 
+#include "platform/file_output.h"
 #include "platform/files.h"
-
-namespace {
-
-void noteWritten(TextFile& file, const char* data, std::size_t n) {
-  file.size += n;
-  for (std::size_t i = n; i > 0; --i) {
-    if (data[i - 1] == '\n') {
-      file.wholeLines = file.size - (n - i);
-      return;
-    }
-  }
-}
-
-// The kernel may take the first part of a write and refuse the rest.
-void dropPartOfLine(TextFile& file) {
-  if (file.size == file.wholeLines) return;
-  const auto whole = off_t(file.wholeLines);
-  if (ftruncate(file.descriptor, whole) == 0 && lseek(file.descriptor, whole, SEEK_SET) == whole) {
-    file.size = file.wholeLines;
-  }
-}
-
-IoResult writeAll(TextFile& file, const char* data, std::size_t size) {
-  while (size > 0) {
-    const ssize_t n = write(file.descriptor, data, size);
-    if (n < 0) {
-      if (errno == EINTR) continue;  // a signal is acted on by the console
-      const int error = errno;
-      dropPartOfLine(file);
-      return {error, 0};
-    }
-    noteWritten(file, data, std::size_t(n));
-    data += n;
-    size -= std::size_t(n);
-  }
-  return {};
-}
-
-}  // namespace
 
 bool logNameTaken(std::string_view name) {
   const std::string path(name);
@@ -88,26 +49,21 @@ IoResult fileCreate(TextFile& file, std::string_view name) {
   return {};
 }
 
-IoResult fileWrite(TextFile& file, std::string_view bytes) {
-  if (file.used + bytes.size() > sizeof file.buffer) {
-    const IoResult r = fileFlush(file);
-    if (!succeeded(r)) return r;
+Written writeSome(TextFile& file, const char* data, std::size_t size) {
+  for (;;) {
+    const ssize_t n = write(file.descriptor, data, size);
+    if (n >= 0) return {std::size_t(n), 0};
+    if (errno != EINTR) return {0, errno};  // a signal is acted on by the console
   }
-  if (bytes.size() > sizeof file.buffer) return writeAll(file, bytes.data(), bytes.size());
-  std::memcpy(file.buffer + file.used, bytes.data(), bytes.size());
-  file.used += bytes.size();
+}
+
+bool cutBackTo(TextFile& file, std::uint64_t size) {
+  const auto length = off_t(size);
+  return ftruncate(file.descriptor, length) == 0 &&
+         lseek(file.descriptor, length, SEEK_SET) == length;
+}
+
+IoResult closeOut(TextFile& file) {
+  if (close(file.descriptor) != 0) return {errno, 0};
   return {};
-}
-
-IoResult fileFlush(TextFile& file) {
-  const std::size_t used = file.used;
-  file.used = 0;  // what failed to go out is not tried again
-  return writeAll(file, file.buffer, used);
-}
-
-IoResult fileClose(TextFile& file) {
-  IoResult r = fileFlush(file);
-  if (close(file.descriptor) != 0 && succeeded(r)) r = {errno, 0};
-  file.descriptor = -1;
-  return r;
 }

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/file_output.h"
 #include "platform/files.h"
 
 // What the page does for the program: Module.pageScreen and Module.logStore
@@ -95,32 +96,17 @@ IoResult fileCreate(TextFile& file, std::string_view name) {
   return {};
 }
 
-IoResult fileWrite(TextFile& file, std::string_view bytes) {
-  if (file.used + bytes.size() > sizeof file.buffer) {
-    const IoResult r = fileFlush(file);
-    if (!succeeded(r)) return r;
-  }
-  if (bytes.size() > sizeof file.buffer) {
-    return resultOf(storeAppend(file.descriptor, bytes.data(), bytes.size()));
-  }
-  std::memcpy(file.buffer + file.used, bytes.data(), bytes.size());
-  file.used += bytes.size();
-  return {};
+// The store takes the whole piece or nothing, and keeps the log up to its
+// last line end until it is closed: there is never a part of a line to cut.
+Written writeSome(TextFile& file, const char* data, std::size_t size) {
+  const IoResult r = resultOf(storeAppend(file.descriptor, data, size));
+  return {succeeded(r) ? size : 0, r.error};
 }
 
-// The store keeps the log up to its last line end until it is closed.
-IoResult fileFlush(TextFile& file) {
-  const std::size_t used = file.used;
-  file.used = 0;  // what failed to go out is not tried again
-  if (used == 0) return {};
-  file.size += used;
-  return resultOf(storeAppend(file.descriptor, file.buffer, used));
+bool cutBackTo(TextFile&, std::uint64_t) {
+  return true;
 }
 
-IoResult fileClose(TextFile& file) {
-  IoResult r = fileFlush(file);
-  const IoResult closed = resultOf(storeClose(file.descriptor));
-  if (succeeded(r)) r = closed;
-  file.descriptor = -1;
-  return r;
+IoResult closeOut(TextFile& file) {
+  return resultOf(storeClose(file.descriptor));
 }

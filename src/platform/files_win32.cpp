@@ -3,9 +3,9 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 
+#include "platform/file_output.h"
 #include "platform/files.h"
 #include "platform/wide_text_win32.h"
 
@@ -30,44 +30,6 @@ std::string asAsked(const wchar_t* found) {
     if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
   }
   return name;
-}
-
-void noteWritten(TextFile& file, const char* data, std::size_t n) {
-  file.size += n;
-  for (std::size_t i = n; i > 0; --i) {
-    if (data[i - 1] == '\n') {
-      file.wholeLines = file.size - (n - i);
-      return;
-    }
-  }
-}
-
-// A full disk may take the first part of a write and refuse the rest.
-void dropPartOfLine(TextFile& file) {
-  if (file.size == file.wholeLines) return;
-  LARGE_INTEGER whole{};
-  whole.QuadPart = LONGLONG(file.wholeLines);
-  if (SetFilePointerEx(handleOf(file), whole, nullptr, FILE_BEGIN) &&
-      SetEndOfFile(handleOf(file))) {
-    file.size = file.wholeLines;
-  }
-}
-
-IoResult writeAll(TextFile& file, const char* data, std::size_t size) {
-  while (size > 0) {
-    DWORD written = 0;
-    const auto piece = DWORD(std::min<std::size_t>(size, 1 << 30));
-    const BOOL ok = WriteFile(handleOf(file), data, piece, &written, nullptr);
-    noteWritten(file, data, written);
-    if (!ok || written == 0) {
-      const DWORD error = ok ? DWORD(ERROR_DISK_FULL) : GetLastError();
-      dropPartOfLine(file);
-      return {int(error), 0};
-    }
-    data += written;
-    size -= written;
-  }
-  return {};
 }
 
 }  // namespace
@@ -117,26 +79,22 @@ IoResult fileCreate(TextFile& file, std::string_view name) {
   return {};
 }
 
-IoResult fileWrite(TextFile& file, std::string_view bytes) {
-  if (file.used + bytes.size() > sizeof file.buffer) {
-    const IoResult r = fileFlush(file);
-    if (!succeeded(r)) return r;
-  }
-  if (bytes.size() > sizeof file.buffer) return writeAll(file, bytes.data(), bytes.size());
-  std::memcpy(file.buffer + file.used, bytes.data(), bytes.size());
-  file.used += bytes.size();
+Written writeSome(TextFile& file, const char* data, std::size_t size) {
+  DWORD written = 0;
+  const auto piece = DWORD(std::min<std::size_t>(size, 1 << 30));
+  const BOOL ok = WriteFile(handleOf(file), data, piece, &written, nullptr);
+  if (ok && written > 0) return {written, 0};
+  return {written, int(ok ? DWORD(ERROR_DISK_FULL) : GetLastError())};
+}
+
+bool cutBackTo(TextFile& file, std::uint64_t size) {
+  LARGE_INTEGER length{};
+  length.QuadPart = LONGLONG(size);
+  return SetFilePointerEx(handleOf(file), length, nullptr, FILE_BEGIN) &&
+         SetEndOfFile(handleOf(file));
+}
+
+IoResult closeOut(TextFile& file) {
+  if (!CloseHandle(handleOf(file))) return {int(GetLastError()), 0};
   return {};
-}
-
-IoResult fileFlush(TextFile& file) {
-  const std::size_t used = file.used;
-  file.used = 0;  // what failed to go out is not tried again
-  return writeAll(file, file.buffer, used);
-}
-
-IoResult fileClose(TextFile& file) {
-  IoResult r = fileFlush(file);
-  if (!CloseHandle(handleOf(file)) && succeeded(r)) r = {int(GetLastError()), 0};
-  file.descriptor = -1;
-  return r;
 }

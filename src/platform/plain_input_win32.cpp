@@ -7,20 +7,15 @@
 // time, while the program waits for either.
 #include <windows.h>
 
-#include <cstring>
-
+#include "platform/plain_lines.h"
 #include "platform/windows_console.h"
-#include "text/utf8.h"
 
 namespace windows_console {
 namespace {
 
 struct PlainInput {
-  char bytes[1 << 16];
-  std::size_t start = 0;
-  std::size_t end = 0;
-  bool ended = false;
-  // The reader's side: it fills `bytes` when asked, and says how it went.
+  PlainLines lines;
+  // The reader's side: it fills `lines.bytes` when asked, and says how it went.
   HANDLE wanted = nullptr;  // the program asks for a piece
   HANDLE filled = nullptr;  // the reader has read one
   DWORD got = 0;
@@ -33,7 +28,8 @@ DWORD WINAPI readPieces(void*) {
   for (;;) {
     WaitForSingleObject(input.wanted, INFINITE);
     DWORD got = 0;
-    const BOOL ok = ReadFile(console.input, input.bytes, DWORD(sizeof input.bytes), &got, nullptr);
+    const BOOL ok =
+        ReadFile(console.input, input.lines.bytes, DWORD(sizeof input.lines.bytes), &got, nullptr);
     const DWORD error = ok ? 0 : GetLastError();
     input.got = got;
     // The end of a pipe: wine says so with nothing read, Windows with an error.
@@ -43,8 +39,7 @@ DWORD WINAPI readPieces(void*) {
   }
 }
 
-// Refills the input buffer; false at the end of input or on failure.
-bool refill(LineRead& failure) {
+bool readMore(PlainLines& lines, LineRead& failure) {
   const IoResult flushed = flushOutput();  // the prompt is out before the program waits
   if (!succeeded(flushed)) {
     failure = {LineStatus::ShowFailed, flushed};
@@ -59,10 +54,10 @@ bool refill(LineRead& failure) {
     failure = {LineStatus::ReadFailed, {int(input.error), 0}};
     return false;
   }
-  input.start = 0;
-  input.end = input.got;
-  input.ended = input.got == 0;
-  return !input.ended;
+  lines.start = 0;
+  lines.end = input.got;
+  lines.ended = input.got == 0;
+  return !lines.ended;
 }
 
 }  // namespace
@@ -74,39 +69,17 @@ void openPlainInput() {
   if (reader != nullptr) CloseHandle(reader);
 }
 
-// A line of any length is read to its end; only its first 126 characters
-// are kept. The last line may lack its line end; a CR before the line end
-// goes, as every control character does.
 LineRead readPlain(ShortString& line) {
-  utf8::Decoder d;
-  bool sawBytes = false;
-  for (;;) {
-    if (input.start == input.end) {
-      LineRead failure{LineStatus::EndOfInput, {}};
-      if (input.ended || !refill(failure)) {
-        if (failure.status != LineStatus::EndOfInput) return failure;
-        if (!sawBytes) return inputEnded();
-        break;
-      }
-    }
-    const char* start = input.bytes + input.start;
-    const std::size_t available = input.end - input.start;
-    const char* newline = static_cast<const char*>(std::memchr(start, '\n', available));
-    const std::size_t taken = newline ? std::size_t(newline - start) : available;
-    appendAsMazovia(line, d, {start, taken}, kMaxLineCharacters);
-    sawBytes = true;
-    input.start += taken + (newline ? 1 : 0);
-    if (newline) break;
-  }
+  const LineRead read = takePlainLine(input.lines, line, readMore);
+  if (read.status == LineStatus::EndOfInput) return inputEnded();
+  if (read.status != LineStatus::Line) return read;
   const IoResult r = consoleWriteLine(view(line));
   if (!succeeded(r)) return {LineStatus::ShowFailed, r};
   return {LineStatus::Line, {}};
 }
 
-// A line is there when its end is in the buffer, or the input has ended.
 bool plainLinePending() {
-  if (input.ended) return true;
-  return std::memchr(input.bytes + input.start, '\n', input.end - input.start) != nullptr;
+  return plainLinePending(input.lines);
 }
 
 }  // namespace windows_console

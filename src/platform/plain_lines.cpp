@@ -1,0 +1,33 @@
+#include "platform/plain_lines.h"
+
+#include <cstring>
+
+#include "text/utf8.h"
+
+LineRead takePlainLine(PlainLines& input, ShortString& line, ReadMore readMore) {
+  utf8::Decoder d;
+  bool sawBytes = false;
+  for (;;) {
+    if (input.start == input.end) {
+      LineRead failure{LineStatus::EndOfInput, {}};
+      if (input.ended || !readMore(input, failure)) {
+        if (failure.status != LineStatus::EndOfInput || !sawBytes) return failure;
+        break;
+      }
+    }
+    const char* start = input.bytes + input.start;
+    const std::size_t available = input.end - input.start;
+    const char* newline = static_cast<const char*>(std::memchr(start, '\n', available));
+    const std::size_t taken = newline ? std::size_t(newline - start) : available;
+    utf8::appendAsMazovia(line, d, {start, taken}, kMaxLineCharacters);
+    sawBytes = true;
+    input.start += taken + (newline ? 1 : 0);
+    if (newline) break;
+  }
+  return {LineStatus::Line, {}};
+}
+
+bool plainLinePending(const PlainLines& input) {
+  if (input.ended) return true;
+  return std::memchr(input.bytes + input.start, '\n', input.end - input.start) != nullptr;
+}

@@ -1,0 +1,66 @@
+// The buffer of a text file, and its promise that the file never ends in
+// part of a line, on every system.
+#include <cstring>
+
+#include "platform/file_output.h"
+#include "platform/files.h"
+
+namespace {
+
+void noteWritten(TextFile& file, const char* data, std::size_t n) {
+  file.size += n;
+  for (std::size_t i = n; i > 0; --i) {
+    if (data[i - 1] == '\n') {
+      file.wholeLines = file.size - (n - i);
+      return;
+    }
+  }
+}
+
+// A full disk or a limit on file sizes may take the first part of a write
+// and refuse the rest.
+void dropPartOfLine(TextFile& file) {
+  if (file.size == file.wholeLines) return;
+  if (cutBackTo(file, file.wholeLines)) file.size = file.wholeLines;
+}
+
+IoResult writeAll(TextFile& file, const char* data, std::size_t size) {
+  while (size > 0) {
+    const Written w = writeSome(file, data, size);
+    noteWritten(file, data, w.bytes);
+    if (w.error != 0) {
+      dropPartOfLine(file);
+      return {w.error, 0};
+    }
+    data += w.bytes;
+    size -= w.bytes;
+  }
+  return {};
+}
+
+}  // namespace
+
+IoResult fileWrite(TextFile& file, std::string_view bytes) {
+  if (file.used + bytes.size() > sizeof file.buffer) {
+    const IoResult r = fileFlush(file);
+    if (!succeeded(r)) return r;
+  }
+  if (bytes.size() > sizeof file.buffer) return writeAll(file, bytes.data(), bytes.size());
+  std::memcpy(file.buffer + file.used, bytes.data(), bytes.size());
+  file.used += bytes.size();
+  return {};
+}
+
+IoResult fileFlush(TextFile& file) {
+  const std::size_t used = file.used;
+  file.used = 0;  // what failed to go out is not tried again
+  return writeAll(file, file.buffer, used);
+}
+
+IoResult fileClose(TextFile& file) {
+  IoResult r = fileFlush(file);
+  const IoResult closed = closeOut(file);
+  if (succeeded(r)) r = closed;
+  file.descriptor = -1;
+  return r;
+}
