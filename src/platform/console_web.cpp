@@ -96,30 +96,29 @@ bool insertTyped(const char* utf8) {
   return insertText(console.line, characters) == 0 && !malformed;
 }
 
-// Applies one key; false when it was refused or had nothing to do.
+struct EditingKey {
+  PageKey page;
+  EditKey key;
+};
+constexpr EditingKey kEditingKeys[] = {
+    {PageKey::Left, EditKey::Left},
+    {PageKey::Right, EditKey::Right},
+    {PageKey::Home, EditKey::Home},
+    {PageKey::End, EditKey::End},
+    {PageKey::Backspace, EditKey::Backspace},
+    {PageKey::Delete, EditKey::Delete},
+    {PageKey::Up, EditKey::Up},
+    {PageKey::Down, EditKey::Down},
+};
+
+// Applies one key; false when it was refused or had nothing to do. Ctrl+D
+// has nothing to do: the console has no end of input.
 bool apply(PageKey key) {
-  switch (key) {
-    case PageKey::Text:
-      return insertTyped(console.text);
-    case PageKey::Left:
-      return applyKey(console.line, EditKey::Left);
-    case PageKey::Right:
-      return applyKey(console.line, EditKey::Right);
-    case PageKey::Home:
-      return applyKey(console.line, EditKey::Home);
-    case PageKey::End:
-      return applyKey(console.line, EditKey::End);
-    case PageKey::Backspace:
-      return applyKey(console.line, EditKey::Backspace);
-    case PageKey::Delete:
-      return applyKey(console.line, EditKey::Delete);
-    case PageKey::Up:
-      return applyKey(console.line, EditKey::Up);
-    case PageKey::Down:
-      return applyKey(console.line, EditKey::Down);
-    default:
-      return false;  // Ctrl+D: the console has no end of input
+  if (key == PageKey::Text) return insertTyped(console.text);
+  for (const EditingKey& e : kEditingKeys) {
+    if (e.page == key) return applyKey(console.line, e.key);
   }
+  return false;
 }
 
 }  // namespace
