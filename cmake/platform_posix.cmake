@@ -6,23 +6,18 @@ find_library(READLINE_LIBRARY readline REQUIRED)
 
 # The system without the terminal: error texts, ending by a signal, files
 # read and never written, the standard streams.
-add_library(trelomat_system STATIC
-  src/platform/process_posix.cpp
-  src/platform/read_only_file_posix.cpp
-)
-target_link_libraries(trelomat_system PUBLIC trelomat_text)
+trelomat_platform_library(trelomat_system
+  posix/process.cpp
+  posix/read_only_file.cpp)
 
 # The thin layer over the terminal, the files and the clock.
-add_library(trelomat_platform STATIC
-  src/platform/console_posix.cpp
-  src/platform/line_editor_posix.cpp
-  src/platform/plain_input_posix.cpp
-  src/platform/plain_lines.cpp
-  src/platform/files_posix.cpp
-  src/platform/text_file.cpp
-  src/platform/random_posix.cpp
-)
+trelomat_platform_library(trelomat_platform
+  posix/console.cpp
+  posix/line_editor.cpp
+  posix/plain_input.cpp
+  posix/files.cpp
+  posix/random.cpp)
+target_sources(trelomat_platform PRIVATE ${platform_over_seams})
 target_include_directories(trelomat_platform PRIVATE ${READLINE_INCLUDE_DIR})
-target_link_libraries(trelomat_platform PUBLIC trelomat_text trelomat_system
+target_link_libraries(trelomat_platform PUBLIC trelomat_system trelomat_platform_shared
   PRIVATE ${READLINE_LIBRARY})
-

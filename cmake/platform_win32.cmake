@@ -9,25 +9,20 @@ enable_language(RC)
 
 # The system without the console: error texts, the end after a console
 # event, files read and never written, the standard streams.
-add_library(trelomat_system STATIC
-  src/platform/process_win32.cpp
-  src/platform/read_only_file_win32.cpp
-  src/platform/wide_text_win32.cpp
-)
-target_link_libraries(trelomat_system PUBLIC trelomat_text)
+trelomat_platform_library(trelomat_system
+  win32/process.cpp
+  win32/read_only_file.cpp
+  win32/wide_text.cpp)
 # A resource has no symbol that would pull it out of a library: every
 # program that links this library compiles it in itself.
-target_sources(trelomat_system INTERFACE ${CMAKE_CURRENT_SOURCE_DIR}/src/platform/manifest_win32.rc)
+target_sources(trelomat_system INTERFACE ${platform_dir}/win32/manifest.rc)
 
 # The thin layer over the console, the files and the clock.
-add_library(trelomat_platform STATIC
-  src/platform/console_win32.cpp
-  src/platform/line_editor_win32.cpp
-  src/platform/plain_input_win32.cpp
-  src/platform/plain_lines.cpp
-  src/platform/files_win32.cpp
-  src/platform/text_file.cpp
-  src/platform/random_win32.cpp
-)
-target_link_libraries(trelomat_platform PUBLIC trelomat_text trelomat_system
-  PRIVATE trelomat_line_editing)
+trelomat_platform_library(trelomat_platform
+  win32/console.cpp
+  win32/line_editor.cpp
+  win32/plain_input.cpp
+  win32/files.cpp
+  win32/random.cpp)
+target_sources(trelomat_platform PRIVATE ${platform_over_seams})
+target_link_libraries(trelomat_platform PUBLIC trelomat_system trelomat_platform_shared)

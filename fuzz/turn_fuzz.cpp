@@ -34,6 +34,7 @@
 #include "text/case_fold.h"
 #include "text/mazovia.h"
 #include "text/utf8.h"
+#include "topics/chain.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ void takeTurn(ConversationState& s, std::string_view typed) {
   const std::int16_t tier = s.MoodTier;
   const std::int16_t scoreBefore = s.MoodScore;
 
-  composeReply(s);
+  composeReply(s, replyChain());
 
   if (view(s.InputLine) != view(preparedLine)) fail("InputLine changed by the chain", &s.InputLine);
   if (s.MoodTier != tier) fail("MoodTier changed by the chain");

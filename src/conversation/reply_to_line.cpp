@@ -3,10 +3,11 @@
 #include "engine/reply_chain.h"
 #include "engine/words.h"
 #include "text/case_fold.h"
+#include "topics/chain.h"
 
 void replyToLine(ConversationState& state, std::string_view typed) {
   prepareInputLine(state, typed);
-  composeReply(state);
+  composeReply(state, replyChain());
   finishReply(state.ReplyText);
   state.MoodTier = tierForScore(state.MoodScore);
 }

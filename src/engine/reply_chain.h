@@ -1,6 +1,7 @@
-// The reply chain: the topic handlers in their fixed order, then the
-// fallback. The first handler that answers ends the chain, so the order
-// decides which topic wins a line that holds words of several.
+// The reply chain: handlers asked in a fixed order until one answers. The
+// first handler that answers ends the chain, so the order decides which
+// topic wins a line that holds words of several. Which handlers there are,
+// and their order, is the topics' to say.
 #pragma once
 
 #include <span>
@@ -9,15 +10,7 @@
 
 using ReplyHandler = void (*)(ConversationState&);
 
-struct ChainLink {
-  const char* name;
-  ReplyHandler handler;
-};
-
-// Every link in calling order; the last is replyFallback.
-std::span<const ChainLink> replyChain();
-
-// Answers the prepared InputLine: leaves ReplyText non-empty.
-void composeReply(ConversationState& state);
-
-void replyFallback(ConversationState& state);
+// Answers the prepared InputLine with the first handler of `chain` that
+// leaves ReplyText non-empty, and tells which one that was. The last
+// handler must always answer.
+ReplyHandler composeReply(ConversationState& state, std::span<const ReplyHandler> chain);

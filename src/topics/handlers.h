@@ -26,3 +26,5 @@ void replyKogo(ConversationState& state);
 void replyKomu(ConversationState& state);
 void replyKtorym(ConversationState& state);
 void replyAgreement(ConversationState& state);
+// The last link of the chain: it always answers.
+void replyFallback(ConversationState& state);

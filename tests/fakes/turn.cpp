@@ -1,10 +1,10 @@
 #include "fakes/turn.h"
 
-#include "engine/reply_chain.h"
 #include "engine/words.h"
 #include "fakes/fake_platform.h"
 #include "text/case_fold.h"
 #include "text/utf8.h"
+#include "topics/chain.h"
 
 ShortString mazoviaOf(std::string_view utf8Text) {
   ShortString s;
@@ -52,13 +52,7 @@ ConversationState firstEntryAnswer(void (*handler)(ConversationState&),
 ChainAnswer answerTo(std::string_view typedUtf8, std::int16_t tier, std::int16_t score) {
   ConversationState s = stateForLine(typedUtf8, tier, score);
   ChainAnswer a;
-  for (const ChainLink& link : replyChain()) {
-    link.handler(s);
-    if (!isEmpty(s.ReplyText)) {
-      a.link = link.name;
-      break;
-    }
-  }
+  a.link = composeReply(s, replyChain());
   a.moodChange = s.MoodScore - score;
   a.reply = utf8Of(s.ReplyText);
   a.pick = s.PickNumber;

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/reply_chain.h"
 #include "engine/state.h"
 
 ShortString mazoviaOf(std::string_view utf8Text);
@@ -26,14 +27,14 @@ ConversationState firstEntryAnswer(void (*handler)(ConversationState&), std::str
 
 // Which link of the reply chain answered a typed line, and how.
 struct ChainAnswer {
-  std::string link;  // the handler's name, e.g. "replyGreeting"
+  ReplyHandler link = nullptr;  // e.g. replyGreeting
   int moodChange = 0;
   std::string reply;  // as the handler left it, before finishReply
   std::int16_t pick = 0;
   bool exitRequested = false;
 };
 
-// Runs the whole chain on a typed line, as composeReply does, noting the
-// first link that answers. Draws must be scripted with fake::scriptPicks.
+// Runs the whole reply chain on a typed line, noting the link that answers. Draws must be scripted
+// with fake::scriptPicks.
 ChainAnswer answerTo(std::string_view typedUtf8, std::int16_t tier = Neutral,
                      std::int16_t score = 20);

@@ -4,33 +4,34 @@
 
 #include <string_view>
 
-#include "engine/reply_chain.h"
 #include "fakes/fake_platform.h"
 #include "fakes/turn.h"
+#include "topics/chain.h"
+#include "topics/handlers.h"
 
 namespace {
 
-constexpr const char* kName = "replyNameOrCount";
-constexpr const char* kPlace = "replyPlaceOrWrite";
-constexpr const char* kWriting = "replyWritingOrTalking";
-constexpr const char* kGreeting = "replyGreeting";
-constexpr const char* kWellBeing = "replyWellBeing";
-constexpr const char* kInsult = "replyInsult";
-constexpr const char* kComputer = "replyComputer";
-constexpr const char* kSoftware = "replySoftware";
-constexpr const char* kStatement = "replySelfStatement";
-constexpr const char* kApology = "replyApology";
-constexpr const char* kVulgar = "replyVulgar";
-constexpr const char* kWish = "replyWish";
-constexpr const char* kJakiego = "replyJakiego";
-constexpr const char* kJak = "replyJak";
-constexpr const char* kKogo = "replyKogo";
-constexpr const char* kAgreement = "replyAgreement";
-constexpr const char* kFallback = "replyFallback";
+constexpr ReplyHandler kName = replyNameOrCount;
+constexpr ReplyHandler kPlace = replyPlaceOrWrite;
+constexpr ReplyHandler kWriting = replyWritingOrTalking;
+constexpr ReplyHandler kGreeting = replyGreeting;
+constexpr ReplyHandler kWellBeing = replyWellBeing;
+constexpr ReplyHandler kInsult = replyInsult;
+constexpr ReplyHandler kComputer = replyComputer;
+constexpr ReplyHandler kSoftware = replySoftware;
+constexpr ReplyHandler kStatement = replySelfStatement;
+constexpr ReplyHandler kApology = replyApology;
+constexpr ReplyHandler kVulgar = replyVulgar;
+constexpr ReplyHandler kWish = replyWish;
+constexpr ReplyHandler kJakiego = replyJakiego;
+constexpr ReplyHandler kJak = replyJak;
+constexpr ReplyHandler kKogo = replyKogo;
+constexpr ReplyHandler kAgreement = replyAgreement;
+constexpr ReplyHandler kFallback = replyFallback;
 
 struct Case {
   const char* typed;
-  const char* link;
+  ReplyHandler link;
   int moodChange = 0;
   const char* reply = nullptr;  // as the handler leaves it; checked when given
   int pick = 1;
@@ -207,14 +208,14 @@ TEST(ChainTable, EachLineIsAnsweredByItsLink) {
 }
 
 TEST(ChainTable, LinksStandInTheirOrder) {
-  const std::string_view order[] = {
-      kName,       kPlace,         kWriting,      kGreeting,   kWellBeing, kInsult,
-      kComputer,   kSoftware,      kStatement,    kApology,    kVulgar,    kWish,
-      kJakiego,    "replyJakiemu", "replyJakich", "replyJaki", kJak,       kKogo,
-      "replyKomu", "replyKtorym",  kAgreement,    kFallback};
+  const ReplyHandler order[] = {kName,      kPlace,    kWriting,  kGreeting,    kWellBeing,
+                                kInsult,    kComputer, kSoftware, kStatement,   kApology,
+                                kVulgar,    kWish,     kJakiego,  replyJakiemu, replyJakich,
+                                replyJaki,  kJak,      kKogo,     replyKomu,    replyKtorym,
+                                kAgreement, kFallback};
   const auto chain = replyChain();
   ASSERT_EQ(chain.size(), std::size(order));
-  for (std::size_t i = 0; i < chain.size(); ++i) EXPECT_EQ(chain[i].name, order[i]) << i;
+  for (std::size_t i = 0; i < chain.size(); ++i) EXPECT_EQ(chain[i], order[i]) << i;
 }
 
 }  // namespace

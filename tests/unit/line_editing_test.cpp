@@ -1,6 +1,6 @@
 // The line editor of the consoles that have none of their own: the limit,
 // the refused characters, the keys and the history.
-#include "platform/line_editing.h"
+#include "platform/shared/line_editing.h"
 
 #include <gtest/gtest.h>
 

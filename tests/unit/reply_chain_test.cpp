@@ -3,9 +3,10 @@
 
 #include <set>
 
-#include "engine/reply_chain.h"
 #include "fakes/fake_platform.h"
 #include "fakes/turn.h"
+#include "topics/chain.h"
+#include "topics/handlers.h"
 
 namespace {
 
@@ -17,13 +18,13 @@ class ReplyChain : public ::testing::Test {
 TEST_F(ReplyChain, EndsWithTheFallback) {
   const auto chain = replyChain();
   ASSERT_FALSE(chain.empty());
-  EXPECT_STREQ(chain.back().name, "replyFallback");
+  EXPECT_EQ(chain.back(), replyFallback);
 }
 
 TEST_F(ReplyChain, LineWithoutTriggersGetsAFallbackSentenceAndOnePoint) {
   fake::scriptPicks({4});
   const ChainAnswer a = answerTo("xyzzy");
-  EXPECT_EQ(a.link, "replyFallback");
+  EXPECT_EQ(a.link, replyFallback);
   EXPECT_EQ(a.moodChange, 1);
   EXPECT_EQ(a.reply, "Nie rozumiem.");
   EXPECT_EQ(fake::platform().drawBounds, std::vector<int>{20});
@@ -44,7 +45,7 @@ TEST_F(ReplyChain, FallbackPoolHasTwentyDistinctSentences) {
 TEST_F(ReplyChain, StopsAtTheFirstLinkThatAnswers) {
   fake::scriptPicks({1});
   ConversationState s = stateForLine("cześć");
-  composeReply(s);
+  composeReply(s, replyChain());
   EXPECT_EQ(s.MoodScore, 35) << "only the greeting's change applies";
   EXPECT_EQ(fake::platform().drawBounds, std::vector<int>{10}) << "the fallback never drew";
 }

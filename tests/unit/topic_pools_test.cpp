@@ -7,43 +7,45 @@
 
 #include "fakes/fake_platform.h"
 #include "fakes/turn.h"
+#include "topics/chain.h"
+#include "topics/handlers.h"
 
 namespace {
 
 // A line that reaches the pool, and no preposition to put in front.
 struct Pool {
   const char* line;
-  const char* link;
+  ReplyHandler link;
   bool tiered;
 };
 
 constexpr Pool kPools[] = {
-    {"jak się nazywasz", "replyNameOrCount", true},
-    {"ile?", "replyNameOrCount", true},
-    {"gdzie?", "replyPlaceOrWrite", true},
-    {"napisz", "replyPlaceOrWrite", false},
-    {"pisać", "replyWritingOrTalking", false},
-    {"gadaj", "replyWritingOrTalking", false},
-    {"jak leci", "replyWellBeing", false},
-    {"bo tak", "replyWellBeing", false},
-    {"baranie", "replyInsult", true},
-    {"dlaczego?", "replyInsult", true},
-    {"szkoła", "replyComputer", false},
-    {"monitor", "replyComputer", false},
-    {"486", "replyComputer", true},
-    {"windows", "replySoftware", false},
-    {"co słychać?", "replySoftware", false},
-    {"jestem", "replySelfStatement", false},
-    {"wiem", "replySelfStatement", false},
-    {"imrik", "replyApology", false},
-    {"sorry", "replyApology", false},
-    {"jeb", "replyVulgar", false},
-    {"co?", "replyVulgar", false},
-    {"kiedy?", "replyWish", false},
-    {"seks", "replyWish", false},
+    {"jak się nazywasz", replyNameOrCount, true},
+    {"ile?", replyNameOrCount, true},
+    {"gdzie?", replyPlaceOrWrite, true},
+    {"napisz", replyPlaceOrWrite, false},
+    {"pisać", replyWritingOrTalking, false},
+    {"gadaj", replyWritingOrTalking, false},
+    {"jak leci", replyWellBeing, false},
+    {"bo tak", replyWellBeing, false},
+    {"baranie", replyInsult, true},
+    {"dlaczego?", replyInsult, true},
+    {"szkoła", replyComputer, false},
+    {"monitor", replyComputer, false},
+    {"486", replyComputer, true},
+    {"windows", replySoftware, false},
+    {"co słychać?", replySoftware, false},
+    {"jestem", replySelfStatement, false},
+    {"wiem", replySelfStatement, false},
+    {"imrik", replyApology, false},
+    {"sorry", replyApology, false},
+    {"jeb", replyVulgar, false},
+    {"co?", replyVulgar, false},
+    {"kiedy?", replyWish, false},
+    {"seks", replyWish, false},
 };
 
-std::string draw(const char* line, int entry, std::int16_t tier, const char* link) {
+std::string draw(const char* line, int entry, std::int16_t tier, ReplyHandler link) {
   fake::reset();
   fake::scriptPicks({entry});
   const ChainAnswer a = answerTo(line, tier);
@@ -214,7 +216,7 @@ TEST(TopicPools, FixedSentencesStandAtTheirEntries) {
 // Only three praise entries name the author; the others speak of him.
 TEST(TopicPools, PraiseNamesTheAuthorOnlyInEntriesOneTwoAndTen) {
   for (int entry = 1; entry <= 10; ++entry) {
-    const std::string praise = draw("imrik", entry, Neutral, "replyApology");
+    const std::string praise = draw("imrik", entry, Neutral, replyApology);
     const bool named = praise.find("Imrik") != std::string::npos;
     EXPECT_EQ(named, entry == 1 || entry == 2 || entry == 10) << entry << ": " << praise;
   }
@@ -226,7 +228,7 @@ TEST(TopicPools, MostFriendlyAddressAnswersGiveTheName) {
   const auto named = [](std::int16_t tier) {
     int n = 0;
     for (int entry = 1; entry <= 10; ++entry) {
-      if (draw("486", entry, tier, "replyComputer").find("486") != std::string::npos) ++n;
+      if (draw("486", entry, tier, replyComputer).find("486") != std::string::npos) ++n;
     }
     return n;
   };

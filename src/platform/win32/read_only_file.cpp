@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/read_only_file.h"
-#include "platform/wide_text_win32.h"
+#include "platform/win32/wide_text.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/plain_lines.h"
+#include "platform/shared/plain_lines.h"
 
 #include <cstring>
 

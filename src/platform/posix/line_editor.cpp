@@ -13,7 +13,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "platform/posix_console.h"
+#include "platform/posix/console_parts.h"
 #include "text/utf8.h"
 
 namespace posix_console {

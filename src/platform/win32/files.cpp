@@ -1,13 +1,13 @@
 // Text files in the current directory, on Windows. The descriptor holds the
-// file's handle (see read_only_file_win32.cpp for why it fits).
+// file's handle (see read_only_file.cpp for why it fits).
 #include <windows.h>
 
 #include <algorithm>
 #include <string>
 
-#include "platform/file_output.h"
 #include "platform/files.h"
-#include "platform/wide_text_win32.h"
+#include "platform/shared/file_output.h"
+#include "platform/win32/wide_text.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "platform/process.h"
 
-// The page's log store fails in these ways (files_web.cpp); the words say
+// The page's log store fails in these ways (web/files.cpp); the words say
 // what they mean in a browser.
 std::string_view errorDescription(int error) {
   switch (error) {

@@ -11,9 +11,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/line_editing.h"
-#include "platform/wide_text_win32.h"
-#include "platform/windows_console.h"
+#include "platform/shared/line_editing.h"
+#include "platform/win32/console_parts.h"
+#include "platform/win32/wide_text.h"
 #include "text/utf8.h"
 
 namespace windows_console {

@@ -11,8 +11,8 @@
 #include <cstring>
 #include <string>
 
-#include "platform/file_output.h"
 #include "platform/files.h"
+#include "platform/shared/file_output.h"
 
 // What the page does for the program: Module.pageScreen and Module.logStore
 // are the page's objects, handed to the module when the page makes it.

@@ -16,8 +16,8 @@
 #include <string_view>
 
 #include "platform/console.h"
-#include "platform/wide_text_win32.h"
-#include "platform/windows_console.h"
+#include "platform/win32/console_parts.h"
+#include "platform/win32/wide_text.h"
 #include "text/utf8.h"
 
 namespace windows_console {

@@ -6,8 +6,8 @@
 #include <cerrno>
 #include <string>
 
-#include "platform/file_output.h"
 #include "platform/files.h"
+#include "platform/shared/file_output.h"
 
 bool logNameTaken(std::string_view name) {
   const std::string path(name);

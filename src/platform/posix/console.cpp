@@ -20,7 +20,7 @@
 #include <string_view>
 
 #include "platform/console.h"
-#include "platform/posix_console.h"
+#include "platform/posix/console_parts.h"
 #include "text/utf8.h"
 
 namespace posix_console {

@@ -1,6 +1,6 @@
 // The last link of the chain: it always answers.
 #include "engine/pools.h"
-#include "engine/reply_chain.h"
+#include "topics/handlers.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // part of a line, on every system.
 #include <cstring>
 
-#include "platform/file_output.h"
 #include "platform/files.h"
+#include "platform/shared/file_output.h"
 
 namespace {
 

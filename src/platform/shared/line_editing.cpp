@@ -1,4 +1,4 @@
-#include "platform/line_editing.h"
+#include "platform/shared/line_editing.h"
 
 #include "text/utf8.h"
 

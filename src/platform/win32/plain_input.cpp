@@ -7,8 +7,8 @@
 // time, while the program waits for either.
 #include <windows.h>
 
-#include "platform/plain_lines.h"
-#include "platform/windows_console.h"
+#include "platform/shared/plain_lines.h"
+#include "platform/win32/console_parts.h"
 
 namespace windows_console {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <cerrno>
 
-#include "platform/plain_lines.h"
-#include "platform/posix_console.h"
+#include "platform/posix/console_parts.h"
+#include "platform/shared/plain_lines.h"
 #include "text/utf8.h"
 
 namespace posix_console {

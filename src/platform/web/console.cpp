@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "platform/console.h"
-#include "platform/line_editing.h"
+#include "platform/shared/line_editing.h"
 #include "text/utf8.h"
 
 // What the page does for the program: Module.pageScreen and Module.logStore

@@ -1,0 +1,28 @@
+# How the project's own code is compiled. The warnings are the project's
+# and go on its own targets only (through trelomat_flags), not on the
+# libraries it builds from their sources; the sanitizers and the fuzzer's
+# coverage hooks go on everything, since a library left without them would
+# hide what happens inside it.
+add_library(trelomat_flags INTERFACE)
+target_compile_options(trelomat_flags INTERFACE
+  -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion
+  $<$<BOOL:${TRELOMAT_WERROR}>:-Werror>)
+
+if(TRELOMAT_PLATFORM STREQUAL "posix")
+  # The hardening Debian builds its packages with, where optimisation lets
+  # the fortified library functions work. WebAssembly and mingw-w64 have
+  # neither.
+  add_compile_definitions($<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
+  add_link_options(LINKER:-z,relro LINKER:-z,now)
+endif()
+if(TRELOMAT_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+# Every library gets libFuzzer's coverage hooks; only the fuzz target links
+# its main. Fortified string functions would go round the sanitizers.
+if(TRELOMAT_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
+    -fno-omit-frame-pointer -U_FORTIFY_SOURCE)
+  add_link_options(-fsanitize=address,undefined)
+endif()

@@ -1,0 +1,24 @@
+# The page: its own files and the module, in one folder of static files.
+# The page shows a stored log by the log reader's own conversion, which the
+# module exports to it.
+target_sources(trelomat PRIVATE ${PROJECT_SOURCE_DIR}/src/logreader/page_entry.cpp)
+target_link_libraries(trelomat PRIVATE trelomat_logreader)
+
+set(TRELOMAT_PAGE_DIR ${CMAKE_BINARY_DIR}/page)
+set(page_files
+  ${PROJECT_SOURCE_DIR}/web/index.html
+  ${PROJECT_SOURCE_DIR}/web/page.css
+  ${PROJECT_SOURCE_DIR}/web/page.js
+  ${PROJECT_SOURCE_DIR}/web/screen.js
+  ${PROJECT_SOURCE_DIR}/web/keys.js
+  ${PROJECT_SOURCE_DIR}/web/log_store.js
+  ${PROJECT_SOURCE_DIR}/web/log_list.js
+)
+add_custom_target(page ALL
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${TRELOMAT_PAGE_DIR}
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${page_files}
+    $<TARGET_FILE:trelomat> $<TARGET_FILE_DIR:trelomat>/trelomat.wasm ${TRELOMAT_PAGE_DIR}
+  DEPENDS ${page_files}
+  COMMENT "The page in ${TRELOMAT_PAGE_DIR}"
+  VERBATIM)
+add_dependencies(page trelomat)
