@@ -17,8 +17,11 @@ target_link_libraries(trelomat_platform_shared PUBLIC trelomat_platform_interfac
   PRIVATE trelomat_flags)
 
 # The shared pieces built over what each system gives them (the seams in
-# shared/*.h): every system's trelomat_platform compiles them in.
+# shared/*.h): every system's trelomat_platform compiles them in. The
+# console of shared/console.cpp is the terminal's and the Windows console's;
+# the page has a console of its own.
 set(platform_over_seams
+  ${platform_dir}/shared/random.cpp
   ${platform_dir}/shared/text_file.cpp)
 
 # trelomat_platform_library(NAME folder-relative sources...): a library of

@@ -16,8 +16,8 @@ trelomat_platform_library(trelomat_platform
   posix/line_editor.cpp
   posix/plain_input.cpp
   posix/files.cpp
-  posix/random.cpp)
-target_sources(trelomat_platform PRIVATE ${platform_over_seams})
+  posix/clock.cpp)
+target_sources(trelomat_platform PRIVATE ${platform_over_seams} ${platform_dir}/shared/console.cpp)
 target_include_directories(trelomat_platform PRIVATE ${READLINE_INCLUDE_DIR})
 target_link_libraries(trelomat_platform PUBLIC trelomat_system trelomat_platform_shared
   PRIVATE ${READLINE_LIBRARY})

@@ -17,7 +17,7 @@ trelomat_platform_library(trelomat_system web/process.cpp)
 trelomat_platform_library(trelomat_platform
   web/console.cpp
   web/files.cpp
-  web/random.cpp)
+  web/clock.cpp)
 target_sources(trelomat_platform PRIVATE ${platform_over_seams})
 target_link_libraries(trelomat_platform PUBLIC trelomat_system trelomat_platform_shared)
 # Each conversation is one run of the program in a module instance of its

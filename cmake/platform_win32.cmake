@@ -23,6 +23,6 @@ trelomat_platform_library(trelomat_platform
   win32/line_editor.cpp
   win32/plain_input.cpp
   win32/files.cpp
-  win32/random.cpp)
-target_sources(trelomat_platform PRIVATE ${platform_over_seams})
+  win32/clock.cpp)
+target_sources(trelomat_platform PRIVATE ${platform_over_seams} ${platform_dir}/shared/console.cpp)
 target_link_libraries(trelomat_platform PUBLIC trelomat_system trelomat_platform_shared)

@@ -2,14 +2,14 @@
 
 namespace screen {
 
-int replyColour(std::int16_t tier) {
+Colour replyColour(std::int16_t tier) {
   switch (tier) {
     case Hostile:
-      return kLightRed;
+      return Colour::LightRed;
     case Friendly:
-      return kLightGreen;
+      return Colour::LightGreen;
     default:
-      return kYellow;
+      return Colour::Yellow;
   }
 }
 

@@ -7,6 +7,7 @@
 // the console waits for input.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "platform/io_result.h"
@@ -14,13 +15,34 @@
 
 inline constexpr int kMaxLineCharacters = 126;
 
+// The 16 colours of the PC's text palette, by their numbers there.
+enum class Colour : std::uint8_t {
+  Black,
+  Blue,
+  Green,
+  Cyan,
+  Red,
+  Magenta,
+  Brown,
+  LightGrey,
+  DarkGrey,
+  LightBlue,
+  LightGreen,
+  LightCyan,
+  LightRed,
+  LightMagenta,
+  Yellow,
+  White,
+};
+inline constexpr int kPaletteColours = 16;
+
 // Prepares the terminal, the line editor and the signal handling.
 void consoleOpen();
 
 // The screen, in the colours the console had at start. Failures of these two
 // show up in the next write.
 void consoleClear();
-void consoleSetColour(int paletteColour);
+void consoleSetColour(Colour colour);
 
 IoResult consoleWrite(std::string_view mazovia);
 IoResult consoleWriteLine(std::string_view mazovia);

@@ -120,7 +120,7 @@ class Console : public ::testing::Test {
   // row it is on.
   SHORT prompt() {
     consoleClear();
-    consoleSetColour(3);
+    consoleSetColour(Colour::Cyan);
     consoleWrite("TY> ");
     return screenInfo().dwCursorPosition.Y;
   }
@@ -250,7 +250,7 @@ TEST_F(Console, TheCharacterPastTheLimitIsRefused) {
 
 // Last: closing gives the console back as it was.
 TEST_F(Console, ZClosingPutsColoursAndModesBack) {
-  consoleSetColour(12);
+  consoleSetColour(Colour::LightRed);
   EXPECT_EQ(screenInfo().wAttributes, WORD((attributesAtStart & 0xF0) | 12));
   DWORD editing = 0;
   GetConsoleMode(input(), &editing);

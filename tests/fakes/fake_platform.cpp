@@ -76,8 +76,8 @@ void consoleOpen() {}
 void consoleClear() {
   state.events.push_back("clear");
 }
-void consoleSetColour(int c) {
-  state.events.push_back("colour " + std::to_string(c));
+void consoleSetColour(Colour c) {
+  state.events.push_back("colour " + std::to_string(int(c)));
 }
 
 IoResult consoleWrite(std::string_view mazovia) {

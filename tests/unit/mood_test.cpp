@@ -13,16 +13,16 @@ TEST(Mood, TierBoundaries) {
   struct Case {
     std::int16_t score;
     Tier tier;
-    int colour;
+    Colour colour;
     const char* parting;
   };
   const Case cases[] = {
-      {-32768, Hostile, 12, "Z takimi chamami nie lubię rozmawiać."},
-      {0, Hostile, 12, "Z takimi chamami nie lubię rozmawiać."},
-      {1, Neutral, 14, "Nie jesteś ciekawym rozmówcą."},
-      {60, Neutral, 14, "Nie jesteś ciekawym rozmówcą."},
-      {61, Friendly, 10, "Świetnie mi się z tobą konwersowało."},
-      {32767, Friendly, 10, "Świetnie mi się z tobą konwersowało."},
+      {-32768, Hostile, Colour::LightRed, "Z takimi chamami nie lubię rozmawiać."},
+      {0, Hostile, Colour::LightRed, "Z takimi chamami nie lubię rozmawiać."},
+      {1, Neutral, Colour::Yellow, "Nie jesteś ciekawym rozmówcą."},
+      {60, Neutral, Colour::Yellow, "Nie jesteś ciekawym rozmówcą."},
+      {61, Friendly, Colour::LightGreen, "Świetnie mi się z tobą konwersowało."},
+      {32767, Friendly, Colour::LightGreen, "Świetnie mi się z tobą konwersowało."},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(tierForScore(c.score), c.tier) << c.score;

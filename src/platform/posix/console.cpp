@@ -1,5 +1,5 @@
-// The console on a POSIX terminal: signals, output and colours, and the
-// choice between the line editor and plain reading.
+// The console on a POSIX terminal: signals, colours and the writing out,
+// and the choice between the line editor and plain reading.
 //
 // Text arrives and leaves in UTF-8; inside the program it is Mazovia.
 // Signals only set a flag here. The flag is looked at by the next console
@@ -19,13 +19,12 @@
 #include <string>
 #include <string_view>
 
-#include "platform/console.h"
 #include "platform/posix/console_parts.h"
-#include "text/utf8.h"
+#include "platform/shared/console_system.h"
 
 namespace posix_console {
 
-Console console;
+Terminal terminal;
 
 volatile sig_atomic_t pendingSignal = 0;
 volatile sig_atomic_t windowResized = 0;
@@ -35,28 +34,17 @@ namespace {
 
 constexpr char kClearScreen[] = "\033[H\033[2J";
 constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-// Piped output goes out in pieces of about this size.
-constexpr std::size_t kOutputGathered = 1 << 16;
+
+// The terminal's codes for the palette, in its order: the dark colours are
+// 30 to 37 and the bright ones 90 to 97, with red and blue the other way
+// round from the PC's numbers.
+constexpr const char* kPaletteCodes[kPaletteColours] = {
+    "\033[30m", "\033[34m", "\033[32m", "\033[36m", "\033[31m", "\033[35m", "\033[33m", "\033[37m",
+    "\033[90m", "\033[94m", "\033[92m", "\033[96m", "\033[91m", "\033[95m", "\033[93m", "\033[97m",
+};
 
 void onEndingSignal(int signal) {
   if (pendingSignal == 0) pendingSignal = signal;
-}
-
-// On the way out after a signal: what the output takes at once goes out (the
-// colour reset above all), the rest is dropped. Waiting for a reader that
-// has stopped reading would keep the program from ending.
-void flushWithoutWaiting() {
-  std::size_t done = 0;
-  while (done < console.out.size()) {
-    pollfd p{STDOUT_FILENO, POLLOUT, 0};
-    if (poll(&p, 1, 0) != 1 || (p.revents & POLLOUT) == 0) break;
-    // Room for one atomic write of a pipe is all that POLLOUT promises.
-    const std::size_t chunk = std::min<std::size_t>(console.out.size() - done, PIPE_BUF);
-    const ssize_t n = write(STDOUT_FILENO, console.out.data() + done, chunk);
-    if (n <= 0) break;
-    done += std::size_t(n);
-  }
-  console.out.clear();
 }
 
 void forceUtf8Locale() {
@@ -70,24 +58,38 @@ void forceUtf8Locale() {
 // is known and is not "dumb". The program has no settings of its own.
 bool terminalKnowsCodes() {
   const char* term = std::getenv("TERM");
-  return console.outputIsTerminal && term != nullptr && std::strcmp(term, "dumb") != 0;
+  return terminal.outputIsTerminal && term != nullptr && std::strcmp(term, "dumb") != 0;
 }
 
-const char* ansiColour(int paletteColour) {
-  switch (paletteColour) {
-    case 2:
-      return "\033[32m";
-    case 3:
-      return "\033[36m";
-    case 10:
-      return "\033[92m";
-    case 12:
-      return "\033[91m";
-    case 14:
-      return "\033[93m";
-    default:
-      return kReset;
+// A signal that interrupts a write after some bytes have gone out does not
+// make it fail, so the flag is looked at before every write.
+OutputWritten writeWaiting(std::string_view bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    if (pendingSignal != 0) return {done, {0, pendingSignal}};
+    const ssize_t n = write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
+    if (n >= 0) {
+      done += std::size_t(n);
+    } else if (errno != EINTR) {
+      return {done, {errno, 0}};
+    }
   }
+  return {done, {}};
+}
+
+// What the output takes at once goes out, the rest is left.
+OutputWritten writeWithoutWaiting(std::string_view bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    pollfd p{STDOUT_FILENO, POLLOUT, 0};
+    if (poll(&p, 1, 0) != 1 || (p.revents & POLLOUT) == 0) break;
+    // Room for one atomic write of a pipe is all that POLLOUT promises.
+    const std::size_t chunk = std::min<std::size_t>(bytes.size() - done, PIPE_BUF);
+    const ssize_t n = write(STDOUT_FILENO, bytes.data() + done, chunk);
+    if (n <= 0) break;
+    done += std::size_t(n);
+  }
+  return {done, {}};
 }
 
 }  // namespace
@@ -107,14 +109,9 @@ void handle(int signal, void (*handler)(int)) {
   sigaction(signal, &action, nullptr);
 }
 
-IoResult pendingSignalResult() {
-  return {0, pendingSignal};
-}
-
-// Waits until standard input has something to read, or has failed. False
-// when a signal came first. The ending signals are held back from the look
-// at the flag until the wait has begun, so that one arriving in between
-// cannot leave the program waiting for a line nobody will type.
+// The ending signals are held back from the look at the flag until the
+// wait has begun, so that one arriving in between cannot leave the program
+// waiting for a line nobody will type.
 bool waitForInput() {
   sigset_t ending;
   sigset_t previous;
@@ -130,117 +127,53 @@ bool waitForInput() {
   return ready;
 }
 
-// A signal that interrupts a write after some bytes have gone out does not
-// make it fail, so the flag is looked at before every write.
-IoResult flushOutput() {
-  std::size_t done = 0;
-  while (done < console.out.size()) {
-    if (pendingSignal != 0) {
-      console.out.erase(0, done);
-      return pendingSignalResult();
-    }
-    const ssize_t n = write(STDOUT_FILENO, console.out.data() + done, console.out.size() - done);
-    if (n >= 0) {
-      done += std::size_t(n);
-      continue;
-    }
-    if (errno == EINTR) continue;
-    const int error = errno;
-    console.out.clear();
-    return {error, 0};
-  }
-  console.out.clear();
-  return {};
-}
-
-IoResult emit() {
-  if (console.outputIsTerminal || console.out.size() >= kOutputGathered) return flushOutput();
-  return {};
-}
-
-LineRead lineEnded() {
-  console.screenLine.clear();
-  return {LineStatus::Line, {}};
-}
-
-LineRead inputEnded() {
-  console.out += '\n';  // finish the prompt's screen line
-  console.screenLine.clear();
-  return {LineStatus::EndOfInput, {}};
-}
-
 }  // namespace posix_console
 
 using namespace posix_console;
 
-void consoleOpen() {
-  console.inputIsTerminal = isatty(STDIN_FILENO);
-  console.outputIsTerminal = isatty(STDOUT_FILENO);
-  console.useCodes = terminalKnowsCodes();
+ConsoleKind systemConsoleOpen() {
+  terminal.inputIsTerminal = isatty(STDIN_FILENO);
+  terminal.outputIsTerminal = isatty(STDOUT_FILENO);
+  terminal.useCodes = terminalKnowsCodes();
   // A write to a closed pipe fails with EPIPE, and a write past the limit on
   // file sizes with EFBIG, and either is reported, rather than killing the
   // program without a word.
   signal(SIGPIPE, SIG_IGN);
   signal(SIGXFSZ, SIG_IGN);
   for (const int s : kEndingSignals) handle(s, onEndingSignal);
-  if (console.inputIsTerminal) {
+  if (terminal.inputIsTerminal) {
     forceUtf8Locale();
     openEditor();
   }
+  return {terminal.inputIsTerminal, terminal.outputIsTerminal};
 }
 
-void consoleClear() {
-  if (console.useCodes) console.out += kClearScreen;
+int systemPendingSignal() {
+  return pendingSignal;
 }
 
-void consoleSetColour(int paletteColour) {
-  if (!console.useCodes) return;
-  const char* code = ansiColour(paletteColour);
-  console.out += code;
-  console.colour = code;
+void systemClear(std::string& out) {
+  if (terminal.useCodes) out += kClearScreen;
 }
 
-IoResult consoleWrite(std::string_view mazovia) {
-  if (pendingSignal != 0) return pendingSignalResult();
-  const std::size_t before = console.out.size();
-  utf8::appendAsUtf8(console.out, mazovia);
-  console.screenLine.append(console.out, before);
-  return emit();
+void systemSetColour(std::string& out, Colour colour) {
+  if (!terminal.useCodes) return;
+  terminal.colour = kPaletteCodes[static_cast<int>(colour) % kPaletteColours];
+  out += terminal.colour;
 }
 
-IoResult consoleWriteLine(std::string_view mazovia) {
-  if (pendingSignal != 0) return pendingSignalResult();
-  utf8::appendAsUtf8(console.out, mazovia);
-  console.out += '\n';
-  console.screenLine.clear();
-  return emit();
+OutputWritten systemWriteOut(std::string_view utf8, bool mayWait) {
+  return mayWait ? writeWaiting(utf8) : writeWithoutWaiting(utf8);
 }
 
-LineRead consoleReadLine(ShortString& line) {
-  clear(line);
-  if (pendingSignal != 0) return {LineStatus::ReadFailed, pendingSignalResult()};
-  return console.inputIsTerminal ? readWithEditor(line) : readPlain(line);
+LineRead systemReadTyped(ShortString& line, std::string_view prompt) {
+  return readWithEditor(line, prompt);
 }
 
-// At a terminal the line editor alone knows whether a whole line has been
-// typed ahead, so there the answer is always no. Plain input has a line
-// when its end is in the buffer, or the input has ended.
-bool consoleInputPending() {
-  return !console.inputIsTerminal && plainLinePending();
+void systemReport(std::string_view utf8) {
+  (void)!write(STDERR_FILENO, utf8.data(), utf8.size());
 }
 
-void consoleReport(std::string_view mazovia) {
-  std::string text;
-  utf8::appendAsUtf8(text, mazovia);
-  text += '\n';
-  (void)!write(STDERR_FILENO, text.data(), text.size());
-}
-
-IoResult consoleClose() {
-  if (console.closed) return {};
-  console.closed = true;
-  if (console.colour != nullptr) console.out += kReset;
-  if (pendingSignal == 0) return flushOutput();
-  flushWithoutWaiting();
-  return pendingSignalResult();
+void systemConsoleRestore(std::string& out) {
+  if (terminal.colour != nullptr) out += kReset;
 }

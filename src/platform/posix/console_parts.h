@@ -1,33 +1,25 @@
-// What the parts of the console on a POSIX terminal share: the one console
-// of the process, the flags its signal handlers set, and the waiting and
-// writing that the line editor and the plain reader both use.
+// What the parts of the console on a POSIX terminal share: the one terminal
+// of the process, the flags its signal handlers set, and the waiting that
+// the line editor and the plain reader both use.
 #pragma once
 
 #include <signal.h>
 
-#include <cstddef>
-#include <string>
+#include <string_view>
 
 #include "platform/console.h"
-#include "platform/io_result.h"
 #include "text/short_string.h"
 
 namespace posix_console {
 
-struct Console {
+struct Terminal {
   bool inputIsTerminal = false;
   bool outputIsTerminal = false;
   bool useCodes = false;         // colours and the clearing of the screen
   const char* colour = nullptr;  // the code of the colour set last, if any
-  bool closed = false;
-  std::string out;  // UTF-8 not yet written
-  // The text of the current screen line so far: the prompt for the editor.
-  // It carries no colour codes: readline, told that the prompt is already
-  // shown, would count their bytes as columns. The colour stays set anyway.
-  std::string screenLine;
 };
 
-extern Console console;  // the process has one console
+extern Terminal terminal;  // the process has one
 
 // Set by the signal handlers, looked at by the next console operation.
 extern volatile sig_atomic_t pendingSignal;
@@ -41,28 +33,12 @@ void handle(int signal, void (*handler)(int));
 void onWindowChange(int);
 void onSuspend(int);
 
-IoResult pendingSignalResult();
-
 // Waits until standard input has something to read, or has failed. False
 // when a signal came first.
 bool waitForInput();
 
-IoResult flushOutput();
-// Written out at once on a terminal; otherwise gathered until the console
-// is about to wait for input, or there is a lot of it.
-IoResult emit();
-
-// The terminal echoed the line end: the next output starts a new screen line.
-LineRead lineEnded();
-// The end of input: the prompt's screen line is finished.
-LineRead inputEnded();
-
 // The line editor, when input is a terminal.
 void openEditor();
-LineRead readWithEditor(ShortString& line);
-
-// Plain lines, when it is not.
-LineRead readPlain(ShortString& line);
-bool plainLinePending();
+LineRead readWithEditor(ShortString& line, std::string_view prompt);
 
 }  // namespace posix_console

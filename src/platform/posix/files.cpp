@@ -29,11 +29,8 @@ bool listTakenNames(std::string_view prefix, std::vector<std::string>& names) {
   return true;
 }
 
-IoResult fileCreate(TextFile& file, std::string_view name) {
+IoResult createNew(TextFile& file, std::string_view name) {
   const std::string path(name);
-  file.used = 0;
-  file.size = 0;
-  file.wholeLines = 0;
   int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (fd < 0) return {errno, 0};
   if (fd <= STDERR_FILENO) {

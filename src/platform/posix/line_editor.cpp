@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 #include "platform/posix/console_parts.h"
@@ -30,13 +31,13 @@ std::size_t charactersInLine() {
 // again on return, in the colour the line was being typed in.
 void suspendEditor() {
   rl_cleanup_after_signal();
-  if (console.colour != nullptr) (void)!write(STDOUT_FILENO, kReset, sizeof kReset - 1);
+  if (terminal.colour != nullptr) (void)!write(STDOUT_FILENO, kReset, sizeof kReset - 1);
   signal(SIGTSTP, SIG_DFL);
   raise(SIGTSTP);
   handle(SIGTSTP, onSuspend);
   rl_reset_after_signal();
-  if (console.colour != nullptr) {
-    (void)!write(STDOUT_FILENO, console.colour, std::strlen(console.colour));
+  if (terminal.colour != nullptr) {
+    (void)!write(STDOUT_FILENO, terminal.colour, std::strlen(terminal.colour));
   }
   rl_forced_update_display();
 }
@@ -230,27 +231,26 @@ void openEditor() {
   handle(SIGTSTP, onSuspend);
 }
 
-LineRead readWithEditor(ShortString& line) {
-  const IoResult flushed = flushOutput();
-  if (!succeeded(flushed)) return {LineStatus::ShowFailed, flushed};
+LineRead readWithEditor(ShortString& line, std::string_view prompt) {
   rl_already_prompted = 1;  // the driver has shown it
   editorError = 0;
   typing = {};
-  char* text = readline(console.screenLine.c_str());
+  const std::string shown(prompt);
+  char* text = readline(shown.c_str());
   if (pendingSignal != 0) {
     std::free(text);
-    return {LineStatus::ReadFailed, pendingSignalResult()};
+    return {LineStatus::ReadFailed, {0, pendingSignal}};
   }
   if (editorError != 0) {
     std::free(text);
     return {LineStatus::ReadFailed, {editorError, 0}};
   }
-  if (text == nullptr) return inputEnded();
+  if (text == nullptr) return {LineStatus::EndOfInput, {}};
   utf8::Decoder d;
   appendAsMazovia(line, d, text, kMaxLineCharacters);
   remember(text);
   std::free(text);
-  return lineEnded();
+  return {LineStatus::Line, {}};
 }
 
 }  // namespace posix_console

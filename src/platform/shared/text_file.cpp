@@ -40,6 +40,14 @@ IoResult writeAll(TextFile& file, const char* data, std::size_t size) {
 
 }  // namespace
 
+IoResult fileCreate(TextFile& file, std::string_view name) {
+  file.used = 0;
+  file.size = 0;
+  file.wholeLines = 0;
+  file.descriptor = -1;
+  return createNew(file, name);
+}
+
 IoResult fileWrite(TextFile& file, std::string_view bytes) {
   if (file.used + bytes.size() > sizeof file.buffer) {
     const IoResult r = fileFlush(file);

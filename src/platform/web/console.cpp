@@ -129,8 +129,8 @@ void consoleClear() {
   pageClear();
 }
 
-void consoleSetColour(int paletteColour) {
-  pageSetColour(paletteColour);
+void consoleSetColour(Colour colour) {
+  pageSetColour(static_cast<int>(colour));
 }
 
 IoResult consoleWrite(std::string_view mazovia) {

@@ -86,10 +86,7 @@ bool listTakenNames(std::string_view prefix, std::vector<std::string>& names) {
   return true;
 }
 
-IoResult fileCreate(TextFile& file, std::string_view name) {
-  file.used = 0;
-  file.size = 0;
-  file.wholeLines = 0;
+IoResult createNew(TextFile& file, std::string_view name) {
   const int descriptor = storeCreate(std::string(name).c_str());
   if (descriptor < 0) return resultOf(-descriptor);
   file.descriptor = descriptor;

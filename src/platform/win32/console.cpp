@@ -1,5 +1,5 @@
-// The console on Windows: its control events, output and colours, and the
-// choice between the line editor and plain reading.
+// The console on Windows: its control events, colours and the writing out,
+// and the choice between the line editor and plain reading.
 //
 // A console takes UTF-16 through WriteConsoleW and colours through its own
 // attributes, whose numbers are the program's palette numbers; a pipe or a
@@ -15,10 +15,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/console.h"
+#include "platform/shared/console_system.h"
 #include "platform/win32/console_parts.h"
 #include "platform/win32/wide_text.h"
-#include "text/utf8.h"
 
 namespace windows_console {
 
@@ -28,8 +27,6 @@ HANDLE wakeUp = nullptr;
 
 namespace {
 
-// Piped output goes out in pieces of about this size.
-constexpr std::size_t kOutputGathered = 1 << 16;
 // How long the program has to end in order after a control event before
 // the handler ends it: only a write that nobody takes can hold it up that
 // long. Windows itself allows about five seconds after a close event.
@@ -72,24 +69,6 @@ void findScreen() {
   }
 }
 
-IoResult emit() {
-  if (console.out.size() >= kOutputGathered) return flushOutput();
-  return {};
-}
-
-IoResult show(std::string_view mazovia, bool lineEnd) {
-  if (pendingSignal.load() != 0) return pendingSignalResult();
-  if (console.outputIsConsole) {
-    std::wstring text;
-    wide_text::appendMazovia(text, mazovia);
-    if (lineEnd) text += L'\n';
-    return {int(wide_text::writeConsole(console.output, text)), 0};
-  }
-  utf8::appendAsUtf8(console.out, mazovia);
-  if (lineEnd) console.out += '\n';
-  return emit();
-}
-
 }  // namespace
 
 bool waitFor(HANDLE ready) {
@@ -98,24 +77,11 @@ bool waitFor(HANDLE ready) {
          pendingSignal.load() == 0;
 }
 
-IoResult flushOutput() {
-  const DWORD error = wide_text::writeBytes(console.output, console.out);
-  console.out.clear();
-  if (pendingSignal.load() != 0) return pendingSignalResult();
-  return {int(error), 0};
-}
-
-LineRead inputEnded() {
-  const IoResult r = show("", true);  // finish the prompt's screen line
-  if (!succeeded(r)) return {LineStatus::ShowFailed, r};
-  return {LineStatus::EndOfInput, {}};
-}
-
 }  // namespace windows_console
 
 using namespace windows_console;
 
-void consoleOpen() {
+ConsoleKind systemConsoleOpen() {
   console.input = wide_text::standardHandle(STD_INPUT_HANDLE);
   console.output = wide_text::standardHandle(STD_OUTPUT_HANDLE);
   console.inputIsConsole = wide_text::isConsole(console.input);
@@ -130,9 +96,14 @@ void consoleOpen() {
   } else {
     openPlainInput();
   }
+  return {console.inputIsConsole, console.outputIsConsole};
 }
 
-void consoleClear() {
+int systemPendingSignal() {
+  return pendingSignal.load();
+}
+
+void systemClear(std::string&) {
   if (!console.outputIsConsole) return;
   CONSOLE_SCREEN_BUFFER_INFO info{};
   if (!GetConsoleScreenBufferInfo(console.output, &info)) return;
@@ -143,52 +114,39 @@ void consoleClear() {
   SetConsoleCursorPosition(console.output, {0, 0});
 }
 
-void consoleSetColour(int paletteColour) {
+// The palette's numbers are the console's own attributes for the text; the
+// background stays the console's.
+void systemSetColour(std::string&, Colour colour) {
   if (!console.outputIsConsole) return;
   const WORD background = console.attributesAtStart & WORD(~0x0F);
-  SetConsoleTextAttribute(console.output, WORD(background | (paletteColour & 0x0F)));
+  SetConsoleTextAttribute(console.output, WORD(background | static_cast<WORD>(colour)));
   console.colourSet = true;
 }
 
-IoResult consoleWrite(std::string_view mazovia) {
-  return show(mazovia, false);
+// A write that nobody takes cannot be left on the way out: the control
+// handler ends the process should it hang.
+OutputWritten systemWriteOut(std::string_view utf8, bool) {
+  const DWORD error = console.outputIsConsole
+                          ? wide_text::writeConsole(console.output, wide_text::fromUtf8(utf8))
+                          : wide_text::writeBytes(console.output, utf8);
+  if (pendingSignal.load() != 0) return {utf8.size(), pendingSignalResult()};
+  return {utf8.size(), {int(error), 0}};
 }
 
-IoResult consoleWriteLine(std::string_view mazovia) {
-  return show(mazovia, true);
+LineRead systemReadTyped(ShortString& line, std::string_view) {
+  return readWithEditor(line);
 }
 
-LineRead consoleReadLine(ShortString& line) {
-  clear(line);
-  if (pendingSignal.load() != 0) return {LineStatus::ReadFailed, pendingSignalResult()};
-  const IoResult flushed = flushOutput();  // the prompt is out before the program waits
-  if (!succeeded(flushed)) return {LineStatus::ShowFailed, flushed};
-  return console.inputIsConsole ? readWithEditor(line) : readPlain(line);
-}
-
-// At the console the answer is always no, as at a POSIX terminal. Plain
-// input has a line when its end is in the buffer, or the input has ended.
-bool consoleInputPending() {
-  return !console.inputIsConsole && plainLinePending();
-}
-
-void consoleReport(std::string_view mazovia) {
+void systemReport(std::string_view utf8) {
   const HANDLE error = wide_text::standardHandle(STD_ERROR_HANDLE);
   if (wide_text::isConsole(error)) {
-    std::wstring text;
-    wide_text::appendMazovia(text, mazovia);
-    wide_text::writeConsole(error, text + L"\n");
-    return;
+    wide_text::writeConsole(error, wide_text::fromUtf8(utf8));
+  } else {
+    wide_text::writeBytes(error, utf8);
   }
-  std::string text;
-  utf8::appendAsUtf8(text, mazovia);
-  wide_text::writeBytes(error, text + "\n");
 }
 
-IoResult consoleClose() {
-  if (console.closed) return {};
-  console.closed = true;
+void systemConsoleRestore(std::string&) {
   putColoursBack();
   if (console.inputIsConsole) closeEditor();
-  return flushOutput();
 }

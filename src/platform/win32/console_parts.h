@@ -1,13 +1,11 @@
 // What the parts of the console on Windows share: the one console of the
 // process, the event the console's control handler leaves for the program,
-// and the waiting and writing that the line editor and the plain reader
-// both use.
+// and the waiting that the line editor and the plain reader both use.
 #pragma once
 
 #include <windows.h>
 
 #include <atomic>
-#include <string>
 
 #include "platform/console.h"
 #include "platform/io_result.h"
@@ -27,11 +25,8 @@ struct Console {
   // Where the line editor draws: the output when it is the console, or the
   // console itself when only the input is.
   HANDLE screen = INVALID_HANDLE_VALUE;
-  DWORD inputModeAtStart = 0;
   WORD attributesAtStart = 0;
   bool colourSet = false;
-  bool closed = false;
-  std::string out;  // UTF-8 for a pipe or a file, not yet written
 };
 
 extern Console console;  // the process has one console
@@ -50,20 +45,13 @@ inline IoResult pendingSignalResult() {
 // program first.
 bool waitFor(HANDLE ready);
 
-IoResult flushOutput();
-
-// The end of input: the prompt's screen line is finished.
-LineRead inputEnded();
-
 // The line editor, when input is the console.
 void openEditor();
 LineRead readWithEditor(ShortString& line);
 // The console's modes back as they were.
 void closeEditor();
 
-// Plain lines, when it is not.
+// Plain input, when it is not: a reader of its own.
 void openPlainInput();
-LineRead readPlain(ShortString& line);
-bool plainLinePending();
 
 }  // namespace windows_console

@@ -1,5 +1,5 @@
 // Text files in the current directory, on Windows. The descriptor holds the
-// file's handle (see read_only_file.cpp for why it fits).
+// file's handle (wide_text.h says why it fits).
 #include <windows.h>
 
 #include <algorithm>
@@ -10,10 +10,6 @@
 #include "platform/win32/wide_text.h"
 
 namespace {
-
-HANDLE handleOf(const TextFile& file) {
-  return LongToHandle(file.descriptor);
-}
 
 // A link (a symbolic link, a junction) counts as taken even when it leads to
 // a directory or nowhere; only a real directory does not.
@@ -65,24 +61,21 @@ bool listTakenNames(std::string_view prefix, std::vector<std::string>& names) {
   return complete;
 }
 
-IoResult fileCreate(TextFile& file, std::string_view name) {
-  file.used = 0;
-  file.size = 0;
-  file.wholeLines = 0;
+IoResult createNew(TextFile& file, std::string_view name) {
   // CREATE_NEW never opens what exists, a link among them, so nothing is
   // written through one. Others may read the log while it grows. The
   // handle is not inherited by other programs.
   const HANDLE h = CreateFileW(wide_text::fromUtf8(name).c_str(), GENERIC_WRITE, FILE_SHARE_READ,
                                nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h == INVALID_HANDLE_VALUE) return {int(GetLastError()), 0};
-  file.descriptor = HandleToLong(h);
+  file.descriptor = wide_text::descriptorOf(h);
   return {};
 }
 
 Written writeSome(TextFile& file, const char* data, std::size_t size) {
   DWORD written = 0;
-  const auto piece = DWORD(std::min<std::size_t>(size, 1 << 30));
-  const BOOL ok = WriteFile(handleOf(file), data, piece, &written, nullptr);
+  const auto piece = DWORD(std::min(size, wide_text::kLargestPiece));
+  const BOOL ok = WriteFile(wide_text::handleOf(file.descriptor), data, piece, &written, nullptr);
   if (ok && written > 0) return {written, 0};
   return {written, int(ok ? DWORD(ERROR_DISK_FULL) : GetLastError())};
 }
@@ -90,11 +83,11 @@ Written writeSome(TextFile& file, const char* data, std::size_t size) {
 bool cutBackTo(TextFile& file, std::uint64_t size) {
   LARGE_INTEGER length{};
   length.QuadPart = LONGLONG(size);
-  return SetFilePointerEx(handleOf(file), length, nullptr, FILE_BEGIN) &&
-         SetEndOfFile(handleOf(file));
+  return SetFilePointerEx(wide_text::handleOf(file.descriptor), length, nullptr, FILE_BEGIN) &&
+         SetEndOfFile(wide_text::handleOf(file.descriptor));
 }
 
 IoResult closeOut(TextFile& file) {
-  if (!CloseHandle(handleOf(file))) return {int(GetLastError()), 0};
+  if (!CloseHandle(wide_text::handleOf(file.descriptor))) return {int(GetLastError()), 0};
   return {};
 }

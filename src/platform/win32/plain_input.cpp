@@ -1,23 +1,23 @@
-// Plain lines, when input is not the console: read in large pieces, cut to
-// what a typed line may hold, and echoed as the console would have shown
-// them.
+// Plain input, when it is not the console: a wait, then a piece read.
 //
 // A read from a pipe cannot be waited for together with the control
 // handler's event, so a thread of its own does the reading, one piece at a
 // time, while the program waits for either.
 #include <windows.h>
 
-#include "platform/shared/plain_lines.h"
+#include "platform/shared/console_system.h"
 #include "platform/win32/console_parts.h"
+#include "platform/win32/wide_text.h"
 
 namespace windows_console {
 namespace {
 
+// The reader's side: it fills `bytes` when asked, and says how it went.
 struct PlainInput {
-  PlainLines lines;
-  // The reader's side: it fills `lines.bytes` when asked, and says how it went.
   HANDLE wanted = nullptr;  // the program asks for a piece
   HANDLE filled = nullptr;  // the reader has read one
+  char* bytes = nullptr;
+  DWORD capacity = 0;
   DWORD got = 0;
   DWORD error = 0;
 };
@@ -28,8 +28,7 @@ DWORD WINAPI readPieces(void*) {
   for (;;) {
     WaitForSingleObject(input.wanted, INFINITE);
     DWORD got = 0;
-    const BOOL ok =
-        ReadFile(console.input, input.lines.bytes, DWORD(sizeof input.lines.bytes), &got, nullptr);
+    const BOOL ok = ReadFile(console.input, input.bytes, input.capacity, &got, nullptr);
     const DWORD error = ok ? 0 : GetLastError();
     input.got = got;
     // The end of a pipe: wine says so with nothing read, Windows with an error.
@@ -37,27 +36,6 @@ DWORD WINAPI readPieces(void*) {
     SetEvent(input.filled);
     if (got == 0) return 0;  // nothing will come after the end or a failure
   }
-}
-
-bool readMore(PlainLines& lines, LineRead& failure) {
-  const IoResult flushed = flushOutput();  // the prompt is out before the program waits
-  if (!succeeded(flushed)) {
-    failure = {LineStatus::ShowFailed, flushed};
-    return false;
-  }
-  SetEvent(input.wanted);
-  if (!waitFor(input.filled)) {
-    failure = {LineStatus::ReadFailed, pendingSignalResult()};
-    return false;
-  }
-  if (input.error != 0) {
-    failure = {LineStatus::ReadFailed, {int(input.error), 0}};
-    return false;
-  }
-  lines.start = 0;
-  lines.end = input.got;
-  lines.ended = input.got == 0;
-  return !lines.ended;
 }
 
 }  // namespace
@@ -69,17 +47,15 @@ void openPlainInput() {
   if (reader != nullptr) CloseHandle(reader);
 }
 
-LineRead readPlain(ShortString& line) {
-  const LineRead read = takePlainLine(input.lines, line, readMore);
-  if (read.status == LineStatus::EndOfInput) return inputEnded();
-  if (read.status != LineStatus::Line) return read;
-  const IoResult r = consoleWriteLine(view(line));
-  if (!succeeded(r)) return {LineStatus::ShowFailed, r};
-  return {LineStatus::Line, {}};
-}
-
-bool plainLinePending() {
-  return plainLinePending(input.lines);
-}
-
 }  // namespace windows_console
+
+using namespace windows_console;
+
+PieceRead systemReadPiece(char* bytes, std::size_t capacity) {
+  input.bytes = bytes;
+  input.capacity = DWORD(std::min(capacity, wide_text::kLargestPiece));
+  SetEvent(input.wanted);
+  if (!waitFor(input.filled)) return {0, {LineStatus::ReadFailed, pendingSignalResult()}};
+  if (input.error != 0) return {0, {LineStatus::ReadFailed, {int(input.error), 0}}};
+  return {input.got, {}};
+}

@@ -1,7 +1,5 @@
 // Files read and never written, and the standard streams, on Windows. The
-// descriptor holds the file's handle: Windows keeps handles to 32
-// significant bits, so that they pass between 32- and 64-bit programs, and
-// HandleToLong and LongToHandle are made for this.
+// descriptor holds the file's handle (wide_text.h says why it fits).
 #include <windows.h>
 
 #include <algorithm>
@@ -11,10 +9,6 @@
 #include "platform/win32/wide_text.h"
 
 namespace {
-
-HANDLE handleOf(const ReadOnlyFile& file) {
-  return LongToHandle(file.descriptor);
-}
 
 // A console shows UTF-16. A character cut in two between two writes waits
 // for the rest.
@@ -50,18 +44,18 @@ IoResult readOnlyOpen(ReadOnlyFile& file, std::string_view path) {
   const HANDLE h = CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h == INVALID_HANDLE_VALUE) return {int(GetLastError()), 0};
-  file = {HandleToLong(h), true};
+  file = {wide_text::descriptorOf(h), true};
   return {};
 }
 
 ReadOnlyFile standardInput() {
-  return {HandleToLong(wide_text::standardHandle(STD_INPUT_HANDLE)), false};
+  return {wide_text::descriptorOf(wide_text::standardHandle(STD_INPUT_HANDLE)), false};
 }
 
 ReadPiece readOnlyRead(ReadOnlyFile& file, char* buffer, std::size_t capacity) {
   DWORD got = 0;
-  const auto size = DWORD(std::min<std::size_t>(capacity, 1 << 30));
-  if (ReadFile(handleOf(file), buffer, size, &got, nullptr)) return {{}, got};
+  const auto size = DWORD(std::min(capacity, wide_text::kLargestPiece));
+  if (ReadFile(wide_text::handleOf(file.descriptor), buffer, size, &got, nullptr)) return {{}, got};
   const DWORD e = GetLastError();
   // The end of a pipe, as Windows reports it.
   if (e == ERROR_BROKEN_PIPE || e == ERROR_HANDLE_EOF) return {{}, 0};
@@ -69,7 +63,7 @@ ReadPiece readOnlyRead(ReadOnlyFile& file, char* buffer, std::size_t capacity) {
 }
 
 void readOnlyClose(ReadOnlyFile& file) {
-  if (file.owned) CloseHandle(handleOf(file));
+  if (file.owned) CloseHandle(wide_text::handleOf(file.descriptor));
   file = {};
 }
 

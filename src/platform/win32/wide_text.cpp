@@ -8,9 +8,19 @@
 namespace wide_text {
 namespace {
 
-// WriteFile and WriteConsoleW take a DWORD count; a console takes less
-// than that comfortably in one call.
-constexpr std::size_t kLargestWrite = 1 << 20;
+// Writes the whole text in pieces, with WriteFile or WriteConsoleW.
+template <typename Character, typename Write>
+DWORD writeAll(std::basic_string_view<Character> text, Write write) {
+  while (!text.empty()) {
+    DWORD written = 0;
+    if (!write(text.data(), DWORD(std::min(text.size(), kLargestPiece)), &written)) {
+      return GetLastError();
+    }
+    if (written == 0) return ERROR_WRITE_FAULT;
+    text.remove_prefix(written);
+  }
+  return 0;
+}
 
 }  // namespace
 
@@ -54,25 +64,15 @@ bool isConsole(HANDLE handle) {
 }
 
 DWORD writeBytes(HANDLE handle, std::string_view bytes) {
-  while (!bytes.empty()) {
-    DWORD written = 0;
-    const auto size = DWORD(std::min(bytes.size(), kLargestWrite));
-    if (!WriteFile(handle, bytes.data(), size, &written, nullptr)) return GetLastError();
-    if (written == 0) return ERROR_WRITE_FAULT;
-    bytes.remove_prefix(written);
-  }
-  return 0;
+  return writeAll(bytes, [handle](const char* data, DWORD size, DWORD* written) {
+    return WriteFile(handle, data, size, written, nullptr);
+  });
 }
 
 DWORD writeConsole(HANDLE handle, std::wstring_view text) {
-  while (!text.empty()) {
-    DWORD written = 0;
-    const auto size = DWORD(std::min(text.size(), kLargestWrite));
-    if (!WriteConsoleW(handle, text.data(), size, &written, nullptr)) return GetLastError();
-    if (written == 0) return ERROR_WRITE_FAULT;
-    text.remove_prefix(written);
-  }
-  return 0;
+  return writeAll(text, [handle](const wchar_t* data, DWORD size, DWORD* written) {
+    return WriteConsoleW(handle, data, size, written, nullptr);
+  });
 }
 
 }  // namespace wide_text

@@ -1,14 +1,29 @@
-// Windows' wide text and its standard streams: what the console, the files
-// and the log reader share. Consoles take UTF-16 through WriteConsoleW;
-// pipes and files take bytes.
+// Windows' wide text, its handles and its standard streams: what the
+// console, the files and the log reader share. Consoles take UTF-16 through
+// WriteConsoleW; pipes and files take bytes.
 #pragma once
 
 #include <windows.h>
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace wide_text {
+
+// The most one call to ReadFile, WriteFile or WriteConsoleW is given: they
+// count in a DWORD, and a console takes less than that comfortably.
+inline constexpr std::size_t kLargestPiece = 1 << 20;
+
+// A file's handle in the int that the platform's file records keep: Windows
+// keeps handles to 32 significant bits, so that they pass between 32- and
+// 64-bit programs, and HandleToLong and LongToHandle are made for this.
+inline HANDLE handleOf(int descriptor) {
+  return LongToHandle(descriptor);
+}
+inline int descriptorOf(HANDLE handle) {
+  return HandleToLong(handle);
+}
 
 std::wstring fromUtf8(std::string_view utf8);
 std::string toUtf8(std::wstring_view wide);

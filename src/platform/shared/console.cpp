@@ -1,0 +1,155 @@
+// The console of the terminal and of the Windows console: the output
+// gathered and written out before every wait, plain lines echoed as a
+// screen would have shown them, and the once-only close. What each system
+// does with its own screen and keys is behind console_system.h.
+#include <string>
+#include <string_view>
+
+#include "platform/console.h"
+#include "platform/shared/console_system.h"
+#include "platform/shared/plain_lines.h"
+#include "text/utf8.h"
+
+namespace {
+
+// Output to a pipe or a file goes out in pieces of about this size.
+constexpr std::size_t kOutputGathered = 1 << 16;
+
+struct SharedConsole {
+  ConsoleKind kind;
+  bool closed = false;
+  std::string out;  // UTF-8 not yet written
+  // The text of the current screen line so far: the prompt for a line
+  // editor. It carries no colour codes, which an editor would count as
+  // columns; the colour stays set anyway.
+  std::string screenLine;
+  PlainLines input;
+};
+
+SharedConsole console;  // the process has one console
+
+IoResult pendingSignalResult() {
+  return {0, systemPendingSignal()};
+}
+
+IoResult flushOutput() {
+  const OutputWritten w = systemWriteOut(console.out, true);
+  console.out.erase(0, w.bytes);
+  if (w.io.error != 0) console.out.clear();  // what failed is not tried again
+  return w.io;
+}
+
+IoResult emit() {
+  if (console.kind.outputScreen || console.out.size() >= kOutputGathered) return flushOutput();
+  return {};
+}
+
+IoResult show(std::string_view mazovia, bool lineEnd) {
+  if (systemPendingSignal() != 0) return pendingSignalResult();
+  const std::size_t before = console.out.size();
+  utf8::appendAsUtf8(console.out, mazovia);
+  if (lineEnd) {
+    console.out += '\n';
+    console.screenLine.clear();
+  } else {
+    console.screenLine.append(console.out, before);
+  }
+  return emit();
+}
+
+// The end of input: the prompt's screen line is finished.
+LineRead inputEnded() {
+  const IoResult r = show("", true);
+  if (!succeeded(r)) return {LineStatus::ShowFailed, r};
+  return {LineStatus::EndOfInput, {}};
+}
+
+LineRead readTyped(ShortString& line) {
+  const LineRead read = systemReadTyped(line, console.screenLine);
+  if (read.status == LineStatus::EndOfInput) return inputEnded();
+  if (read.status == LineStatus::Line) console.screenLine.clear();  // the screen went on
+  return read;
+}
+
+bool readMore(PlainLines& lines, LineRead& failure) {
+  const IoResult flushed = flushOutput();
+  if (!succeeded(flushed)) {
+    failure = {LineStatus::ShowFailed, flushed};
+    return false;
+  }
+  const PieceRead piece = systemReadPiece(lines.bytes, sizeof lines.bytes);
+  if (piece.failure.status != LineStatus::Line) {
+    failure = piece.failure;
+    return false;
+  }
+  lines.start = 0;
+  lines.end = piece.size;
+  lines.ended = piece.size == 0;
+  return !lines.ended;
+}
+
+// A plain line is echoed after the prompt, as a screen would have shown it.
+LineRead readPlain(ShortString& line) {
+  const LineRead read = takePlainLine(console.input, line, readMore);
+  if (read.status == LineStatus::EndOfInput) return inputEnded();
+  if (read.status != LineStatus::Line) return read;
+  const IoResult r = show(view(line), true);
+  if (!succeeded(r)) return {LineStatus::ShowFailed, r};
+  return read;
+}
+
+}  // namespace
+
+void consoleOpen() {
+  console.kind = systemConsoleOpen();
+}
+
+void consoleClear() {
+  systemClear(console.out);
+}
+
+void consoleSetColour(Colour colour) {
+  systemSetColour(console.out, colour);
+}
+
+IoResult consoleWrite(std::string_view mazovia) {
+  return show(mazovia, false);
+}
+
+IoResult consoleWriteLine(std::string_view mazovia) {
+  return show(mazovia, true);
+}
+
+// Whatever the input, what has been written is out before the program
+// waits for it.
+LineRead consoleReadLine(ShortString& line) {
+  clear(line);
+  if (systemPendingSignal() != 0) return {LineStatus::ReadFailed, pendingSignalResult()};
+  const IoResult flushed = flushOutput();
+  if (!succeeded(flushed)) return {LineStatus::ShowFailed, flushed};
+  return console.kind.inputTyped ? readTyped(line) : readPlain(line);
+}
+
+// At a screen the line editor alone knows whether a whole line has been
+// typed ahead, so there the answer is always no. Plain input has a line
+// when its end is in the buffer, or the input has ended.
+bool consoleInputPending() {
+  return !console.kind.inputTyped && plainLinePending(console.input);
+}
+
+void consoleReport(std::string_view mazovia) {
+  std::string text;
+  utf8::appendAsUtf8(text, mazovia);
+  text += '\n';
+  systemReport(text);
+}
+
+IoResult consoleClose() {
+  if (console.closed) return {};
+  console.closed = true;
+  systemConsoleRestore(console.out);
+  if (systemPendingSignal() == 0) return flushOutput();
+  systemWriteOut(console.out, false);
+  console.out.clear();
+  return pendingSignalResult();
+}
