@@ -9,6 +9,8 @@
 
 const START_COLOUR = 7; // the console's own colour, before the program sets one
 const BELL_MS = 150;
+const BELL_FLASH = { backgroundColor: ["#555555", "transparent"], easing: "ease-out" };
+const BELL_STILL = { outline: ["2px solid #aaaaaa", "2px solid #aaaaaa"] };
 
 export class Screen {
   constructor(element, announcer, keys) {
@@ -69,14 +71,12 @@ export class Screen {
     this.finishLine(false);
   }
 
+  // The bell, seen: the whole screen flashes grey (an outline under
+  // reduced motion).
   bell() {
-    const e = this.element;
-    e.dataset.bells = String(Number(e.dataset.bells || 0) + 1);
-    e.classList.remove("bell");
-    void e.offsetWidth; // starts the flash again
-    e.classList.add("bell");
-    clearTimeout(this.bellTimer);
-    this.bellTimer = setTimeout(() => e.classList.remove("bell"), BELL_MS);
+    if (this.flash !== undefined) this.flash.cancel();
+    const still = matchMedia("(prefers-reduced-motion: reduce)").matches;
+    this.flash = this.element.animate(still ? BELL_STILL : BELL_FLASH, still ? 2 * BELL_MS : BELL_MS);
   }
 
   // The program's report of a failure, where a console shows its error

@@ -1,15 +1,18 @@
-# The page in Debian's chromium, driven by playwright-core (npm ci at the
-# top of the tree installs it): every suite in browser/ is run, each with
-# a server of its own on 127.0.0.1 and a fresh browser.
+# The page in Debian's chromium and in Firefox ESR, both driven by
+# puppeteer-core (npm ci at the top of the tree installs it): every suite in
+# browser/ is run once in each browser, each run with a server of its own on
+# 127.0.0.1 and a fresh browser.
 find_program(NODE_EXECUTABLE NAMES node nodejs REQUIRED)
 # The console build's trelomat-log, when given, reads a downloaded log.
 set(TRELOMAT_LOG_READER "" CACHE FILEPATH "trelomat-log of a console build, for the browser tests")
 file(GLOB browser_suites CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/browser/*_test.mjs)
-foreach(path ${browser_suites})
-  get_filename_component(suite ${path} NAME_WE)
-  string(REGEX REPLACE "_test$" "" name ${suite})
-  add_test(NAME browser_${name} COMMAND ${NODE_EXECUTABLE} --test ${path})
-  set_tests_properties(browser_${name} PROPERTIES
-    ENVIRONMENT "TRELOMAT_PAGE=${TRELOMAT_PAGE_DIR};TRELOMAT_LOG=${TRELOMAT_LOG_READER}"
-    TIMEOUT 600)
+foreach(browser chromium firefox)
+  foreach(path ${browser_suites})
+    get_filename_component(suite ${path} NAME_WE)
+    string(REGEX REPLACE "_test$" "" name ${suite})
+    add_test(NAME browser_${browser}_${name} COMMAND ${NODE_EXECUTABLE} --test ${path})
+    set_tests_properties(browser_${browser}_${name} PROPERTIES
+      ENVIRONMENT "TRELOMAT_BROWSER=${browser};TRELOMAT_PAGE=${TRELOMAT_PAGE_DIR};TRELOMAT_LOG=${TRELOMAT_LOG_READER}"
+      TIMEOUT 600)
+  endforeach()
 endforeach()

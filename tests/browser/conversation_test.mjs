@@ -12,7 +12,13 @@ import {
   screenLines,
   setUp,
   storedLogs,
+  textOf,
+  visible,
+  waitForPrompt,
 } from "./harness.mjs";
+
+// A phone's window, held upright.
+const PHONE = { width: 360, height: 640, isMobile: true, hasTouch: true };
 
 let run;
 before(async () => (run = await setUp()));
@@ -30,44 +36,47 @@ const TURNS = [
 ];
 const TITLE = "TRELOMAT (!) - SZTUCZNA INTELIGENCJA BY IMRIK";
 
+// The n-th screen line (from 1), and its m-th span.
+const line = (n) => `#screen .line:nth-child(${n})`;
+const span = (n, m) => `${line(n)} span:nth-child(${m})`;
+const spansOf = (page, n) => page.$$eval(`${line(n)} span`, (spans) => spans.map((s) => s.textContent));
+
 test("the title, prompts, typing and every tier show in their palette colours", async () => {
-  const context = await run.browser.newContext();
+  const context = await run.newContext();
   const page = await open(context, run.url);
-  const lines = page.locator("#screen .line");
-  assert.equal(await lines.first().textContent(), TITLE);
-  assert.equal(await colourOf(lines.first().locator("span")), PALETTE[2]);
+  assert.equal(await textOf(page, line(1)), TITLE);
+  assert.equal(await colourOf(page, span(1, 1)), PALETTE[2]);
 
   for (const [i, turn] of TURNS.entries()) {
     await say(page, turn.line);
-    const typed = lines.nth(1 + 2 * i).locator("span");
-    const reply = lines.nth(2 + 2 * i).locator("span");
-    assert.deepEqual(await typed.allTextContents(), ["TY> ", turn.line]);
-    assert.equal(await colourOf(typed.nth(0)), PALETTE[3], "TY>");
-    assert.equal(await colourOf(typed.nth(1)), PALETTE[3], "what was typed");
-    assert.equal(await reply.nth(0).textContent(), "JA> ");
-    assert.equal(await colourOf(reply.nth(0)), PALETTE[3], "JA>");
-    assert.equal(await colourOf(reply.nth(1)), PALETTE[turn.colour], `reply ${i + 1}`);
+    const typed = 2 + 2 * i;
+    const reply = 3 + 2 * i;
+    assert.deepEqual(await spansOf(page, typed), ["TY> ", turn.line]);
+    assert.equal(await colourOf(page, span(typed, 1)), PALETTE[3], "TY>");
+    assert.equal(await colourOf(page, span(typed, 2)), PALETTE[3], "what was typed");
+    assert.equal(await textOf(page, span(reply, 1)), "JA> ");
+    assert.equal(await colourOf(page, span(reply, 1)), PALETTE[3], "JA>");
+    assert.equal(await colourOf(page, span(reply, 2)), PALETTE[turn.colour], `reply ${i + 1}`);
   }
 
-  const parting = lines.nth(1 + 2 * TURNS.length);
-  assert.equal(await parting.textContent(), "    Z takimi chamami nie lubię rozmawiać.");
-  assert.equal(await colourOf(parting.locator("span")), PALETTE[12], "the last reply's colour");
+  const parting = 2 + 2 * TURNS.length;
+  assert.equal(await textOf(page, line(parting)), "    Z takimi chamami nie lubię rozmawiać.");
+  assert.equal(await colourOf(page, span(parting, 1)), PALETTE[12], "the last reply's colour");
   assert.deepEqual(page.errors, []);
   await context.close();
 });
 
 test("the screen is cleared, titled and waits after TY> with a cursor", async () => {
-  const context = await run.browser.newContext();
+  const context = await run.newContext();
   const page = await open(context, run.url);
   assert.deepEqual(await screenLines(page), [TITLE, "TY> "]);
-  const cursor = page.locator("#screen .line").nth(1).locator(".cursor");
-  assert.equal(await cursor.count(), 1);
-  assert.equal(await page.getAttribute("html", "lang"), "pl");
+  assert.equal(await page.$$eval(`${line(2)} .cursor`, (c) => c.length), 1);
+  assert.equal(await page.$eval("html", (html) => html.lang), "pl");
   await context.close();
 });
 
 test("the log holds the turns as shown: Mazovia, CR LF, without title and parting", async () => {
-  const context = await run.browser.newContext();
+  const context = await run.newContext();
   const page = await open(context, run.url);
   for (const turn of TURNS) await say(page, turn.line);
   const shown = await screenLines(page);
@@ -77,17 +86,17 @@ test("the log holds the turns as shown: Mazovia, CR LF, without title and partin
 });
 
 test("after the farewell the page offers a new conversation, in a new log", async () => {
-  const context = await run.browser.newContext();
+  const context = await run.newContext();
   const page = await open(context, run.url);
   await say(page, "Cześć");
   await say(page, "do widzenia");
-  assert.equal(await page.locator("#again").isVisible(), true);
-  assert.equal(await page.locator("#screen .editing").count(), 0);
+  assert.equal(await visible(page, "#again"), true);
+  assert.equal(await page.$$eval("#screen .editing", (e) => e.length), 0);
 
   await page.click("#again-button");
-  await page.waitForSelector("#screen .editing", { state: "attached" });
+  await waitForPrompt(page);
   assert.deepEqual(await screenLines(page), [TITLE, "TY> "], "a cleared screen");
-  assert.equal(await page.locator("#again").isVisible(), false);
+  assert.equal(await visible(page, "#again"), false);
   await say(page, "Dzień dobry");
   const logs = await storedLogs(page);
   assert.deepEqual(Object.keys(logs), ["bajdak.001", "bajdak.002"]);
@@ -96,23 +105,23 @@ test("after the farewell the page offers a new conversation, in a new log", asyn
   // Enter alone starts one too, once a conversation is over.
   await say(page, "spadam");
   await page.keyboard.press("Enter");
-  await page.waitForSelector("#screen .editing", { state: "attached" });
+  await waitForPrompt(page);
   await enter(page);
   assert.deepEqual(Object.keys(await storedLogs(page)), ["bajdak.001", "bajdak.002", "bajdak.003"]);
   await context.close();
 });
 
 test("replies are read out by screen readers through a live region", async () => {
-  const context = await run.browser.newContext();
+  const context = await run.newContext();
   const page = await open(context, run.url);
-  assert.equal(await page.getAttribute("#announce", "aria-live"), "polite");
+  assert.equal(await page.$eval("#announce", (e) => e.getAttribute("aria-live")), "polite");
+  const said = () => page.$$eval("#announce p", (ps) => ps.map((p) => p.textContent));
   await say(page, "Jak się masz?");
   const reply = (await screenLines(page))[2];
-  const said = await page.locator("#announce p").allTextContents();
-  assert.deepEqual(said, [TITLE, reply]);
+  assert.deepEqual(await said(), [TITLE, reply]);
   await say(page, "do widzenia");
   const parting = (await screenLines(page)).at(-1).trim();
-  assert.equal((await page.locator("#announce p").allTextContents()).at(-1), parting);
+  assert.equal((await said()).at(-1), parting);
   await context.close();
 });
 
@@ -135,12 +144,12 @@ test("80 columns on a desktop; on a narrow phone the lines reflow", async () => 
       };
     });
   const long = "To jest wiersz na całą szerokość ekranu, a nawet trochę dłuższy, żeby się zawinął.";
-  const desktop = await run.browser.newContext({ viewport: { width: 1280, height: 720 } });
-  const wide = await open(desktop, run.url);
+  const desktop = await run.newContext();
+  const wide = await open(desktop, run.url, { viewport: { width: 1280, height: 720 } });
   await say(wide, long);
   assert.deepEqual(await measure(wide), { columns: 80, rows: 2, sideways: false });
-  const phone = await run.browser.newContext({ viewport: { width: 360, height: 640 }, isMobile: true });
-  const narrow = await open(phone, run.url);
+  const phone = await run.newContext();
+  const narrow = await open(phone, run.url, { viewport: PHONE });
   await say(narrow, long);
   const m = await measure(narrow);
   assert.ok(m.columns < 40, `${m.columns} columns`);

@@ -1,19 +1,27 @@
-// Runs the built page in Debian's chromium, driven by playwright-core, with a
-// server of its own: Python's http.server on 127.0.0.1, as scripts/web
-// serves it. Each test takes a fresh browser context, so a fresh storage.
+// Runs the built page in Debian's chromium or Firefox ESR, both driven by
+// puppeteer-core (chromium over its DevTools protocol, Firefox over
+// WebDriver BiDi), with a server of its own: scripts/serve.py on
+// 127.0.0.1, as scripts/web serves the page. TRELOMAT_BROWSER names the
+// browser (chromium unless it says firefox). Each test takes a fresh
+// browser context, so a fresh storage.
 import { spawn } from "node:child_process";
 import fs from "node:fs";
+import os from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
-import { chromium } from "playwright-core";
+import puppeteer from "puppeteer-core";
 
 const HERE = path.dirname(fileURLToPath(import.meta.url));
 export const PAGE_DIR =
   process.env.TRELOMAT_PAGE ?? path.resolve(HERE, "../../build-web/page");
+const SERVER = path.resolve(HERE, "../../scripts/serve.py");
 
-export function findChromium() {
+export const BROWSER = process.env.TRELOMAT_BROWSER === "firefox" ? "firefox" : "chromium";
+export const FIREFOX = BROWSER === "firefox";
+
+function onPath(names) {
   for (const dir of (process.env.PATH ?? "").split(path.delimiter)) {
-    for (const name of ["chromium", "chromium-browser"]) {
+    for (const name of names) {
       const file = path.join(dir, name);
       try {
         fs.accessSync(file, fs.constants.X_OK);
@@ -21,11 +29,17 @@ export function findChromium() {
       } catch {}
     }
   }
-  throw new Error("no chromium on PATH (apt-get install chromium)");
+  return null;
 }
 
-export const BROWSER_FLAGS = [
-  "--headless",
+export function findBrowser(browser = BROWSER) {
+  const names = browser === "firefox" ? ["firefox-esr", "firefox"] : ["chromium", "chromium-browser"];
+  const found = onPath(names);
+  if (found === null) throw new Error(`no ${names[0]} on PATH (apt-get install ${names[0]})`);
+  return found;
+}
+
+const CHROMIUM_FLAGS = [
   "--disable-gpu",
   "--no-first-run",
   "--disable-background-networking",
@@ -35,51 +49,80 @@ export const BROWSER_FLAGS = [
   ...(process.getuid && process.getuid() === 0 ? ["--no-sandbox"] : []),
 ];
 
-export function launchBrowser() {
-  return chromium.launch({ executablePath: findChromium(), args: BROWSER_FLAGS });
+export const VIEWPORT = { width: 1280, height: 720 };
+
+// `reducedMotion`: the system asks for reduced motion, which each browser
+// is told in its own way at launch.
+export function launchBrowser({ browser = BROWSER, reducedMotion = false } = {}) {
+  const common = { executablePath: findBrowser(browser), headless: true, defaultViewport: VIEWPORT };
+  if (browser === "firefox") {
+    return puppeteer.launch({
+      ...common,
+      browser: "firefox",
+      extraPrefsFirefox: { "ui.prefersReducedMotion": reducedMotion ? 1 : 0 },
+    });
+  }
+  return puppeteer.launch({
+    ...common,
+    args: [...CHROMIUM_FLAGS, ...(reducedMotion ? ["--force-prefers-reduced-motion"] : [])],
+  });
 }
 
-// Python's http.server on a free port of 127.0.0.1, serving `dir`.
+// scripts/serve.py on a free port of 127.0.0.1, serving `dir`.
 export function startServer(dir = PAGE_DIR) {
   if (!fs.existsSync(path.join(dir, "index.html"))) {
     throw new Error(`no page built in ${dir}`);
   }
-  const server = spawn(
-    "python3",
-    ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", dir],
-    { stdio: ["ignore", "pipe", "ignore"] },
-  );
+  const server = spawn("python3", ["-u", SERVER, "--quiet", dir, "0"], {
+    stdio: ["ignore", "pipe", "inherit"],
+  });
   return new Promise((resolve, reject) => {
     let said = "";
     server.on("error", reject);
-    server.on("exit", (code) => reject(new Error(`http.server ended with ${code}`)));
+    server.on("exit", (code) => reject(new Error(`scripts/serve.py ended with ${code}`)));
     server.stdout.on("data", (data) => {
       said += data;
-      const port = /port (\d+)/.exec(said);
-      if (port === null) return;
+      const url = /http:\/\/127\.0\.0\.1:\d+\//.exec(said);
+      if (url === null) return;
       server.stdout.removeAllListeners("data");
       server.stdout.resume();
       resolve({
-        url: `http://127.0.0.1:${port[1]}/`,
-        stop: () => {
-          server.removeAllListeners("exit");
-          server.kill();
-        },
+        url: url[0],
+        stop: () =>
+          new Promise((done) => {
+            server.removeAllListeners("exit");
+            server.on("exit", () => done());
+            server.kill();
+          }),
       });
     });
   });
 }
 
-// A browser and a server for a whole test file.
-export async function setUp() {
-  const [server, browser] = await Promise.all([startServer(), launchBrowser()]);
+// A browser and a server for a whole test file. `newContext()` gives a
+// fresh context; with `{ downloads: true }` its downloads go to a folder of
+// its own, `context.downloads`.
+export async function setUp(options = {}) {
+  const [server, browser] = await Promise.all([startServer(), launchBrowser(options)]);
+  const folders = [];
   return {
     server,
     browser,
     url: server.url,
+    async newContext({ downloads = false } = {}) {
+      if (!downloads) return browser.createBrowserContext();
+      const folder = fs.mkdtempSync(path.join(os.tmpdir(), "trelomat-downloads-"));
+      folders.push(folder);
+      const context = await browser.createBrowserContext({
+        downloadBehavior: { policy: "allow", downloadPath: folder },
+      });
+      context.downloads = folder;
+      return context;
+    },
     async close() {
       await browser.close();
-      server.stop();
+      await server.stop();
+      for (const folder of folders) fs.rmSync(folder, { recursive: true, force: true });
     },
   };
 }
@@ -89,39 +132,166 @@ export function watchErrors(page) {
   const errors = [];
   page.on("pageerror", (e) => errors.push(e.message));
   page.on("console", (m) => {
-    if (m.type() === "error" && !m.text().includes("favicon")) errors.push(m.text());
+    if (m.type() === "error") errors.push(m.text());
   });
   return errors;
 }
 
 // The program waits for a line.
 export function waitForPrompt(page) {
-  return page.waitForSelector("#screen .editing", { state: "attached" });
+  return page.waitForSelector("#screen .editing");
 }
 
-export async function open(context, url) {
+export function waitForEnd(page) {
+  return page.waitForFunction(() => document.body.dataset.state === "ended");
+}
+
+// A new page of the context at `url`. `init` runs in the page before its
+// own scripts, at every load; `viewport` is the window's size.
+export async function load(context, url, { init, viewport } = {}) {
   const page = await context.newPage();
   page.errors = watchErrors(page);
+  // Every tab keeps its focus, as in windows side by side (Firefox's do).
+  if (!FIREFOX) await (await page.createCDPSession()).send("Emulation.setFocusEmulationEnabled", { enabled: true });
+  await page.evaluateOnNewDocument(countBells);
+  if (viewport !== undefined) await page.setViewport(viewport);
+  if (init !== undefined) await page.evaluateOnNewDocument(init);
   await page.goto(url);
+  return page;
+}
+
+// As load, once the program waits for the first line.
+export async function open(context, url, options) {
+  const page = await load(context, url, options);
   await waitForPrompt(page);
   return page;
 }
 
+export async function reload(page) {
+  await page.reload();
+  await waitForPrompt(page);
+}
+
 // Presses Enter and waits for the reply and the next prompt, or for the end.
 export async function enter(page) {
-  const before = await page.locator("#screen .line").count();
+  const before = await page.$$eval("#screen .line", (lines) => lines.length);
   await page.keyboard.press("Enter");
-  await page.waitForFunction((n) => {
-    if (document.body.dataset.state === "ended") return true;
-    const lines = document.querySelectorAll("#screen .line");
-    return lines.length >= n + 2 && lines[lines.length - 1].querySelector(".editing") !== null;
-  }, before);
+  await page.waitForFunction(
+    (n) => {
+      if (document.body.dataset.state === "ended") return true;
+      const lines = document.querySelectorAll("#screen .line");
+      return lines.length >= n + 2 && lines[lines.length - 1].querySelector(".editing") !== null;
+    },
+    {},
+    before,
+  );
 }
 
 export async function say(page, text) {
   await page.keyboard.type(text);
   await enter(page);
 }
+
+// A key with modifiers, as "Control+V".
+export async function press(page, keys) {
+  const parts = keys.split("+");
+  const key = parts.pop();
+  for (const modifier of parts) await page.keyboard.down(modifier);
+  await page.keyboard.press(key);
+  for (const modifier of parts.reverse()) await page.keyboard.up(modifier);
+}
+
+// Pastes text into the focused element through the system's clipboard: the
+// text is copied from a text area of its own with Ctrl+C first, as a user
+// would, so that no browser needs a permission for it.
+export async function paste(page, text) {
+  await page.evaluate((t) => {
+    const from = document.createElement("textarea");
+    from.id = "clipboard-source";
+    from.value = t;
+    window.pasteTarget = document.activeElement;
+    document.body.append(from);
+    from.focus();
+    from.select();
+  }, text);
+  await press(page, "Control+C");
+  await page.evaluate(() => {
+    document.getElementById("clipboard-source").remove();
+    window.pasteTarget.focus();
+  });
+  await press(page, "Control+V");
+}
+
+// What a phone's keyboard sends, which no physical key does. Chromium's
+// DevTools protocol has an input method; WebDriver BiDi has none, so in
+// Firefox the same events are made in the page.
+export const phone = {
+  // A word being composed, shown but not yet given to the program.
+  async compose(page, text) {
+    if (!FIREFOX) {
+      const cdp = await page.createCDPSession();
+      await cdp.send("Input.imeSetComposition", { text, selectionStart: text.length, selectionEnd: text.length });
+      return;
+    }
+    await page.$eval(
+      "#keys",
+      (input, t) => {
+        if (input.dataset.composedFrom === undefined) {
+          input.dataset.composedFrom = input.value;
+          input.dispatchEvent(new CompositionEvent("compositionstart", { data: "" }));
+        }
+        input.value = input.dataset.composedFrom + t;
+        input.dispatchEvent(new InputEvent("input", { inputType: "insertCompositionText", data: t, isComposing: true }));
+      },
+      text,
+    );
+  },
+  // The composed word given, or text put in as a keyboard's word is.
+  async insertText(page, text) {
+    if (!FIREFOX) {
+      const cdp = await page.createCDPSession();
+      await cdp.send("Input.insertText", { text });
+      return;
+    }
+    await page.$eval(
+      "#keys",
+      (input, t) => {
+        if (input.dataset.composedFrom !== undefined) {
+          input.value = input.dataset.composedFrom + t;
+          delete input.dataset.composedFrom;
+          input.dispatchEvent(new InputEvent("input", { inputType: "insertCompositionText", data: t, isComposing: true }));
+          input.dispatchEvent(new CompositionEvent("compositionend", { data: t }));
+          return;
+        }
+        document.execCommand("insertText", false, t);
+      },
+      text,
+    );
+  },
+  // A key that names itself only "Unidentified", as a phone's do.
+  async unidentifiedKey(page, type) {
+    if (!FIREFOX) {
+      const cdp = await page.createCDPSession();
+      await cdp.send("Input.dispatchKeyEvent", { type, key: "Unidentified", keyCode: 229 });
+      return;
+    }
+    await page.$eval(
+      "#keys",
+      (input, t) => input.dispatchEvent(new KeyboardEvent(t === "keyDown" ? "keydown" : "keyup", { key: "Unidentified", keyCode: 229, bubbles: true, cancelable: true })),
+      type,
+    );
+  },
+  // The keyboard's Backspace: beforeinput of deleteContentBackward.
+  async backspace(page) {
+    await phone.unidentifiedKey(page, "keyDown");
+    await page.$eval("#keys", (input) => {
+      if (!document.execCommand("delete", false)) {
+        input.dispatchEvent(new InputEvent("beforeinput", { inputType: "deleteContentBackward", cancelable: true, bubbles: true }));
+      }
+    });
+    await phone.unidentifiedKey(page, "keyUp");
+  },
+};
 
 // The text of every screen line, the one being typed without its cursor.
 export function screenLines(page) {
@@ -141,12 +311,38 @@ export async function typedLine(page) {
   return lines[lines.length - 1].slice("TY> ".length);
 }
 
-export function bells(page) {
-  return page.$eval("#screen", (s) => Number(s.dataset.bells || 0));
+// The text before the cursor on the line being typed.
+export function beforeCursor(page) {
+  return page.$eval("#screen .editing", (e) => (e.firstChild?.nodeType === 3 ? e.firstChild.data : ""));
 }
 
-export function colourOf(locator) {
-  return locator.evaluate((e) => getComputedStyle(e).color);
+// The bells the page has shown, counted as a person sees them: each one is
+// a flash of the whole screen (web/screen.js), counted as it starts.
+export function bells(page) {
+  return page.evaluate(() => window.bellsSeen);
+}
+
+// Counts the flashes of the screen, from the page's first moment.
+function countBells() {
+  window.bellsSeen = 0;
+  const animate = Element.prototype.animate;
+  Element.prototype.animate = function (...args) {
+    const animation = animate.apply(this, args);
+    if (this.id === "screen") ++window.bellsSeen;
+    return animation;
+  };
+}
+
+export function visible(page, selector) {
+  return page.$eval(selector, (e) => e.checkVisibility()).catch(() => false);
+}
+
+export function textOf(page, selector) {
+  return page.$eval(selector, (e) => e.textContent);
+}
+
+export function colourOf(page, selector) {
+  return page.$eval(selector, (e) => getComputedStyle(e).color);
 }
 
 // The classic 16-colour palette, as the console shows it.
@@ -159,12 +355,35 @@ export const PALETTE = {
   14: "rgb(255, 255, 85)",
 };
 
+// The list's row of a log, and one of its buttons.
+export const logRow = (name) => `#logs tr[data-name="${name}"]`;
+export const logButton = (name, action) => `${logRow(name)} button[data-action="${action}"]`;
+
+export function waitForRow(page, name) {
+  return page.waitForSelector(logRow(name));
+}
+
+export function waitForNoRow(page, name) {
+  return page.waitForFunction((s) => document.querySelector(s) === null, {}, logRow(name));
+}
+
+// A file the page downloaded into the context's folder, once it is whole.
+export async function downloaded(context, name) {
+  const file = path.join(context.downloads, name);
+  for (;;) {
+    const names = fs.readdirSync(context.downloads);
+    const partial = names.some((n) => n.endsWith(".crdownload") || n.endsWith(".part"));
+    if (names.includes(name) && !partial) return file;
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+}
+
 // Every stored log, read straight from IndexedDB: name -> bytes.
 export function storedLogs(page) {
   return page.evaluate(
     () =>
       new Promise((resolve, reject) => {
-        const request = indexedDB.open("trelomat", 1);
+        const request = indexedDB.open("trelomat");
         request.onupgradeneeded = () => request.result.createObjectStore("logs");
         request.onerror = () => reject(request.error);
         request.onsuccess = () => {
@@ -192,7 +411,7 @@ export function storeLogs(page, logs) {
   return page.evaluate(
     (entries) =>
       new Promise((resolve, reject) => {
-        const request = indexedDB.open("trelomat", 1);
+        const request = indexedDB.open("trelomat");
         request.onupgradeneeded = () => request.result.createObjectStore("logs");
         request.onerror = () => reject(request.error);
         request.onsuccess = () => {

@@ -5,31 +5,32 @@ import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import { after, before, test } from "node:test";
 import {
+  downloaded,
   enter,
+  load,
   logBytes,
+  logButton,
   logName,
   open,
+  reload,
   say,
   screenLines,
   setUp,
   storeLogs,
   storedLogs,
+  textOf,
+  waitForEnd,
+  waitForNoRow,
   waitForPrompt,
+  waitForRow,
 } from "./harness.mjs";
 
 let run;
 before(async () => (run = await setUp()));
 after(() => run.close());
 
-const logRow = (page, name) => page.locator(`#logs tr[data-name="${name}"]`);
-
-async function reload(page) {
-  await page.reload();
-  await waitForPrompt(page);
-}
-
 test("each load takes the first free number; a deleted log's number is taken again", async () => {
-  const context = await run.browser.newContext();
+  const context = await run.newContext();
   const page = await open(context, run.url);
   await say(page, "Cześć");
   await reload(page); // in the middle of the first conversation
@@ -42,8 +43,8 @@ test("each load takes the first free number; a deleted log's number is taken aga
   const first = (await screenLines(page)).length;
   assert.equal(first, 2);
 
-  await logRow(page, "bajdak.001").getByRole("button", { name: /Usuń/ }).click();
-  await page.waitForFunction(() => !document.querySelector('#logs tr[data-name="bajdak.001"]'));
+  await page.click(logButton("bajdak.001", "delete"));
+  await waitForNoRow(page, "bajdak.001");
   await reload(page);
   await say(page, "Znowu");
   const again = await storedLogs(page);
@@ -53,34 +54,31 @@ test("each load takes the first free number; a deleted log's number is taken aga
 });
 
 test("a downloaded log is the program's bytes: Mazovia, CR LF, the lines as shown", async () => {
-  const context = await run.browser.newContext({ acceptDownloads: true });
+  const context = await run.newContext({ downloads: true });
   const page = await open(context, run.url);
   await say(page, "Zażółć gęślą jaźń");
   await say(page, "Po ile są jabłka?");
   await say(page, "do widzenia");
   const shown = (await screenLines(page)).slice(1, 7);
-  await page.waitForSelector('#logs tr[data-name="bajdak.001"]');
+  await waitForRow(page, "bajdak.001");
 
-  const [download] = await Promise.all([
-    page.waitForEvent("download"),
-    logRow(page, "bajdak.001").getByRole("button", { name: /Pobierz/ }).click(),
-  ]);
-  assert.equal(download.suggestedFilename(), "bajdak.001");
-  const bytes = [...fs.readFileSync(await download.path())];
+  await page.click(logButton("bajdak.001", "download"));
+  const file = await downloaded(context, "bajdak.001");
+  const bytes = [...fs.readFileSync(file)];
   assert.deepEqual(bytes, logBytes(shown));
   assert.deepEqual(bytes.slice(0, 21), [
     84, 89, 62, 32, 90, 97, 167, 162, 146, 141, 32, 103, 145, 158, 108, 134, 32, 106, 97, 166, 164,
   ]);
   // The console build's log reader shows it as the page did.
   if (process.env.TRELOMAT_LOG) {
-    const text = execFileSync(process.env.TRELOMAT_LOG, [await download.path()], { encoding: "utf8" });
+    const text = execFileSync(process.env.TRELOMAT_LOG, [file], { encoding: "utf8" });
     assert.equal(text, shown.join("\n") + "\n");
   }
   await context.close();
 });
 
 test("a log is read on the page as text, by the program's own conversion", async () => {
-  const context = await run.browser.newContext();
+  const context = await run.newContext();
   const page = await open(context, run.url);
   // A log from elsewhere: a lone LF, a control byte, no last line end.
   await storeLogs(page, { "bajdak.007": [...logBytes(["TY> Cześć"]), 74, 65, 10, 27, 65, 162] });
@@ -88,25 +86,24 @@ test("a log is read on the page as text, by the program's own conversion", async
   await say(page, "do widzenia");
   const shown = (await screenLines(page)).slice(1, 5);
 
-  await logRow(page, "bajdak.001").getByRole("button", { name: /Czytaj/ }).click();
+  await page.click(logButton("bajdak.001", "read"));
   await page.waitForSelector("#logs .view:not([hidden])");
-  assert.equal(await page.locator("#logs .view h3").textContent(), "bajdak.001");
-  assert.equal(await page.locator("#logs .view pre").textContent(), shown.join("\n") + "\n");
+  assert.equal(await textOf(page, "#logs .view h3"), "bajdak.001");
+  assert.equal(await textOf(page, "#logs .view pre"), shown.join("\n") + "\n");
 
-  await logRow(page, "bajdak.007").getByRole("button", { name: /Czytaj/ }).click();
+  await page.click(logButton("bajdak.007", "read"));
   await page.waitForFunction(() => document.querySelector("#logs .view h3").textContent === "bajdak.007");
-  assert.equal(await page.locator("#logs .view pre").textContent(), "TY> Cześć\nJA\n\ufffdAó\n");
+  assert.equal(await textOf(page, "#logs .view pre"), "TY> Cześć\nJA\n\ufffdAó\n");
   await context.close();
 });
 
 test("the list shows every log with its size; the one being written cannot be deleted", async () => {
-  const context = await run.browser.newContext();
+  const context = await run.newContext();
   const page = await open(context, run.url);
   await storeLogs(page, { "bajdak.002": logBytes(["TY> a", "JA> B."]) });
   await say(page, "a");
-  await page.reload();
-  await waitForPrompt(page);
-  await page.waitForSelector('#logs tr[data-name="bajdak.003"]');
+  await reload(page);
+  await waitForRow(page, "bajdak.003");
   const rows = await page.$$eval("#logs tbody tr", (trs) =>
     trs.map((tr) => [tr.dataset.name, tr.children[1].textContent, tr.querySelector('[data-action="delete"]').disabled]),
   );
@@ -117,7 +114,7 @@ test("the list shows every log with its size; the one being written cannot be de
 });
 
 test("with all 999 logs stored the page says so, creates nothing, and lets logs be deleted", async () => {
-  const context = await run.browser.newContext();
+  const context = await run.newContext();
   const page = await open(context, run.url);
   await say(page, "do widzenia"); // bajdak.001 is this one
   const all = {};
@@ -125,18 +122,18 @@ test("with all 999 logs stored the page says so, creates nothing, and lets logs 
   await storeLogs(page, all);
 
   await page.reload();
-  await page.waitForFunction(() => document.body.dataset.state === "ended");
+  await waitForEnd(page);
   assert.deepEqual(await screenLines(page), ["Usuń jakiś plik BZDYK.000 !"]);
   assert.equal(
-    await page.locator("#screen .line span").evaluate((e) => getComputedStyle(e).color),
+    await page.$eval("#screen .line span", (e) => getComputedStyle(e).color),
     "rgb(170, 170, 170)",
     "the console's own colour",
   );
   assert.equal(Object.keys(await storedLogs(page)).length, 999);
 
-  await page.waitForSelector('#logs tr[data-name="bajdak.500"]');
-  await logRow(page, "bajdak.500").getByRole("button", { name: /Usuń/ }).click();
-  await page.waitForFunction(() => !document.querySelector('#logs tr[data-name="bajdak.500"]'));
+  await waitForRow(page, "bajdak.500");
+  await page.click(logButton("bajdak.500", "delete"));
+  await waitForNoRow(page, "bajdak.500");
   await page.click("#again-button");
   await waitForPrompt(page);
   await say(page, "Cześć");
@@ -147,7 +144,7 @@ test("with all 999 logs stored the page says so, creates nothing, and lets logs 
 });
 
 test("two tabs open at once write two different logs", async () => {
-  const context = await run.browser.newContext();
+  const context = await run.newContext();
   const [a, b] = await Promise.all([open(context, run.url), open(context, run.url)]);
   await say(a, "Jestem A");
   await say(b, "Jestem B");
@@ -161,22 +158,21 @@ test("two tabs open at once write two different logs", async () => {
 });
 
 test("a tab that finds a number free which another tab then takes goes on to the next", async () => {
-  const context = await run.browser.newContext();
+  const context = await run.newContext();
   const a = await open(context, run.url);
   await say(a, "Jestem A");
   // The second tab's first look at the names comes too early: it sees none.
-  const b = await context.newPage();
-  await b.addInitScript(() => {
-    const getAllKeys = IDBObjectStore.prototype.getAllKeys;
-    let looked = false;
-    IDBObjectStore.prototype.getAllKeys = function (...args) {
-      if (looked) return getAllKeys.apply(this, args);
-      looked = true;
-      return getAllKeys.call(this, IDBKeyRange.only("none yet"));
-    };
+  const b = await open(context, run.url, {
+    init: () => {
+      const getAllKeys = IDBObjectStore.prototype.getAllKeys;
+      let looked = false;
+      IDBObjectStore.prototype.getAllKeys = function (...args) {
+        if (looked) return getAllKeys.apply(this, args);
+        looked = true;
+        return getAllKeys.call(this, IDBKeyRange.only("none yet"));
+      };
+    },
   });
-  await b.goto(run.url);
-  await waitForPrompt(b);
   await say(b, "Jestem B");
   await say(a, "do widzenia");
   await say(b, "do widzenia");

@@ -4,15 +4,22 @@
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 import {
+  beforeCursor,
   bells,
   enter,
   logBytes,
   open,
+  paste,
+  phone,
+  press,
   say,
   screenLines,
   setUp,
   storedLogs,
   typedLine,
+  visible,
+  waitForEnd,
+  waitForPrompt,
 } from "./harness.mjs";
 
 let run;
@@ -20,14 +27,9 @@ before(async () => (run = await setUp()));
 after(() => run.close());
 
 async function fresh() {
-  const context = await run.browser.newContext();
+  const context = await run.newContext();
   const page = await open(context, run.url);
   return { context, page };
-}
-
-// The text before the cursor on the line being typed.
-function beforeCursor(page) {
-  return page.$eval("#screen .editing", (e) => e.firstChild?.nodeType === 3 ? e.firstChild.data : "");
 }
 
 async function firstLoggedLine(page) {
@@ -61,10 +63,8 @@ test("a character the code page has not is refused with the bell", async () => {
 
 test("a paste is cut at the limit, its line ends and controls refused", async () => {
   const { context, page } = await fresh();
-  await context.grantPermissions(["clipboard-read", "clipboard-write"]);
   await page.keyboard.type("x".repeat(116));
-  await page.evaluate(() => navigator.clipboard.writeText("ab\ncd€ef\tghijklmn"));
-  await page.keyboard.press("Control+V");
+  await paste(page, "ab\ncd€ef\tghijklmn");
   await page.waitForFunction(() => document.querySelector("#screen .editing").textContent.length > 117);
   assert.equal(await typedLine(page), `${"x".repeat(116)}abcdefghij`);
   assert.equal(await bells(page), 1, "one bell for the paste");
@@ -131,7 +131,7 @@ test("Up and Down bring back this conversation's lines, and the line being typed
   // A new conversation starts with no lines to bring back.
   await say(page, "do widzenia");
   await k.press("Enter");
-  await page.waitForSelector("#screen .editing", { state: "attached" });
+  await waitForPrompt(page);
   const rung = await bells(page);
   await k.press("ArrowUp");
   assert.equal(await typedLine(page), "");
@@ -142,7 +142,7 @@ test("Up and Down bring back this conversation's lines, and the line being typed
 test("Ctrl+D is ignored with the bell", async () => {
   const { context, page } = await fresh();
   await page.keyboard.type("ab");
-  await page.keyboard.press("Control+D");
+  await press(page, "Control+D");
   assert.equal(await typedLine(page), "ab");
   assert.equal(await bells(page), 1);
   await say(page, "c");
@@ -154,28 +154,27 @@ test("Ctrl+C ends the conversation at once: no parting, the finished turns logge
   const { context, page } = await fresh();
   await say(page, "Cześć");
   await page.keyboard.type("połowa");
-  await page.keyboard.press("Control+C");
-  await page.waitForFunction(() => document.body.dataset.state === "ended");
+  await press(page, "Control+C");
+  await waitForEnd(page);
   const lines = await screenLines(page);
   assert.equal(lines.length, 4, "title, one turn, the broken line");
   assert.equal(lines[3], "TY> połowa^C");
-  assert.equal(await page.locator("#again").isVisible(), true);
+  assert.equal(await visible(page, "#again"), true);
   assert.deepEqual(await storedLogs(page), { "bajdak.001": logBytes(lines.slice(1, 3)) });
   await context.close();
 });
 
 test("a phone's keyboard: composed words, keys without names, edits in the element", async () => {
   const { context, page } = await fresh();
-  const cdp = await context.newCDPSession(page);
-  await cdp.send("Input.imeSetComposition", { text: "dzie", selectionStart: 4, selectionEnd: 4 });
+  await phone.compose(page, "dzie");
   assert.equal(await typedLine(page), "dzie", "the word being composed is shown");
-  await cdp.send("Input.insertText", { text: "dzień" });
+  await phone.insertText(page, "dzień");
   assert.equal(await typedLine(page), "dzień");
 
   // keydown says only "Unidentified"; the character comes as input.
-  await cdp.send("Input.dispatchKeyEvent", { type: "keyDown", key: "Unidentified", keyCode: 229 });
-  await cdp.send("Input.insertText", { text: " dobry€" });
-  await cdp.send("Input.dispatchKeyEvent", { type: "keyUp", key: "Unidentified", keyCode: 229 });
+  await phone.unidentifiedKey(page, "keyDown");
+  await phone.insertText(page, " dobry€");
+  await phone.unidentifiedKey(page, "keyUp");
   assert.equal(await typedLine(page), "dzień dobry");
   assert.equal(await bells(page), 1);
 
