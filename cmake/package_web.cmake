@@ -11,14 +11,32 @@ set(page_files
   ${PROJECT_SOURCE_DIR}/web/page.js
   ${PROJECT_SOURCE_DIR}/web/screen.js
   ${PROJECT_SOURCE_DIR}/web/keys.js
+  ${PROJECT_SOURCE_DIR}/web/bell_sound.js
   ${PROJECT_SOURCE_DIR}/web/log_store.js
   ${PROJECT_SOURCE_DIR}/web/log_list.js
+  ${PROJECT_SOURCE_DIR}/web/manifest.webmanifest
 )
+# fflate writes the zip of every log; npm ci at the top of the tree gets it.
+set(fflate_dir ${PROJECT_SOURCE_DIR}/node_modules/fflate)
+if(NOT EXISTS ${fflate_dir}/umd/index.js)
+  message(FATAL_ERROR "The page needs fflate from npm: run npm ci in ${PROJECT_SOURCE_DIR}")
+endif()
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(worker_template ${PROJECT_SOURCE_DIR}/web/service_worker.js)
+# The service worker is written last: it names its cache after every other
+# file's content.
 add_custom_target(page ALL
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${TRELOMAT_PAGE_DIR}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${TRELOMAT_PAGE_DIR}
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${page_files}
+  COMMAND ${CMAKE_COMMAND} -E copy ${page_files}
     $<TARGET_FILE:trelomat> $<TARGET_FILE_DIR:trelomat>/trelomat.wasm ${TRELOMAT_PAGE_DIR}
-  DEPENDS ${page_files}
+  COMMAND ${CMAKE_COMMAND} -E copy ${fflate_dir}/umd/index.js ${TRELOMAT_PAGE_DIR}/fflate.js
+  COMMAND ${CMAKE_COMMAND} -E copy ${fflate_dir}/LICENSE ${TRELOMAT_PAGE_DIR}/fflate-LICENSE.txt
+  COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/page_icons.py ${TRELOMAT_PAGE_DIR}
+  COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/page_worker.py
+    ${worker_template} ${TRELOMAT_PAGE_DIR}
+  DEPENDS ${page_files} ${worker_template} ${PROJECT_SOURCE_DIR}/scripts/page_icons.py
+    ${PROJECT_SOURCE_DIR}/scripts/page_worker.py
   COMMENT "The page in ${TRELOMAT_PAGE_DIR}"
   VERBATIM)
 add_dependencies(page trelomat)

@@ -1,6 +1,6 @@
 // The keys, from a physical keyboard or a phone's on-screen one, as the
 // program takes them: one at a time, through `next()`. What a key does to
-// the line is the program's business (src/platform/console_web.cpp); here
+// the line is the program's business (src/platform/web/console.cpp); here
 // keys are only named.
 //
 // Keys arrive through an input element that holds the focus. A physical
@@ -9,8 +9,12 @@
 // only "Unidentified"). What a phone's keyboard composes or corrects in the
 // element is turned into keys by comparing the element with the line as
 // the program last showed it.
+//
+// The element's own selection is never shown, so it never changes the
+// line: text goes in at the program's cursor, and a selection made in the
+// element (Tab into it, a double click) is put back to that cursor.
 
-// The numbers are the program's too: PageKey in src/platform/console_web.cpp.
+// The numbers are the program's too: PageKey in src/platform/web/console.cpp.
 export const Key = {
   Text: 0,
   Left: 1,
@@ -24,6 +28,7 @@ export const Key = {
   Enter: 9,
   Break: 10,
   EndOfFile: 11,
+  TextPiece: 12,
 };
 
 const NAMED = {
@@ -38,9 +43,18 @@ const NAMED = {
   Enter: Key.Enter,
 };
 
+// Ctrl with a letter, as at a terminal: the start and the end of the line,
+// the end of input (ignored) and the break key.
+const CONTROL = { a: Key.Home, e: Key.End, d: Key.EndOfFile, c: Key.Break };
+
+// What the element may do to itself and the line must not follow.
+const REFUSED_INPUT = new Set(["historyUndo", "historyRedo", "deleteByCut", "deleteByDrag"]);
+
 // Typed text goes to the program in pieces of at most this many UTF-16
 // units, which fit its buffer in UTF-8.
 const PIECE = 1000;
+
+const isHighSurrogate = (unit) => unit >= 0xd800 && unit <= 0xdbff;
 
 export class Keys {
   constructor(input) {
@@ -49,7 +63,9 @@ export class Keys {
     this.waiting = null; // the program, waiting for a key
     this.running = false; // a conversation is going on
     this.shown = ""; // the line as the program last showed it
+    this.cursor = 0; // and its cursor
     this.composing = false;
+    this.halfCharacter = ""; // the first half of a character typed in two events
     this.onPreview = () => {};
     this.onIdleEnter = () => {}; // Enter when no conversation is going on
     input.addEventListener("keydown", (e) => this.onKeyDown(e));
@@ -60,6 +76,12 @@ export class Keys {
     input.addEventListener("compositionend", () => {
       this.composing = false;
       this.takeDifference();
+    });
+    for (const event of ["focus", "select", "selectionchange"]) {
+      input.addEventListener(event, () => this.keepCursor());
+    }
+    document.addEventListener("selectionchange", () => {
+      if (document.activeElement === input) this.keepCursor();
     });
   }
 
@@ -84,6 +106,7 @@ export class Keys {
 
   show(text, cursor) {
     this.shown = text;
+    this.cursor = cursor;
     if (this.composing) return;
     this.input.value = text;
     if (document.activeElement === this.input) this.input.setSelectionRange(cursor, cursor);
@@ -107,52 +130,78 @@ export class Keys {
     }
   }
 
+  // Text as one key, or as pieces of one when it is long: the program
+  // rings once for all it refused.
   pushText(text) {
+    text = this.halfCharacter + text;
+    this.halfCharacter = "";
+    if (isHighSurrogate(text.charCodeAt(text.length - 1))) {
+      // Firefox gives a character beyond 16 bits in two events.
+      this.halfCharacter = text.slice(-1);
+      text = text.slice(0, -1);
+      if (text === "") return;
+    }
     let piece = "";
+    let previous = "";
     // A NUL would end the text on its way to the program; U+FFFD is refused
     // there like any character the code page has not.
     for (const character of text.replaceAll("\0", "\uFFFD")) {
-      if (piece.length + character.length > PIECE) {
-        this.push(Key.Text, piece);
+      const lineBreak = previous === "\r" && character === "\n";
+      if (piece.length + character.length > PIECE && !lineBreak) {
+        this.push(Key.TextPiece, piece);
         piece = "";
       }
       piece += character;
+      previous = character;
     }
-    if (piece !== "") this.push(Key.Text, piece);
+    this.push(Key.Text, piece);
   }
 
+  // A key pressed while the focus was elsewhere on the page, given to the
+  // conversation: true when it was taken.
+  forward(e) {
+    if (this.onKeyDown(e)) return true;
+    if (!this.running || e.ctrlKey || e.altKey || e.metaKey || [...e.key].length !== 1) return false;
+    e.preventDefault();
+    this.pushText(e.key);
+    return true;
+  }
+
+  // True when the key was the program's.
   onKeyDown(e) {
-    if (e.isComposing || e.key === "Unidentified" || e.key === "Process") return;
+    if (e.isComposing || e.key === "Unidentified" || e.key === "Process") return false;
     if (!this.running) {
-      if (e.key === "Enter") {
-        e.preventDefault();
-        this.onIdleEnter();
-      }
-      return;
+      if (e.key !== "Enter") return false;
+      e.preventDefault();
+      this.onIdleEnter();
+      return true;
     }
-    const control = e.ctrlKey && !e.altKey && !e.metaKey;
-    if (control && (e.key === "c" || e.key === "C")) {
+    const control = e.ctrlKey && !e.altKey && !e.metaKey && !e.shiftKey;
+    if (control) {
+      const key = CONTROL[e.key.toLowerCase()];
+      if (key === undefined) return false; // the browser's own
       // With text selected on the page, Ctrl+C copies it, as elsewhere.
-      if (String(window.getSelection()) !== "") return;
+      if (key === Key.Break && String(window.getSelection()) !== "") return false;
       e.preventDefault();
-      this.push(Key.Break);
-      return;
+      this.push(key);
+      return true;
     }
-    if (control && (e.key === "d" || e.key === "D")) {
-      e.preventDefault();
-      this.push(Key.EndOfFile);
-      return;
-    }
-    if (e.ctrlKey || e.altKey || e.metaKey) return; // the browser's own
+    if (e.ctrlKey || e.altKey || e.metaKey) return false; // the browser's own
     const key = NAMED[e.key];
-    if (key === undefined) return;
+    if (key === undefined) return false;
     e.preventDefault();
     if (key === Key.Enter) this.shown = ""; // the next line starts empty
     this.push(key);
+    return true;
   }
 
   onBeforeInput(e) {
-    if (!this.running || !e.cancelable || this.composing || !this.collapsed()) return;
+    if (!this.running || this.composing) return;
+    if (REFUSED_INPUT.has(e.inputType)) {
+      e.preventDefault();
+      return;
+    }
+    if (!e.cancelable) return;
     switch (e.inputType) {
       case "insertText":
         if (e.data === null) return;
@@ -202,8 +251,15 @@ export class Keys {
     this.takeDifference();
   }
 
-  collapsed() {
-    return this.input.selectionStart === this.input.selectionEnd;
+  // A selection in the element, which nobody sees, goes back to the
+  // program's cursor before it can change anything.
+  keepCursor() {
+    if (this.composing || document.activeElement !== this.input) return;
+    const { selectionStart, selectionEnd } = this.input;
+    if (selectionStart === this.cursor && selectionEnd === this.cursor) return;
+    if (selectionStart !== selectionEnd || this.input.value === this.shown) {
+      this.input.setSelectionRange(this.cursor, this.cursor);
+    }
   }
 
   // The element holds a changed line: the keys that make the same change,

@@ -1,20 +1,32 @@
 // The conversation logs in the browser's IndexedDB: database "trelomat",
 // object store "logs", one record a log, its name the key and its bytes
 // (Mazovia text, CR LF line ends) the value, exactly as the console program
-// writes its files.
+// writes its files. Beside it, store "details" keeps each log's size and the
+// time of its last write, for the list.
 //
-// Every page of the site has its own copy of this store, and several may be
-// open at once. A log is created with `add`, which fails when the name is
-// there already, so two pages never take the same log. Writing puts the
-// whole log again in one transaction: a record is always a log as it was
-// after some write, and a failed write leaves the last one in place.
+// Every tab of the site has its own copy of this store, and several may be
+// open at once. A log is written by one tab only: the tab holds a Web Lock
+// named after the log for as long as the log is open (the browser lets go
+// of it when the tab is closed or crashes), and creates its record with
+// `add`, which fails when the name is there already. A name that another
+// tab holds is taken, as a stored one is; a delete takes the lock too, so
+// it never races with the writer. Writing puts the whole log again in one
+// transaction: a record is always a log as it was after some write, and a
+// failed write leaves the last one in place.
+//
+// The store lets go of the database when another tab or the browser asks
+// for it (a delete, an upgrade, the site's data cleared), and opens it
+// afresh when next needed; the logs it was writing then are lost.
 
 const DATABASE = "trelomat";
-const STORE = "logs";
+const VERSION = 2;
+const LOGS = "logs";
+const DETAILS = "details"; // name -> { size, time }: bytes, and ms since 1970
+const LOCK = "trelomat-log "; // and the log's name
 
 // How an operation fails. The numbers are the program's too: StoreFailure
-// in src/platform/files_web.cpp.
-export const StoreFailure = { None: 0, Exists: 1, Full: 2, Unavailable: 3, Failed: 4 };
+// in src/platform/web/files.cpp.
+export const StoreFailure = { None: 0, Exists: 1, Full: 2, Unavailable: 3, Failed: 4, Cleared: 5 };
 
 const LF = 10;
 
@@ -27,6 +39,7 @@ function failureOf(error) {
   const name = error && error.name;
   if (name === "ConstraintError") return StoreFailure.Exists;
   if (name === "QuotaExceededError") return StoreFailure.Full;
+  if (name === "InvalidStateError") return StoreFailure.Cleared; // the connection was closed
   return StoreFailure.Failed;
 }
 
@@ -34,29 +47,33 @@ function openDatabase() {
   return new Promise((resolve, reject) => {
     let request;
     try {
-      request = indexedDB.open(DATABASE, 1);
+      request = indexedDB.open(DATABASE, VERSION);
     } catch {
       reject(UNAVAILABLE);
       return;
     }
-    request.onupgradeneeded = () => request.result.createObjectStore(STORE);
+    request.onupgradeneeded = () => {
+      const database = request.result;
+      for (const store of [LOGS, DETAILS]) {
+        if (!database.objectStoreNames.contains(store)) database.createObjectStore(store);
+      }
+    };
     request.onsuccess = () => resolve(request.result);
     request.onerror = () => reject(UNAVAILABLE);
     request.onblocked = () => reject(UNAVAILABLE);
   });
 }
 
-// Runs `work` on the store in one transaction; resolves with what work's
-// last request gave once the transaction is complete, so that a write is
-// known to be kept.
+// Runs `work` on both stores in one transaction; resolves with what work
+// returned once the transaction is complete, so that a write is known to
+// be kept.
 function inTransaction(database, mode, work) {
   return new Promise((resolve, reject) => {
     let result;
     let tx;
     try {
-      tx = database.transaction(STORE, mode);
-      const request = work(tx.objectStore(STORE));
-      request.onsuccess = () => (result = request.result);
+      tx = database.transaction([LOGS, DETAILS], mode);
+      result = work(tx.objectStore(LOGS), tx.objectStore(DETAILS));
     } catch (error) {
       reject(error);
       return;
@@ -64,7 +81,7 @@ function inTransaction(database, mode, work) {
     tx.oncomplete = () => resolve(result);
     // A failed request aborts the transaction: an add of a name that is
     // there already keeps nothing.
-    tx.onabort = () => reject(tx.error);
+    tx.onabort = () => reject(tx.error ?? { name: "AbortError" });
   });
 }
 
@@ -72,23 +89,72 @@ function lastLineEnd(bytes) {
   return bytes.lastIndexOf(LF) + 1;
 }
 
+const locks = typeof navigator !== "undefined" && navigator.locks ? navigator.locks : null;
+
+// The lock of a log's name, held until `release()`; null when another tab
+// holds it. Without Web Locks (a page not served from a secure origin) the
+// add alone keeps two tabs apart.
+function hold(name) {
+  if (locks === null) return Promise.resolve({ release() {} });
+  return new Promise((resolve) => {
+    locks
+      .request(LOCK + name, { ifAvailable: true }, (lock) => {
+        if (lock === null) {
+          resolve(null);
+          return undefined;
+        }
+        return new Promise((release) => resolve({ release }));
+      })
+      .catch(() => resolve(null));
+  });
+}
+
+// The names of the logs that some tab holds now.
+async function heldNames() {
+  if (locks === null) return new Set();
+  const state = await locks.query();
+  return new Set(
+    state.held.filter((l) => l.name.startsWith(LOCK)).map((l) => l.name.slice(LOCK.length)),
+  );
+}
+
 export class LogStore {
   constructor() {
     this.database = null;
-    this.open = new Map(); // descriptor -> log being written by this page
+    this.open = new Map(); // descriptor -> log being written by this tab
     this.nextDescriptor = 0;
-    this.changed = () => {}; // told when this page has created, closed or deleted a log
+    this.mine = new Set(); // names of the logs this tab is writing
+    this.watched = new Set(); // names held elsewhere, waited for
+    this.lastFailure = StoreFailure.None;
+    this.changed = () => {}; // told when this tab has changed the logs
+    this.freed = () => {}; // told when another tab has let go of a log
   }
 
-  // The database, opened once.
+  // The database, opened when first needed and again after it was lost.
   connect() {
     if (this.database === null) {
-      this.database = typeof indexedDB === "undefined"
-        ? Promise.reject(UNAVAILABLE)
-        : openDatabase();
-      this.database.catch(() => {});
+      const opening = typeof indexedDB === "undefined" ? Promise.reject(UNAVAILABLE) : openDatabase();
+      this.database = opening;
+      opening.then(
+        (database) => {
+          database.onversionchange = (e) => this.lose(database, opening, e.newVersion === null);
+          database.onclose = () => this.lose(database, opening, true);
+        },
+        () => {
+          if (this.database === opening) this.database = null; // asked again next time
+        },
+      );
     }
     return this.database;
+  }
+
+  // Another tab deletes or upgrades the database, or the browser clears
+  // the site's data: the connection goes, and so do the logs being written.
+  lose(database, opening, cleared) {
+    database.close();
+    if (this.database === opening) this.database = null;
+    for (const log of this.open.values()) log.lost = cleared ? StoreFailure.Cleared : StoreFailure.Failed;
+    this.changed();
   }
 
   async run(mode, work) {
@@ -96,20 +162,38 @@ export class LogStore {
     return inTransaction(database, mode, work);
   }
 
-  // Names beginning with `prefix`, or null when the store cannot be read.
+  failed(error) {
+    this.lastFailure = failureOf(error);
+    return this.lastFailure;
+  }
+
+  // Names beginning with `prefix`, stored or held, or null when the store
+  // cannot be read.
   async names(prefix) {
     try {
-      const keys = await this.run("readonly", (s) => s.getAllKeys());
-      return keys.filter((key) => typeof key === "string" && key.startsWith(prefix));
-    } catch {
+      let keys;
+      await this.run("readonly", (logs) => {
+        const request = logs.getAllKeys();
+        request.onsuccess = () => (keys = request.result);
+      });
+      const names = new Set([...keys, ...(await heldNames())]);
+      return [...names].filter((key) => typeof key === "string" && key.startsWith(prefix));
+    } catch (error) {
+      this.failed(error);
       return null;
     }
   }
 
-  // 1 when a log of that name exists; 0 when not, or when nobody can tell.
+  // 1 when a log of that name is stored or held; 0 when not, or when
+  // nobody can tell.
   async has(name) {
     try {
-      return (await this.run("readonly", (s) => s.count(name))) > 0 ? 1 : 0;
+      let count = 0;
+      await this.run("readonly", (logs) => {
+        const request = logs.count(name);
+        request.onsuccess = () => (count = request.result);
+      });
+      return count > 0 || (await heldNames()).has(name) ? 1 : 0;
     } catch {
       return 0;
     }
@@ -117,13 +201,20 @@ export class LogStore {
 
   // A descriptor for the new, empty log, or minus a StoreFailure.
   async create(name) {
+    const lock = await hold(name);
+    if (lock === null) return -StoreFailure.Exists;
     try {
-      await this.run("readwrite", (s) => s.add(new Uint8Array(0), name));
+      await this.run("readwrite", (logs, details) => {
+        logs.add(new Uint8Array(0), name);
+        details.put({ size: 0, time: Date.now() }, name);
+      });
     } catch (error) {
-      return -failureOf(error);
+      lock.release();
+      return -this.failed(error);
     }
     const descriptor = this.nextDescriptor++;
-    this.open.set(descriptor, { name, bytes: new Uint8Array(0), kept: 0 });
+    this.open.set(descriptor, { name, lock, bytes: new Uint8Array(0), kept: 0, lost: StoreFailure.None });
+    this.mine.add(name);
     this.changed();
     return descriptor;
   }
@@ -138,7 +229,7 @@ export class LogStore {
     grown.set(bytes, log.bytes.length);
     const whole = lastLineEnd(grown);
     if (whole !== log.kept) {
-      const failure = await this.put(log.name, grown.subarray(0, whole));
+      const failure = await this.put(log, grown.subarray(0, whole));
       // What failed to be kept is not tried again.
       if (failure !== StoreFailure.None) return failure;
       log.kept = whole;
@@ -152,48 +243,175 @@ export class LogStore {
     const log = this.open.get(descriptor);
     if (log === undefined) return StoreFailure.Failed;
     this.open.delete(descriptor);
-    const failure = log.kept === log.bytes.length
-      ? StoreFailure.None
-      : await this.put(log.name, log.bytes);
+    const failure = log.kept === log.bytes.length ? StoreFailure.None : await this.put(log, log.bytes);
+    this.mine.delete(log.name);
+    log.lock.release();
     this.changed();
     return failure;
   }
 
-  async put(name, bytes) {
-    try {
-      await this.run("readwrite", (s) => s.put(bytes.slice(), name));
-      return StoreFailure.None;
-    } catch (error) {
-      return failureOf(error);
+  async put(log, bytes) {
+    if (log.lost !== StoreFailure.None) {
+      this.lastFailure = log.lost;
+      return log.lost;
     }
+    try {
+      await this.run("readwrite", (logs, details) => {
+        logs.put(bytes.slice(), log.name);
+        details.put({ size: bytes.length, time: Date.now() }, log.name);
+      });
+    } catch (error) {
+      return this.failed(error);
+    }
+    this.changed();
+    return StoreFailure.None;
   }
 
-  // The names this page is writing now.
-  inUse() {
-    return new Set([...this.open.values()].map((log) => log.name));
-  }
-
-  // For the list of logs: every stored log, its name and size, by name,
-  // as one transaction saw them.
+  // For the list of logs: every stored log by name, as one transaction saw
+  // them, with its size, the time of its last write (null when not known)
+  // and who is writing it: "here", "elsewhere" or null.
   async list() {
-    const database = await this.connect();
-    return new Promise((resolve, reject) => {
-      const tx = database.transaction(STORE, "readonly");
-      const names = tx.objectStore(STORE).getAllKeys();
-      const logs = tx.objectStore(STORE).getAll();
-      tx.oncomplete = () =>
-        resolve(names.result.map((name, i) => ({ name, size: logs.result[i].byteLength })));
-      tx.onabort = () => reject(tx.error);
+    const held = await heldNames();
+    const logs = await this.run("readonly", (logs, details) => {
+      const found = [];
+      const names = logs.getAllKeys();
+      const known = details.getAllKeys();
+      const values = details.getAll();
+      values.onsuccess = () => {
+        const byName = new Map(known.result.map((name, i) => [name, values.result[i]]));
+        for (const name of names.result) {
+          const log = { name, size: 0, time: null };
+          found.push(log);
+          const d = byName.get(name);
+          if (d !== undefined) Object.assign(log, d);
+          // A log stored without its details, as by an earlier page.
+          else logs.get(name).onsuccess = (e) => (log.size = e.target.result.byteLength);
+        }
+      };
+      return found;
     });
+    for (const log of logs) {
+      log.writer = this.mine.has(log.name) ? "here" : held.has(log.name) ? "elsewhere" : null;
+      if (log.writer === "elsewhere") this.watch(log.name);
+    }
+    return logs;
+  }
+
+  // Waits for another tab to let go of a log, closed or crashed.
+  watch(name) {
+    if (locks === null || this.watched.has(name)) return;
+    this.watched.add(name);
+    locks
+      .request(LOCK + name, () => {})
+      .finally(() => {
+        this.watched.delete(name);
+        this.freed();
+      });
   }
 
   async read(name) {
-    const bytes = await this.run("readonly", (s) => s.get(name));
+    let bytes;
+    await this.run("readonly", (logs) => {
+      const request = logs.get(name);
+      request.onsuccess = () => (bytes = request.result);
+    });
     return bytes === undefined ? null : new Uint8Array(bytes);
   }
 
+  // Every stored log's bytes and time, for the zip of them all.
+  async readAll() {
+    return this.run("readonly", (logs, details) => {
+      const all = [];
+      const names = logs.getAllKeys();
+      const values = logs.getAll();
+      const known = details.getAllKeys();
+      const times = details.getAll();
+      times.onsuccess = () => {
+        const byName = new Map(known.result.map((name, i) => [name, times.result[i].time]));
+        names.result.forEach((name, i) => {
+          all.push({ name, bytes: new Uint8Array(values.result[i]), time: byName.get(name) ?? null });
+        });
+      };
+      return all;
+    });
+  }
+
+  // Deletes a log unless some tab is writing it. Resolves with what brings
+  // it back, { name, bytes, details }; or with null when the log is being
+  // written, or not there.
   async remove(name) {
-    await this.run("readwrite", (s) => s.delete(name));
-    this.changed();
+    const lock = await hold(name);
+    if (lock === null) return null;
+    let removed = null;
+    try {
+      await this.run("readwrite", (logs, details) => {
+        const bytes = logs.get(name);
+        const known = details.get(name);
+        known.onsuccess = () => {
+          if (bytes.result === undefined) return;
+          removed = { name, bytes: bytes.result, details: known.result };
+          logs.delete(name);
+          details.delete(name);
+        };
+      });
+    } finally {
+      lock.release();
+      this.changed();
+    }
+    return removed;
+  }
+
+  // Deletes, in one transaction, every log that no tab is writing; resolves
+  // with the number of logs kept.
+  async removeAll() {
+    const logs = await this.list();
+    const free = [];
+    await Promise.all(
+      logs.map(async (log) => {
+        const lock = log.writer === null ? await hold(log.name) : null;
+        if (lock !== null) free.push({ name: log.name, lock });
+      }),
+    );
+    try {
+      await this.run("readwrite", (logs, details) => {
+        for (const { name } of free) {
+          logs.delete(name);
+          details.delete(name);
+        }
+      });
+    } finally {
+      for (const { lock } of free) lock.release();
+      this.changed();
+    }
+    return logs.length - free.length;
+  }
+
+  // A deleted log back as it was; false when that cannot be, as when a
+  // new conversation has taken its name since.
+  async restore(removed) {
+    const lock = await hold(removed.name);
+    if (lock === null) return false;
+    try {
+      await this.run("readwrite", (logs, details) => {
+        logs.add(removed.bytes, removed.name);
+        if (removed.details !== undefined) details.put(removed.details, removed.name);
+      });
+      return true;
+    } catch {
+      return false;
+    } finally {
+      lock.release();
+      this.changed();
+    }
   }
 }
+
+// A store that keeps nothing, for a conversation without a log when the
+// browser refuses to store: its log is made and written, and goes with it.
+export const keepingNothing = {
+  names: async () => [],
+  has: async () => 0,
+  create: async () => 0,
+  append: async () => StoreFailure.None,
+  close: async () => StoreFailure.None,
+};

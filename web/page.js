@@ -1,19 +1,35 @@
 // The page: one conversation after another, each one a run of the program
 // in a module instance of its own, beside the list of stored logs.
 import createTrelomat from "./trelomat.js";
+import { BellSound } from "./bell_sound.js";
 import { Keys } from "./keys.js";
 import { LogList } from "./log_list.js";
-import { LogStore } from "./log_store.js";
+import { LogStore, StoreFailure, keepingNothing } from "./log_store.js";
 import { Screen } from "./screen.js";
 
-const input = document.getElementById("keys");
-const screenElement = document.getElementById("screen");
-const again = document.getElementById("again");
-const failure = document.getElementById("failure");
+const $ = (id) => document.getElementById(id);
+const input = $("keys");
+const screenElement = $("screen");
+const failure = $("failure");
 
 const store = new LogStore();
 const keys = new Keys(input);
-const screen = new Screen(screenElement, document.getElementById("announce"), keys);
+const screen = new Screen(screenElement, $("announce"), keys);
+const sound = new BellSound($("sound"));
+
+// What the sentence under a failure says, by the way the storage failed.
+const FAILURES = {
+  [StoreFailure.Full]:
+    "Przeglądarka nie przyjęła zapisu rozmowy: jej pamięć dla tej strony jest pełna. " +
+    "Usuń stare rozmowy z listy niżej albo zwolnij miejsce w przeglądarce.",
+  [StoreFailure.Unavailable]:
+    "Przeglądarka nie przyjęła zapisu rozmowy: zapisywanie jest dla tej strony wyłączone.",
+  [StoreFailure.Cleared]:
+    "Dane tej strony wyczyszczono, gdy rozmowa trwała, i jej zapis przepadł razem z nimi. " +
+    "Nowa rozmowa zapisze się od nowa.",
+  [StoreFailure.Failed]: "Pamięć przeglądarki zawiodła przy zapisie rozmowy.",
+};
+const KEPT = " Rozmowy zapisane wcześniej zostały, jak były.";
 
 // Compiled once; every conversation instantiates it afresh.
 const compiled = compileModule();
@@ -38,18 +54,41 @@ function textOf(bytes) {
   return text;
 }
 
-const logs = new LogList(document.getElementById("logs"), store, textOf);
+// The keys go back to the conversation, without moving the page.
+function backToConversation() {
+  input.focus({ preventScroll: true });
+}
 
-function converse() {
-  again.hidden = true;
+const logs = new LogList(
+  $("logs"),
+  store,
+  textOf,
+  (focusTaken) => {
+    if (!focusTaken) backToConversation();
+  },
+  (words) => screen.announce(words),
+);
+
+function show(state) {
+  document.body.dataset.state = state;
+  const ended = state === "ended";
+  $("again").hidden = !ended || logs.allTaken;
+  $("all-taken").hidden = !ended || !logs.allTaken;
+  $("refused").hidden = state !== "refused";
+}
+
+// A conversation, its log kept in the store, or in nothing when the
+// browser keeps nothing.
+function converse(logStore = store) {
   failure.hidden = true;
-  document.body.dataset.state = "talking";
+  $("unkept").hidden = logStore === store;
+  show("talking");
   screen.reset();
   keys.start();
-  input.focus();
+  backToConversation();
   return createTrelomat({
     pageScreen: screen,
-    logStore: store,
+    logStore,
     instantiateWasm(imports, done) {
       compiled
         .then((module) => WebAssembly.instantiate(module, imports))
@@ -59,39 +98,92 @@ function converse() {
   }).then((m) => (program = m));
 }
 
+// The next conversation, once the browser is asked whether it stores.
+async function start() {
+  try {
+    await store.connect();
+  } catch {
+    show("refused");
+    logs.refresh();
+    $("unkept-button").focus();
+    return;
+  }
+  converse();
+}
+
 screen.onClose = () => {
   keys.stop();
-  document.body.dataset.state = "ended";
-  again.hidden = false;
+  show("ended");
+  screen.announce("Koniec rozmowy.");
   logs.refresh();
 };
 
 screen.onReport = () => {
+  failure.textContent = (FAILURES[store.lastFailure] ?? FAILURES[StoreFailure.Failed]) + KEPT;
   failure.hidden = false;
 };
 
-keys.onPreview = (text, cursor) => screen.preview(text, cursor);
-keys.onIdleEnter = () => converse();
-document.getElementById("again-button").addEventListener("click", () => converse());
+screen.onBell = () => sound.ring();
 
-// A click on the screen puts the keys there, unless it chose text to copy.
-screenElement.addEventListener("click", () => {
-  if (String(window.getSelection()) === "") input.focus();
+logs.onChange = () => {
+  if (document.body.dataset.state === "ended") show("ended");
+};
+
+// With every name taken, Enter goes to the list instead.
+function toList() {
+  $("logs-heading").focus();
+}
+
+keys.onPreview = (text, cursor) => screen.preview(text, cursor);
+keys.onIdleEnter = () => (logs.allTaken ? toList() : start());
+$("again-button").addEventListener("click", () => start());
+$("unkept-button").addEventListener("click", () => converse(keepingNothing));
+$("to-list").addEventListener("click", (e) => {
+  e.preventDefault();
+  toList();
 });
-// Keys pressed with nothing else focused go to the conversation.
+$("sound").addEventListener("change", () => backToConversation());
+
+// A click that is not on a control, and did not choose text to copy, puts
+// the keys in the conversation: the next key counts.
+document.addEventListener("click", (e) => {
+  if (e.target.closest("button, a, input, label, pre, summary") !== null) return;
+  if (String(window.getSelection()) === "") backToConversation();
+});
+
+// A key pressed with the focus elsewhere goes to the conversation: any key
+// when nothing is focused (Tab first of all); a character typed after a
+// button, whose Space and Enter stay the button's.
 document.addEventListener("keydown", (e) => {
-  if (e.target === document.body && !e.ctrlKey && !e.altKey && !e.metaKey) input.focus();
+  if (e.target === input || e.defaultPrevented) return;
+  const nowhere = e.target === document.body || e.target === document.documentElement;
+  const typed = [...e.key].length === 1 && e.key !== " " && !e.ctrlKey && !e.altKey && !e.metaKey;
+  if (nowhere && e.key === "Tab" && !e.shiftKey) {
+    e.preventDefault();
+    backToConversation();
+    return;
+  }
+  if (!nowhere && !(typed && !e.target.matches("input[type=text], textarea"))) return;
+  backToConversation();
+  keys.forward(e);
 });
+
 input.addEventListener("focus", () => screenElement.classList.add("focused"));
 input.addEventListener("blur", () => screenElement.classList.remove("focused"));
 
-// The list follows what this page and the others do with the logs.
+// The list follows what this tab and the others do with the logs.
 const channel = "BroadcastChannel" in window ? new BroadcastChannel("trelomat-logs") : null;
 store.changed = () => {
   logs.refresh();
   if (channel !== null) channel.postMessage("changed");
 };
+store.freed = () => logs.refresh();
 if (channel !== null) channel.onmessage = () => logs.refresh();
 
+// The page's files are kept for offline use from the first visit.
+if ("serviceWorker" in navigator) {
+  addEventListener("load", () => navigator.serviceWorker.register("service_worker.js").catch(() => {}));
+}
+
 // The list is drawn once the program has made its log, or has ended.
-converse();
+start();

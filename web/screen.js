@@ -4,10 +4,13 @@
 // after every key; the screen only shows it.
 //
 // Lines the program writes are also given to a live region, so that a
-// screen reader reads out the title, each reply and the parting; the
-// user's own lines are not read back.
+// screen reader reads out the title, each reply (without the program's
+// "JA> ") and the parting; the user's own lines are not read back. A
+// refused key is said too, as the bell is heard.
 
 const START_COLOUR = 7; // the console's own colour, before the program sets one
+const REPLY_PROMPT = "JA> "; // the program's, before each reply
+const REFUSED_WORDS = "Odrzucony klawisz";
 const BELL_MS = 150;
 const BELL_FLASH = { backgroundColor: ["#555555", "transparent"], easing: "ease-out" };
 const BELL_STILL = { outline: ["2px solid #aaaaaa", "2px solid #aaaaaa"] };
@@ -19,6 +22,7 @@ export class Screen {
     this.keys = keys;
     this.onClose = () => {};
     this.onReport = () => {};
+    this.onBell = () => {};
     this.reset();
   }
 
@@ -77,6 +81,8 @@ export class Screen {
     if (this.flash !== undefined) this.flash.cancel();
     const still = matchMedia("(prefers-reduced-motion: reduce)").matches;
     this.flash = this.element.animate(still ? BELL_STILL : BELL_FLASH, still ? 2 * BELL_MS : BELL_MS);
+    this.announce(REFUSED_WORDS);
+    this.onBell();
   }
 
   // The program's report of a failure, where a console shows its error
@@ -125,7 +131,10 @@ export class Screen {
 
   finishLine(announce) {
     if (this.line === null) return;
-    if (announce) this.announce(this.line.textContent);
+    if (announce) {
+      const text = this.line.textContent;
+      this.announce(text.startsWith(REPLY_PROMPT) ? text.slice(REPLY_PROMPT.length) : text);
+    }
     this.line = null;
     this.scrollToEnd();
   }
@@ -149,6 +158,7 @@ export class Screen {
     });
   }
 
+  // Said by a screen reader, once.
   announce(text) {
     const p = document.createElement("p");
     p.textContent = text.trim();

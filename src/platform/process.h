@@ -3,7 +3,8 @@
 
 #include <string_view>
 
-// The system's short description of an error number, in ASCII.
+// The system's short description of an error number, in Mazovia bytes: the
+// C library's ASCII at a console, Polish words in the page.
 std::string_view errorDescription(int error);
 
 // Ends the process as the signal would have, once the program has cleaned up.

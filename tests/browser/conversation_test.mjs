@@ -111,17 +111,29 @@ test("after the farewell the page offers a new conversation, in a new log", asyn
   await context.close();
 });
 
-test("replies are read out by screen readers through a live region", async () => {
+test("replies, the parting and the end are read out by screen readers, without the prompts", async () => {
   const context = await run.newContext();
   const page = await open(context, run.url);
   assert.equal(await page.$eval("#announce", (e) => e.getAttribute("aria-live")), "polite");
   const said = () => page.$$eval("#announce p", (ps) => ps.map((p) => p.textContent));
   await say(page, "Jak się masz?");
   const reply = (await screenLines(page))[2];
-  assert.deepEqual(await said(), [TITLE, reply]);
+  assert.deepEqual(await said(), [TITLE, reply.slice("JA> ".length)]);
   await say(page, "do widzenia");
-  const parting = (await screenLines(page)).at(-1).trim();
-  assert.equal((await said()).at(-1), parting);
+  const lines = await screenLines(page);
+  const [farewell, parting] = [lines.at(-2).slice("JA> ".length), lines.at(-1).trim()];
+  assert.deepEqual((await said()).slice(-3), [farewell, parting, "Koniec rozmowy."]);
+  await context.close();
+});
+
+test("the page has a heading, and Tab reaches the typing line first", async () => {
+  const context = await run.newContext();
+  const page = await open(context, run.url);
+  assert.equal(await page.$eval("h1", (h) => h.textContent), "TRELOMAT");
+  // Focus nowhere, as after a click on the margin of the page.
+  await page.evaluate(() => document.activeElement.blur());
+  await page.keyboard.press("Tab");
+  assert.equal(await page.evaluate(() => document.activeElement.id), "keys");
   await context.close();
 });
 

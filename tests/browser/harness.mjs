@@ -341,6 +341,11 @@ export function textOf(page, selector) {
   return page.$eval(selector, (e) => e.textContent);
 }
 
+// The words of an element, its white space as a reader sees it.
+export function wordsOf(page, selector) {
+  return page.$eval(selector, (e) => e.textContent.replace(/\s+/g, " ").trim());
+}
+
 export function colourOf(page, selector) {
   return page.$eval(selector, (e) => getComputedStyle(e).color);
 }

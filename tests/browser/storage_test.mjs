@@ -1,8 +1,12 @@
-// When the browser's storage fails: the program's failure report on the
-// page, the conversation ended, and nothing stored before lost.
+// When the browser's storage fails: refused from the start, full, or
+// cleared while the page is open. The program's failure report on the
+// page, a sentence saying what happened, nothing stored before lost, and
+// the next conversation stored again once the storage is back.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 import {
+  FIREFOX,
+  PALETTE,
   load,
   logBytes,
   open,
@@ -12,7 +16,7 @@ import {
   setUp,
   storeLogs,
   storedLogs,
-  textOf,
+  wordsOf,
   visible,
   waitForEnd,
   waitForPrompt,
@@ -22,26 +26,55 @@ let run;
 before(async () => (run = await setUp()));
 after(() => run.close());
 
-const EACCES = 2; // Emscripten's C library's numbers
-const ENOSPC = 51;
+const ENOSPC = 51; // Emscripten's C library's numbers
+const ESTALE = 72;
 
-test("with storage switched off the log cannot be created, and the page says why", async () => {
-  const context = await run.newContext();
-  const page = await load(context, run.url, {
-    init: () => Object.defineProperty(window, "indexedDB", { value: undefined }),
+const REFUSALS = [
+  ["no IndexedDB at all", () => Object.defineProperty(window, "indexedDB", { value: undefined })],
+  [
+    "the database refused to open",
+    () => {
+      IDBFactory.prototype.open = function () {
+        const request = {};
+        setTimeout(() => {
+          Object.defineProperty(request, "error", { value: new DOMException("denied", "UnknownError") });
+          request.onerror?.({ target: request });
+        });
+        return request;
+      };
+    },
+  ],
+];
+
+for (const [how, refuse] of REFUSALS) {
+  test(`storage refused from the start (${how}): the page says so and offers a conversation kept nowhere`, async () => {
+    const context = await run.newContext();
+    const page = await load(context, run.url, { init: refuse });
+    await page.waitForFunction(() => document.body.dataset.state === "refused");
+    assert.equal(await visible(page, "#refused"), true);
+    assert.match(await wordsOf(page, "#refused"), /nie pozwala tej stronie niczego zapisywać/);
+    assert.match(await wordsOf(page, "#refused"), /Nic z takiej rozmowy nie zostanie zachowane/);
+    assert.deepEqual(await screenLines(page), [], "no conversation started by itself");
+    assert.equal(await visible(page, "#logs .unavailable"), true);
+    assert.equal(await page.evaluate(() => document.activeElement.id), "unkept-button");
+
+    await page.keyboard.press("Enter");
+    await waitForPrompt(page);
+    assert.equal(await visible(page, "#refused"), false);
+    assert.equal(await visible(page, "#unkept"), true);
+    assert.match(await wordsOf(page, "#unkept"), /nie jest zapisywana: nic z niej nie zostanie zachowane/);
+    await say(page, "Cześć");
+    await say(page, "do widzenia");
+    await waitForEnd(page);
+    assert.equal(await visible(page, "#failure"), false, "no failure: nothing was to be kept");
+
+    // The next one asks the browser again, and is refused again.
+    await page.click("#again-button");
+    await page.waitForFunction(() => document.body.dataset.state === "refused");
+    assert.deepEqual(page.errors, []);
+    await context.close();
   });
-  await waitForEnd(page);
-  const lines = await screenLines(page);
-  assert.deepEqual(lines, [
-    `Błąd wejścia/wyjścia nr ${EACCES} przy tworzeniu pliku bajdak.001: ` +
-      "the browser does not let this page store files",
-  ]);
-  assert.equal(await visible(page, "#failure"), true);
-  assert.match(await textOf(page, "#failure"), /pełna albo wyłączona/);
-  assert.equal(await visible(page, "#logs .unavailable"), true);
-  assert.equal(await visible(page, "#again"), true);
-  await context.close();
-});
+}
 
 // Debian's chromium gives no way to shrink a page's quota from outside
 // (Storage.overrideQuotaForOrigin leaves it as it is), so the browser's
@@ -75,10 +108,13 @@ test("a full storage ends the conversation with the report; what was stored stay
     lines[6], // the reply is shown: the log is written when the next prompt is
     "TY> ",
     `Błąd wejścia/wyjścia nr ${ENOSPC} przy zapisie do pliku bajdak.002: ` +
-      "the browser's storage for this page is full",
+      "pamięć przeglądarki dla tej strony jest pełna",
   ]);
   assert.match(lines[6], /^JA> ./);
+  assert.equal(await page.$eval("#screen .report span", (e) => getComputedStyle(e).color), PALETTE[7],
+    "the report in the console's own grey");
   assert.equal(await visible(page, "#failure"), true);
+  assert.match(await wordsOf(page, "#failure"), /pamięć dla tej strony jest pełna\. Usuń stare rozmowy/);
   assert.equal(await visible(page, "#again"), true);
 
   await page.evaluate(() => (window.storageFull = false));
@@ -89,26 +125,75 @@ test("a full storage ends the conversation with the report; what was stored stay
   // The next conversation, with room again, takes the next number.
   await page.click("#again-button");
   await waitForPrompt(page);
+  assert.equal(await visible(page, "#failure"), false);
   await say(page, "Cześć");
   assert.deepEqual(Object.keys(await storedLogs(page)), ["bajdak.001", "bajdak.002", "bajdak.003"]);
   await context.close();
 });
 
-test("a browser that refuses to open the database is storage switched off too", async () => {
-  const context = await run.newContext();
-  const page = await load(context, run.url, {
-    init: () => {
-      IDBFactory.prototype.open = function () {
-        const request = {};
-        setTimeout(() => {
-          Object.defineProperty(request, "error", { value: new DOMException("denied", "UnknownError") });
-          request.onerror?.({ target: request });
-        });
-        return request;
-      };
+// Ways the storage goes while a conversation is being stored: another tab
+// deletes the database (it is not kept waiting by this one), or the
+// browser clears the site's data, which only chromium's protocol can ask
+// for from outside.
+const CLEARINGS = [
+  [
+    "another tab deletes the database",
+    async (context, page) => {
+      const other = await load(context, `${run.url}fflate-LICENSE.txt`);
+      const outcome = await other.evaluate(
+        () =>
+          new Promise((resolve) => {
+            const request = indexedDB.deleteDatabase("trelomat");
+            request.onsuccess = () => resolve("deleted");
+            request.onerror = () => resolve("failed");
+            request.onblocked = () => setTimeout(() => resolve("blocked"), 2000);
+          }),
+      );
+      assert.equal(outcome, "deleted");
+      await other.close();
     },
+  ],
+  ...(FIREFOX
+    ? []
+    : [
+        [
+          "the browser clears the site's data",
+          async (context, page) => {
+            const cdp = await page.createCDPSession();
+            await cdp.send("Storage.clearDataForOrigin", {
+              origin: new URL(run.url).origin,
+              storageTypes: "indexeddb",
+            });
+          },
+        ],
+      ]),
+];
+
+for (const [how, clear] of CLEARINGS) {
+  test(`storage cleared while the page is open (${how}): the report says so, the next conversation is stored`, async () => {
+    const context = await run.newContext();
+    const page = await open(context, run.url);
+    await say(page, "Cześć");
+    await clear(context, page);
+    await page.keyboard.type("Jak się masz?");
+    await page.keyboard.press("Enter");
+    await waitForEnd(page);
+    assert.equal(
+      (await screenLines(page)).at(-1),
+      `Błąd wejścia/wyjścia nr ${ESTALE} przy zapisie do pliku bajdak.001: ` +
+        "dane tej strony wyczyszczono, gdy była otwarta",
+    );
+    assert.match(await wordsOf(page, "#failure"), /Dane tej strony wyczyszczono, gdy rozmowa trwała/);
+    assert.doesNotMatch(await wordsOf(page, "#failure"), /pełna|wyłączone/);
+
+    await page.click("#again-button");
+    await waitForPrompt(page);
+    await say(page, "Dzień dobry");
+    const logs = await storedLogs(page);
+    assert.deepEqual(Object.keys(logs), ["bajdak.001"], "a fresh database");
+    assert.equal(Buffer.from(logs["bajdak.001"]).toString("latin1").split("\r\n")[0], "TY> Dzie\xa4 dobry");
+    await page.waitForSelector('#logs tr[data-name="bajdak.001"]');
+    assert.deepEqual(page.errors, []);
+    await context.close();
   });
-  await waitForEnd(page);
-  assert.match((await screenLines(page))[0], new RegExp(`nr ${EACCES} przy tworzeniu pliku bajdak.001: `));
-  await context.close();
-});
+}

@@ -61,12 +61,12 @@ test("a character the code page has not is refused with the bell", async () => {
   await context.close();
 });
 
-test("a paste is cut at the limit, its line ends and controls refused", async () => {
+test("a paste is cut at the limit, each line end or tab a space, its controls refused", async () => {
   const { context, page } = await fresh();
   await page.keyboard.type("x".repeat(116));
   await paste(page, "ab\ncd€ef\tghijklmn");
   await page.waitForFunction(() => document.querySelector("#screen .editing").textContent.length > 117);
-  assert.equal(await typedLine(page), `${"x".repeat(116)}abcdefghij`);
+  assert.equal(await typedLine(page), `${"x".repeat(116)}ab cdef gh`);
   assert.equal(await bells(page), 1, "one bell for the paste");
   await context.close();
 });

@@ -44,7 +44,7 @@ namespace {
 // What the page hands over for a key. The numbers are the page's too:
 // `Key` in web/keys.js.
 enum class PageKey {
-  Text = 0,  // typed or pasted characters, in the buffer
+  Text = 0,  // typed or pasted characters, in the buffer: the whole text or its last piece
   Left,
   Right,
   Home,
@@ -56,14 +56,17 @@ enum class PageKey {
   Enter,
   Break,      // Ctrl+C
   EndOfFile,  // Ctrl+D
+  TextPiece,  // a piece of a longer text, more of it to come
 };
 
-// The page cuts typed text into pieces that fit.
+// The page cuts a long text into pieces that fit, and never between the CR
+// and LF of a line break.
 constexpr int kTextCapacity = 4096;
 
 struct PageConsole {
   EditedLine line;
   bool closed = false;
+  bool pieceRefused = false;  // something of the text's earlier pieces was refused
   char text[kTextCapacity];
 };
 
@@ -112,9 +115,18 @@ constexpr EditingKey kEditingKeys[] = {
 };
 
 // Applies one key; false when it was refused or had nothing to do. Ctrl+D
-// has nothing to do: the console has no end of input.
+// has nothing to do: the console has no end of input. A text in pieces
+// rings once, at its end.
 bool apply(PageKey key) {
-  if (key == PageKey::Text) return insertTyped(console.text);
+  if (key == PageKey::TextPiece) {
+    console.pieceRefused |= !insertTyped(console.text);
+    return true;
+  }
+  if (key == PageKey::Text) {
+    const bool refused = !insertTyped(console.text) || console.pieceRefused;
+    console.pieceRefused = false;
+    return !refused;
+  }
   for (const EditingKey& e : kEditingKeys) {
     if (e.page == key) return applyKey(console.line, e.key);
   }

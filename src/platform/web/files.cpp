@@ -1,7 +1,8 @@
 // The logs in a web page live in the browser's IndexedDB, through the
-// page's log store (web/log_store.js), one record a log. A record is
-// created with an add that fails when the name exists, so two pages open at
-// once never write into the same log.
+// page's log store (web/log_store.js), one record a log. A log is written
+// by one tab only: the store holds a lock on its name while the log is
+// open, and creates the record with an add that fails when the name
+// exists; a name that another tab holds is taken, as a stored one is.
 //
 // The store answers later, so every call waits for it.
 #include <emscripten/emscripten.h>
@@ -47,7 +48,7 @@ namespace {
 
 // How the store fails. The numbers are the page's too: `StoreFailure` in
 // web/log_store.js.
-enum class StoreFailure { None = 0, Exists, Full, Unavailable, Failed };
+enum class StoreFailure { None = 0, Exists, Full, Unavailable, Failed, Cleared };
 
 int errorOf(int failure) {
   switch (static_cast<StoreFailure>(failure)) {
@@ -59,6 +60,8 @@ int errorOf(int failure) {
       return ENOSPC;
     case StoreFailure::Unavailable:
       return EACCES;
+    case StoreFailure::Cleared:
+      return ESTALE;
     default:
       return EIO;
   }

@@ -3,20 +3,30 @@
 #include <cstring>
 
 #include "platform/process.h"
+#include "text/fixed_text.h"
+
+namespace {
 
 // The page's log store fails in these ways (web/files.cpp); the words say
-// what they mean in a browser.
+// what each means in a browser, in the page's language.
+struct Description {
+  int error;
+  Sentence words;
+};
+constexpr Description kDescriptions[] = {
+    {ENOSPC, "pamięć przeglądarki dla tej strony jest pełna"},
+    {EACCES, "przeglądarka nie pozwala tej stronie niczego zapisywać"},
+    {ESTALE, "dane tej strony wyczyszczono, gdy była otwarta"},
+    {EIO, "pamięć przeglądarki zawiodła"},
+};
+
+}  // namespace
+
 std::string_view errorDescription(int error) {
-  switch (error) {
-    case ENOSPC:
-      return "the browser's storage for this page is full";
-    case EACCES:
-      return "the browser does not let this page store files";
-    case EIO:
-      return "the browser's storage failed";
-    default:
-      return strerror(error);
+  for (const Description& d : kDescriptions) {
+    if (d.error == error) return d.words.view();
   }
+  return strerror(error);
 }
 
 // In a page the break key ends a conversation by its exit status, and no
