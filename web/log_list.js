@@ -77,10 +77,12 @@ export class LogList {
   refresh() {
     if (this.pending) return this.refreshing;
     this.pending = true;
-    this.refreshing = this.refreshing.then(() => {
-      this.pending = false;
-      return this.draw();
-    });
+    this.refreshing = this.refreshing
+      .catch(() => {}) // a drawing that failed leaves the next one to try
+      .then(() => {
+        this.pending = false;
+        return this.draw();
+      });
     return this.refreshing;
   }
 
@@ -99,7 +101,7 @@ export class LogList {
       return;
     }
     this.unavailable.hidden = true;
-    this.empty.hidden = logs.length > 0 || this.deleted.size > 0;
+    this.empty.hidden = logs.length > 0;
     this.tools.hidden = logs.length === 0;
     this.section.dataset.count = String(logs.length);
     this.allTaken = logs.filter((log) => /^bajdak\.(?!000)\d{3}$/.test(log.name)).length === 999;
@@ -161,7 +163,7 @@ export class LogList {
     when.textContent = log.time === null ? "" : timeWords(log.time);
     if (log.time === null) when.removeAttribute("datetime");
     else when.dateTime = new Date(log.time).toISOString();
-    const remove = actions.lastElementChild;
+    const remove = actions.querySelector('[data-action="delete"]');
     remove.disabled = log.writer !== null;
     remove.title = log.writer === null ? "" : WRITERS[log.writer];
     const why = tr.querySelector(".why");

@@ -91,30 +91,38 @@ function lastLineEnd(bytes) {
 
 const locks = typeof navigator !== "undefined" && navigator.locks ? navigator.locks : null;
 
-// The lock of a log's name, held until `release()`; null when another tab
-// holds it. Without Web Locks (a page not served from a secure origin) the
-// add alone keeps two tabs apart.
+// The lock of a log's name, held until `release()`, which resolves once
+// the lock is let go of; null when another tab holds it. Without Web Locks
+// (a page not served from a secure origin) the add alone keeps two tabs
+// apart.
 function hold(name) {
-  if (locks === null) return Promise.resolve({ release() {} });
+  if (locks === null) return Promise.resolve({ release: async () => {} });
   return new Promise((resolve) => {
-    locks
+    let letGo;
+    const held = locks
       .request(LOCK + name, { ifAvailable: true }, (lock) => {
         if (lock === null) {
           resolve(null);
           return undefined;
         }
-        return new Promise((release) => resolve({ release }));
+        return new Promise((release) => {
+          letGo = release;
+          resolve({ release: () => (letGo(), held) });
+        });
       })
       .catch(() => resolve(null));
   });
 }
 
-// The names of the logs that some tab holds now.
+// The names of the logs that some tab holds now. A tab waiting for a log
+// to be free holds it shared for a moment, which is not holding it.
 async function heldNames() {
   if (locks === null) return new Set();
   const state = await locks.query();
   return new Set(
-    state.held.filter((l) => l.name.startsWith(LOCK)).map((l) => l.name.slice(LOCK.length)),
+    state.held
+      .filter((l) => l.mode === "exclusive" && l.name.startsWith(LOCK))
+      .map((l) => l.name.slice(LOCK.length)),
   );
 }
 
@@ -209,7 +217,7 @@ export class LogStore {
         details.put({ size: 0, time: Date.now() }, name);
       });
     } catch (error) {
-      lock.release();
+      await lock.release();
       return -this.failed(error);
     }
     const descriptor = this.nextDescriptor++;
@@ -245,7 +253,7 @@ export class LogStore {
     this.open.delete(descriptor);
     const failure = log.kept === log.bytes.length ? StoreFailure.None : await this.put(log, log.bytes);
     this.mine.delete(log.name);
-    log.lock.release();
+    await log.lock.release();
     this.changed();
     return failure;
   }
@@ -302,7 +310,7 @@ export class LogStore {
     if (locks === null || this.watched.has(name)) return;
     this.watched.add(name);
     locks
-      .request(LOCK + name, () => {})
+      .request(LOCK + name, { mode: "shared" }, () => {})
       .finally(() => {
         this.watched.delete(name);
         this.freed();
@@ -355,7 +363,7 @@ export class LogStore {
         };
       });
     } finally {
-      lock.release();
+      await lock.release();
       this.changed();
     }
     return removed;
@@ -380,7 +388,7 @@ export class LogStore {
         }
       });
     } finally {
-      for (const { lock } of free) lock.release();
+      await Promise.all(free.map(({ lock }) => lock.release()));
       this.changed();
     }
     return logs.length - free.length;
@@ -400,7 +408,7 @@ export class LogStore {
     } catch {
       return false;
     } finally {
-      lock.release();
+      await lock.release();
       this.changed();
     }
   }

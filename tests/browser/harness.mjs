@@ -201,16 +201,21 @@ export async function press(page, keys) {
   for (const modifier of parts.reverse()) await page.keyboard.up(modifier);
 }
 
-// Pastes text into the focused element through the system's clipboard: the
-// text is copied from a text area of its own with Ctrl+C first, as a user
-// would, so that no browser needs a permission for it.
+// Pastes text into the focused element through the system's clipboard, as
+// a user would: Ctrl+C in a text area of its own puts the very text there
+// (the copy event's own data, so that CR LF and NUL stay as they are),
+// then Ctrl+V. No browser needs a permission for it.
 export async function paste(page, text) {
   await page.evaluate((t) => {
     const from = document.createElement("textarea");
     from.id = "clipboard-source";
-    from.value = t;
+    from.value = "-";
     window.pasteTarget = document.activeElement;
     document.body.append(from);
+    from.addEventListener("copy", (e) => {
+      e.clipboardData.setData("text/plain", t);
+      e.preventDefault();
+    });
     from.focus();
     from.select();
   }, text);

@@ -19,6 +19,7 @@ import {
   storeLogs,
   storedLogs,
   textOf,
+  visible,
   waitForEnd,
   waitForNoRow,
   waitForPrompt,
@@ -94,6 +95,12 @@ test("a log is read on the page as text, by the program's own conversion", async
   await page.click(logButton("bajdak.007", "read"));
   await page.waitForFunction(() => document.querySelector("#logs .view h3").textContent === "bajdak.007");
   assert.equal(await textOf(page, "#logs .view pre"), "TY> Cześć\nJA\n\ufffdAó\n");
+
+  // A deleted log's text does not stay on view.
+  await page.click(logButton("bajdak.007", "delete"));
+  await waitForNoRow(page, "bajdak.007");
+  assert.equal(await visible(page, "#logs .view"), false);
+  assert.equal(await page.$("#logs .view"), null, "the viewer gone with it");
   await context.close();
 });
 

@@ -71,6 +71,103 @@ test("a paste is cut at the limit, each line end or tab a space, its controls re
   await context.close();
 });
 
+test("a pasted text of several lines is one line, each line break or tab one space", async () => {
+  const cases = [
+    ["pierwszy wiersz\nDrugi wiersz", "pierwszy wiersz Drugi wiersz"],
+    ["jeden\r\ndwa\r\n", "jeden dwa "],
+    ["a\r\rb\tc", "a  b c"],
+  ];
+  const { context, page } = await fresh();
+  for (const [pasted, line] of cases) {
+    await paste(page, pasted);
+    await page.waitForFunction((n) => document.querySelector("#screen .editing").textContent.length > n, {}, line.length);
+    assert.equal(await typedLine(page), line, JSON.stringify(pasted));
+    await enter(page);
+  }
+  assert.equal(await bells(page), 0);
+  await context.close();
+});
+
+test("a NUL in a paste is refused, and the rest of the text taken", async () => {
+  const { context, page } = await fresh();
+  await page.$eval("#keys", (input) =>
+    input.addEventListener("paste", (e) => (window.pasted = e.clipboardData.getData("text/plain")), true),
+  );
+  await paste(page, "ab\0cd");
+  await page.waitForFunction(() => document.querySelector("#screen .editing").textContent.length > 3);
+  assert.equal(await typedLine(page), "abcd");
+  // Firefox drops the NUL from the clipboard's text itself.
+  const handedOver = await page.evaluate(() => window.pasted);
+  assert.equal(await bells(page), handedOver.includes("\0") ? 1 : 0);
+  await context.close();
+});
+
+test("a paste far past the limit rings the bell once", async () => {
+  const { context, page } = await fresh();
+  await paste(page, "ż".repeat(1500) + "x".repeat(2500));
+  await page.waitForFunction(() => document.querySelector("#screen .editing").textContent.length > 126);
+  assert.equal(await typedLine(page), "ż".repeat(126));
+  // Once the program has shown the line, it has taken every piece.
+  await page.keyboard.type("!");
+  await page.waitForFunction(() => window.bellsSeen >= 2);
+  assert.equal(await bells(page), 2, "one for the paste, one for the key after it");
+  await context.close();
+});
+
+test("Ctrl+A and Ctrl+E go to the start and the end of the line, as at a terminal", async () => {
+  const { context, page } = await fresh();
+  await page.keyboard.type("bcd");
+  await press(page, "Control+A");
+  await page.keyboard.type("a");
+  assert.equal(await typedLine(page), "abcd");
+  assert.equal(await beforeCursor(page), "a");
+  await press(page, "Control+E");
+  await page.keyboard.type("e");
+  assert.equal(await typedLine(page), "abcde");
+  assert.equal(await beforeCursor(page), "abcde");
+  assert.equal(await bells(page), 0);
+  await context.close();
+});
+
+test("a selection nobody sees never changes the line: Tab away and back, a double click", async () => {
+  const { context, page } = await fresh();
+  await page.keyboard.type("abc");
+  await page.keyboard.press("Tab");
+  assert.notEqual(await page.evaluate(() => document.activeElement.id), "keys");
+  await press(page, "Shift+Tab");
+  assert.equal(await page.evaluate(() => document.activeElement.id), "keys");
+  await page.keyboard.type("d");
+  assert.equal(await typedLine(page), "abcd");
+  // The element selected from outside, as a double click on it would.
+  await page.$eval("#keys", (input) => input.select());
+  await page.keyboard.type("e");
+  await page.keyboard.press("Backspace");
+  await page.keyboard.press("Backspace");
+  assert.equal(await typedLine(page), "abc");
+  await enter(page);
+  assert.equal((await screenLines(page))[1], "TY> abc");
+  await context.close();
+});
+
+test("after a click on the page's margin the first key counts", async () => {
+  const { context, page } = await fresh();
+  await say(page, "pierwszy");
+  for (const [key, check] of [
+    ["ArrowUp", async () => assert.equal(await typedLine(page), "pierwszy")],
+    ["x", async () => assert.equal(await typedLine(page), "pierwszyx")],
+    ["Home", async () => assert.equal(await beforeCursor(page), "")],
+  ]) {
+    await page.mouse.click(4, 300); // left of the 80 columns
+    assert.notEqual(await page.evaluate(() => document.activeElement.id), "screen");
+    await page.keyboard.press(key);
+    await check();
+  }
+  await page.mouse.click(4, 300);
+  await enter(page);
+  assert.equal((await screenLines(page))[3], "TY> pierwszyx");
+  await context.close();
+});
+
 test("Left, Right, Home, End, Backspace and Delete edit the line", async () => {
   const { context, page } = await fresh();
   const k = page.keyboard;
@@ -192,5 +289,36 @@ test("a phone's keyboard: composed words, keys without names, edits in the eleme
   await enter(page);
   assert.equal((await screenLines(page))[1], "TY> dzień wam");
   assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+test("a phone's Backspace deletes the character before the cursor", async () => {
+  const { context, page } = await fresh();
+  await page.keyboard.type("abc");
+  await page.keyboard.press("ArrowLeft");
+  await phone.backspace(page);
+  assert.equal(await typedLine(page), "ac");
+  assert.equal(await beforeCursor(page), "a");
+  await context.close();
+});
+
+test("a phone keyboard's change with the same letter on both sides of it is taken whole", async () => {
+  const { context, page } = await fresh();
+  for (const [before, after] of [["ala ", "ala ma "], ["ala kota", "ala ma kota"], ["kot", "kto"]]) {
+    await page.$eval(
+      "#keys",
+      (input, [b, a]) => {
+        input.value = b;
+        input.dispatchEvent(new InputEvent("input", { inputType: "insertReplacementText" }));
+        input.value = a;
+        input.dispatchEvent(new InputEvent("input", { inputType: "insertReplacementText" }));
+      },
+      [before, after],
+    );
+    await page.waitForFunction((a) => document.querySelector("#screen .editing").textContent.trimEnd() === a.trimEnd(), {}, after);
+    assert.equal(await typedLine(page), after);
+    await press(page, "Control+E");
+    for (let i = 0; i < after.length; ++i) await page.keyboard.press("Backspace");
+  }
   await context.close();
 });

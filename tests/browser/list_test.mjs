@@ -1,0 +1,242 @@
+// The list of logs as people use it: the text read where they look, the
+// keys back in the conversation after every button, a delete that can be
+// undone and the focus after it, every log in one zip, a question before
+// all are deleted, a log as UTF-8 text, the sizes of things on a phone, and
+// what the page says with no log or with every name taken.
+import assert from "node:assert/strict";
+import fs from "node:fs";
+import { after, before, test } from "node:test";
+import { unzipSync } from "fflate";
+import {
+  downloaded,
+  enter,
+  logBytes,
+  logButton,
+  logName,
+  logRow,
+  open,
+  reload,
+  say,
+  screenLines,
+  setUp,
+  storeLogs,
+  storedLogs,
+  textOf,
+  typedLine,
+  visible,
+  waitForEnd,
+  waitForNoRow,
+  waitForPrompt,
+  waitForRow,
+} from "./harness.mjs";
+
+let run;
+before(async () => (run = await setUp()));
+after(() => run.close());
+
+const PHONE = { width: 360, height: 640, isMobile: true, hasTouch: true };
+const focused = (page) => page.evaluate(() => document.activeElement.id || document.activeElement.getAttribute("aria-label"));
+
+// A page beside `count` logs from before, bajdak.002 on: its first
+// conversation left bajdak.001 empty at a reload, the one going on writes
+// the next after them.
+async function withLogs(context, count, options) {
+  const page = await open(context, run.url, options);
+  const earlier = {};
+  for (let n = 2; n <= count + 1; ++n) earlier[logName(n)] = logBytes([`TY> log ${n}`, "JA> Tak."]);
+  await storeLogs(page, earlier);
+  await reload(page);
+  await waitForRow(page, logName(count + 1));
+  return page;
+}
+
+test("Czytaj shows the text where one is looking, Zamknij closes it, and typing goes on", async () => {
+  const context = await run.newContext();
+  const page = await withLogs(context, 30);
+  await page.click(logButton("bajdak.031", "read"));
+  await page.waitForSelector("#logs .view:not([hidden])");
+  const box = await page.$eval("#logs .view", (v) => {
+    const r = v.getBoundingClientRect();
+    return { top: r.top, bottom: r.bottom, height: innerHeight };
+  });
+  assert.ok(box.top >= 0 && box.top < box.height, `the viewer at ${box.top} of ${box.height}`);
+  assert.equal(await textOf(page, "#logs .view pre"), "TY> log 31\nJA> Tak.\n");
+  assert.equal(await focused(page), "keys");
+  await page.keyboard.type("ala ma kota");
+  assert.equal(await typedLine(page), "ala ma kota");
+
+  await page.click('#logs .view button[data-action="close"]');
+  assert.equal(await visible(page, "#logs .view"), false);
+  assert.equal(await focused(page), "keys");
+  await page.keyboard.type("!");
+  assert.equal(await typedLine(page), "ala ma kota!");
+  await context.close();
+});
+
+test("after every button of the list the keys go back to the conversation", async () => {
+  const context = await run.newContext({ downloads: true });
+  const page = await withLogs(context, 2);
+  const buttons = [
+    logButton("bajdak.002", "read"),
+    '#logs .view button[data-action="close"]',
+    logButton("bajdak.002", "download"),
+    logButton("bajdak.002", "text"),
+    '#logs button[data-action="download-all"]',
+    '#logs button[data-action="delete-all"]',
+    '#logs button[data-action="delete-all-no"]',
+    "#sound",
+  ];
+  for (const [i, button] of buttons.entries()) {
+    await page.click(button);
+    if (button.endsWith('"delete-all"]')) {
+      assert.equal(await focused(page), null, "the question takes the keys: its answer");
+      continue;
+    }
+    await page.waitForFunction(() => document.activeElement.id === "keys");
+    await page.keyboard.type(`ala ma kota ${i}`);
+    assert.equal(await typedLine(page), `ala ma kota ${i}`, button);
+    await enter(page);
+  }
+  const lines = await screenLines(page);
+  assert.equal(lines.filter((l) => /^TY> ala ma kota \d$/.test(l)).length, buttons.length - 1);
+  await downloaded(context, "bajdak.zip");
+  assert.deepEqual(fs.readdirSync(context.downloads).sort(), ["bajdak.002", "bajdak.002.txt", "bajdak.zip"], "each download once");
+  assert.deepEqual(Object.keys(await storedLogs(page)), ["bajdak.001", "bajdak.002", "bajdak.003", "bajdak.004"]);
+  await context.close();
+});
+
+test("a deleted log can be brought back for a while; the keys go to the next log, or the conversation", async () => {
+  const context = await run.newContext();
+  const page = await withLogs(context, 3);
+  const before = await storedLogs(page);
+  await page.click(logButton("bajdak.002", "delete"));
+  await waitForNoRow(page, "bajdak.002");
+  assert.equal(await focused(page), "Usuń bajdak.003");
+  assert.equal(await textOf(page, '#logs tr[data-deleted="bajdak.002"] td'), "usunięty");
+  assert.deepEqual(Object.keys(await storedLogs(page)), ["bajdak.001", "bajdak.003", "bajdak.004", "bajdak.005"]);
+
+  await page.click('#logs tr[data-deleted="bajdak.002"] button[data-action="undo"]');
+  await waitForRow(page, "bajdak.002");
+  assert.deepEqual(await storedLogs(page), before, "back as it was");
+  assert.equal(await page.$('#logs tr[data-deleted="bajdak.002"]'), null);
+
+  // The last one deleted: nothing after it, the keys go to the conversation.
+  await page.click(logButton("bajdak.004", "delete"));
+  await waitForNoRow(page, "bajdak.004");
+  assert.equal(await focused(page), "keys");
+  await context.close();
+});
+
+test("Pobierz wszystkie gives every log in one zip, each with its bytes", async () => {
+  const context = await run.newContext({ downloads: true });
+  const page = await withLogs(context, 3);
+  await say(page, "Zażółć gęślą jaźń");
+  await page.click('#logs button[data-action="download-all"]');
+  const zip = unzipSync(fs.readFileSync(await downloaded(context, "bajdak.zip")));
+  const stored = await storedLogs(page);
+  assert.deepEqual(Object.keys(zip).sort(), Object.keys(stored));
+  for (const [name, bytes] of Object.entries(stored)) assert.deepEqual([...zip[name]], bytes, name);
+  await context.close();
+});
+
+test("a log is downloaded as UTF-8 text too, as trelomat-log shows it", async () => {
+  const context = await run.newContext({ downloads: true });
+  const page = await open(context, run.url);
+  await say(page, "Zażółć gęślą jaźń");
+  await say(page, "do widzenia");
+  const shown = (await screenLines(page)).slice(1, 5);
+  await waitForEnd(page);
+  await page.click(logButton("bajdak.001", "text"));
+  const text = fs.readFileSync(await downloaded(context, "bajdak.001.txt"), "utf8");
+  assert.equal(text, shown.join("\n") + "\n");
+  await context.close();
+});
+
+test("Usuń wszystkie asks first, then deletes every log but those being written", async () => {
+  const context = await run.newContext();
+  const page = await withLogs(context, 4);
+  await page.click('#logs button[data-action="delete-all"]');
+  assert.equal(await visible(page, "#logs .question"), true);
+  assert.match(await textOf(page, "#logs .question .words"), /Usunąć wszystkie zapisane rozmowy \(6\)\?/);
+  await page.click('#logs button[data-action="delete-all-no"]');
+  assert.equal(await visible(page, "#logs .question"), false);
+  assert.equal(Object.keys(await storedLogs(page)).length, 6, "nothing deleted");
+
+  await page.click('#logs button[data-action="delete-all"]');
+  await page.click('#logs button[data-action="delete-all-yes"]');
+  await waitForNoRow(page, "bajdak.005");
+  assert.deepEqual(Object.keys(await storedLogs(page)), ["bajdak.006"], "this tab's own conversation stays");
+  await context.close();
+});
+
+test("with no log stored the list says so", async () => {
+  const context = await run.newContext();
+  const page = await open(context, run.url);
+  await waitForRow(page, "bajdak.001");
+  assert.equal(await visible(page, "#logs .empty"), false);
+  await say(page, "do widzenia");
+  await waitForEnd(page);
+  await page.waitForFunction((s) => !document.querySelector(s).disabled, {}, logButton("bajdak.001", "delete"));
+  await page.click(logButton("bajdak.001", "delete"));
+  await waitForNoRow(page, "bajdak.001");
+  assert.equal(await visible(page, "#logs .empty"), true);
+  assert.equal(await textOf(page, "#logs .empty"), "Nie ma jeszcze żadnej.");
+  assert.equal(await visible(page, "#logs .tools"), false, "nothing to download or delete");
+  await context.close();
+});
+
+test("on a phone the list's buttons are at least 24 px high and apart, and sizes keep to one line", async () => {
+  const context = await run.newContext();
+  const page = await withLogs(context, 3, { viewport: PHONE });
+  await storeLogs(page, { "bajdak.002": logBytes(Array(20).fill("TY> Jak się masz?")) });
+  await reload(page);
+  await page.waitForFunction(() => document.querySelector('#logs tr[data-name="bajdak.002"] .size').textContent === "380 B");
+  const layout = await page.$$eval("#logs button, #again button, #logs .size, #logs .time", (elements) =>
+    elements
+      .filter((e) => e.checkVisibility())
+      .map((e) => {
+        const r = e.getBoundingClientRect();
+        const lineHeight = parseFloat(getComputedStyle(e).lineHeight);
+        return { button: e.tagName === "BUTTON", text: e.textContent, x: r.x, y: r.y, w: r.width, h: r.height, lineHeight };
+      }),
+  );
+  const buttons = layout.filter((e) => e.button);
+  assert.ok(buttons.length >= 4 * 4, `${buttons.length} buttons`);
+  for (const b of buttons) assert.ok(b.h >= 24 && b.w >= 24, `${b.text}: ${b.w} × ${b.h}`);
+  for (const [i, a] of buttons.entries()) {
+    for (const b of buttons.slice(i + 1)) {
+      const apart = Math.hypot(a.x + a.w / 2 - (b.x + b.w / 2), a.y + a.h / 2 - (b.y + b.h / 2));
+      const overlap = a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+      assert.ok(apart >= 24 && !overlap, `${a.text} and ${b.text}: ${apart.toFixed(1)} px apart`);
+    }
+  }
+  for (const t of layout.filter((e) => !e.button)) {
+    assert.ok(t.h < 1.5 * t.lineHeight, `"${t.text}" on one line (${t.h} px)`);
+  }
+  assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= innerWidth), "no sideways scroll");
+  await context.close();
+});
+
+test("with every name taken the page points to the list; a delete offers a conversation again", async () => {
+  const context = await run.newContext();
+  const page = await open(context, run.url);
+  const all = {};
+  for (let n = 1; n <= 999; ++n) all[logName(n)] = logBytes(["TY> x", "JA> Y."]);
+  await storeLogs(page, all);
+  await page.reload();
+  await waitForEnd(page);
+  await page.waitForFunction(() => !document.getElementById("all-taken").hidden);
+  assert.equal(await visible(page, "#again"), false, "no conversation offered that cannot start");
+  assert.match(await textOf(page, "#all-taken"), /Wszystkie pliki\s+bajdak\.001 … bajdak\.999 są zajęte/);
+  await page.keyboard.press("Enter");
+  assert.equal(await page.evaluate(() => document.activeElement.id), "logs-heading");
+
+  await page.click(logButton("bajdak.007", "delete"));
+  await page.waitForFunction(() => !document.getElementById("again").hidden);
+  assert.equal(await visible(page, "#all-taken"), false);
+  await page.click("#again-button");
+  await waitForPrompt(page);
+  await say(page, "Cześć");
+  assert.equal((await storedLogs(page))["bajdak.007"].length > 0, true, "the freed name");
+  await context.close();
+});
