@@ -14,7 +14,18 @@ import sys
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
+    """Every answer whole and never kept by the browser: a file written again
+    within the second would otherwise pass for unchanged."""
     quiet = False
+
+    def send_head(self):
+        if "If-Modified-Since" in self.headers:
+            del self.headers["If-Modified-Since"]
+        return super().send_head()
+
+    def end_headers(self):
+        self.send_header("Cache-Control", "no-cache")
+        super().end_headers()
 
     def log_message(self, format, *args):
         if not self.quiet:

@@ -182,7 +182,7 @@ if (channel !== null) channel.onmessage = () => logs.refresh();
 
 // The page's files are kept for offline use from the first visit.
 if ("serviceWorker" in navigator) {
-  addEventListener("load", () => navigator.serviceWorker.register("service_worker.js").catch(() => {}));
+  addEventListener("load", () => navigator.serviceWorker.register("service_worker.js", { updateViaCache: "none" }).catch(() => {}));
 }
 
 // The list is drawn once the program has made its log, or has ended.

@@ -16,3 +16,8 @@ foreach(browser chromium firefox)
       TIMEOUT 600)
   endforeach()
 endforeach()
+# scripts/web's server, once: it needs no browser.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+add_test(NAME page_server COMMAND ${Python3_EXECUTABLE} -m unittest -v server_test
+  WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/browser)
+set_tests_properties(page_server PROPERTIES ENVIRONMENT "PYTHONDONTWRITEBYTECODE=1" TIMEOUT 120)

@@ -91,6 +91,10 @@ export function startServer(dir = PAGE_DIR) {
         stop: () =>
           new Promise((done) => {
             server.removeAllListeners("exit");
+            if (server.exitCode !== null || server.signalCode !== null) {
+              done();
+              return;
+            }
             server.on("exit", () => done());
             server.kill();
           }),

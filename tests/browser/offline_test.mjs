@@ -1,0 +1,189 @@
+// The page as an installed application: its files kept from the first
+// visit by its service worker, so that it opens, talks and stores offline;
+// a new build's files in place of the old; a manifest that makes it
+// installable; and a Content-Security-Policy that lets it run nothing but
+// its own files and its WebAssembly.
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+import { after, before, test } from "node:test";
+import {
+  FIREFOX,
+  PAGE_DIR,
+  downloaded,
+  launchBrowser,
+  open,
+  reload,
+  say,
+  startServer,
+  storedLogs,
+  waitForPrompt,
+} from "./harness.mjs";
+
+const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
+
+let browser;
+before(async () => (browser = await launchBrowser()));
+after(() => browser.close());
+
+// Waits for the page's service worker to have kept every file and to
+// serve the page.
+async function kept(page) {
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+}
+
+// A copy of the built page, served by a server of its own, which the test
+// may stop or change.
+async function servedCopy() {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), "trelomat-page-"));
+  fs.cpSync(PAGE_DIR, dir, { recursive: true });
+  const server = await startServer(dir);
+  return {
+    dir,
+    url: server.url,
+    stop: () => server.stop(),
+    remove: () => fs.rmSync(dir, { recursive: true, force: true }),
+  };
+}
+
+test("offline, a reload opens the page from what its first visit kept; it talks, stores and zips", async () => {
+  const site = await servedCopy();
+  const downloads = fs.mkdtempSync(path.join(os.tmpdir(), "trelomat-downloads-"));
+  const context = await browser.createBrowserContext({ downloadBehavior: { policy: "allow", downloadPath: downloads } });
+  context.downloads = downloads;
+  try {
+    const page = await open(context, site.url);
+    await kept(page);
+    await site.stop();
+    assert.equal(await page.evaluate(() => fetch("trelomat.wasm", { cache: "no-store" }).then(() => "served", () => "no server")),
+      "served", "by the worker alone");
+    await reload(page);
+    await say(page, "Cześć");
+    await say(page, "Do widzenia");
+    const logs = await storedLogs(page);
+    assert.deepEqual(Object.keys(logs), ["bajdak.001", "bajdak.002"]);
+    assert.equal(Buffer.from(logs["bajdak.002"]).toString("latin1").split("\r\n")[0], "TY> Cze\x9e\x8d");
+    await page.click('#logs button[data-action="download-all"]');
+    await downloaded(context, "bajdak.zip");
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await context.close();
+    await site.stop();
+    site.remove();
+    fs.rmSync(downloads, { recursive: true, force: true });
+  }
+});
+
+test("a new build's files take the place of those kept, named by their content", async () => {
+  const site = await servedCopy();
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await open(context, site.url);
+    await kept(page);
+    const cacheNames = () => page.evaluate(() => caches.keys());
+    const [first] = await cacheNames();
+    assert.match(first, /^trelomat-[0-9a-f]{16}$/);
+
+    // A build that changes one file, and the worker written again for it.
+    fs.appendFileSync(path.join(site.dir, "page.css"), "\n/* the next build */\n");
+    execFileSync("python3", [path.join(ROOT, "scripts/page_worker.py"), path.join(ROOT, "web/service_worker.js"), site.dir]);
+    await reload(page); // the browser finds the new worker
+    await page.waitForFunction((old) => caches.keys().then((names) => names.length === 1 && names[0] !== old), {}, first);
+    await reload(page);
+    const css = await page.evaluate(() => fetch("page.css").then((r) => r.text()));
+    assert.match(css, /the next build/);
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await context.close();
+    await site.stop();
+    site.remove();
+  }
+});
+
+test("the page is installable: a manifest with its name, icons, black theme, standalone", async () => {
+  const site = await servedCopy();
+  // Not a private context, which chromium would not install from; the
+  // server's port makes the site a new one.
+  const context = browser.defaultBrowserContext();
+  try {
+    const page = await open(context, site.url);
+    await kept(page);
+    const manifest = await page.evaluate(async () => {
+      const link = document.querySelector('link[rel="manifest"]');
+      const m = await (await fetch(link.href)).json();
+      m.iconSizes = [];
+      for (const icon of m.icons) {
+        const image = await createImageBitmap(await (await fetch(new URL(icon.src, link.href))).blob());
+        m.iconSizes.push(`${image.width}x${image.height}`);
+      }
+      m.themeInPage = document.querySelector('meta[name="theme-color"]').content;
+      return m;
+    });
+    assert.equal(manifest.name, "TRELOMAT");
+    assert.equal(manifest.display, "standalone");
+    assert.equal(manifest.theme_color, "#000000");
+    assert.equal(manifest.background_color, "#000000");
+    assert.equal(manifest.themeInPage, "#000000");
+    assert.deepEqual(manifest.iconSizes, manifest.icons.map((icon) => icon.sizes));
+    assert.ok(manifest.icons.some((icon) => icon.sizes === "512x512" && icon.purpose === "maskable"));
+    if (!FIREFOX) {
+      // Chromium says itself what would keep it from installing the page.
+      const cdp = await page.createCDPSession();
+      const { installabilityErrors } = await cdp.send("Page.getInstallabilityErrors");
+      assert.deepEqual(installabilityErrors, []);
+    }
+    await page.close();
+  } finally {
+    await site.stop();
+    site.remove();
+  }
+});
+
+// Every refusal of the page's policy, from the page's first moment.
+function recordRefusals() {
+  window.refusals = [];
+  document.addEventListener("securitypolicyviolation", (e) => window.refusals.push(`${e.violatedDirective} ${e.blockedURI}`));
+}
+
+test("the page's policy lets it run its own files and its WebAssembly, and nothing else", async () => {
+  const site = await servedCopy();
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await open(context, site.url, { init: recordRefusals });
+    await say(page, "Jak się masz?");
+    await page.click('#logs button[data-action="download-all"]'); // fflate.js comes in
+    await page.waitForFunction(() => globalThis.fflate !== undefined);
+    assert.deepEqual(await page.evaluate(() => window.refusals), [], "nothing of its own refused");
+
+    const other = site.url.replace("127.0.0.1", "localhost"); // the same server, another origin
+    const outcome = await page.evaluate(async (elsewhere) => {
+      const inline = document.createElement("script");
+      inline.textContent = "window.inlineRan = true";
+      document.head.append(inline);
+      const foreign = await new Promise((resolve) => {
+        const script = document.createElement("script");
+        script.src = `${elsewhere}fflate.js`;
+        script.onload = () => resolve("loaded");
+        script.onerror = () => resolve("refused");
+        document.head.append(script);
+      });
+      let evaluated;
+      try {
+        evaluated = eval("'evaluated'");
+      } catch {
+        evaluated = "refused";
+      }
+      const fetched = await fetch(`${elsewhere}index.html`).then(() => "fetched", () => "refused");
+      return { inline: window.inlineRan === true ? "ran" : "refused", foreign, evaluated, fetched };
+    }, other);
+    assert.deepEqual(outcome, { inline: "refused", foreign: "refused", evaluated: "refused", fetched: "refused" });
+  } finally {
+    await context.close();
+    await site.stop();
+    site.remove();
+  }
+});
