@@ -32,6 +32,14 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             super().log_message(format, *args)
 
 
+class Server(http.server.ThreadingHTTPServer):
+    def handle_error(self, request, client_address):
+        # A browser that closes a connection while a file goes out (a tab
+        # closed, a download given up) is no fault of the server's.
+        if not isinstance(sys.exc_info()[1], ConnectionError):
+            super().handle_error(request, client_address)
+
+
 def port_of(text):
     if not text.isascii() or not text.isdigit() or int(text) > 65535:
         sys.exit(f"The port must be a number from 1 to 65535, not {text!r}: "
@@ -50,7 +58,7 @@ def main(args):
     Handler.quiet = quiet
     handler = functools.partial(Handler, directory=folder)
     try:
-        server = http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
+        server = Server(("127.0.0.1", port), handler)
     except OSError as e:
         if e.errno == errno.EADDRINUSE:
             sys.exit(f"Port {port} is in use by another program: stop it, "

@@ -43,13 +43,21 @@ FUZZ_PACKAGES=(clang libclang-rt-dev)
 # Windows, and chattr (e2fsprogs) for a folder that root cannot write.
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine64 wine libgtest-dev e2fsprogs python3)
 
-# The web page: Emscripten builds it; its tests run in Debian's chromium,
-# driven by playwright-core from npm (node and npm come with nodejs).
-WEB_PACKAGES=(cmake ninja-build emscripten chromium python3)
+# The web page: Emscripten builds it, with fflate from npm for its zips; its
+# tests run in Debian's chromium and Firefox ESR, both driven by
+# puppeteer-core from npm (node and npm come with nodejs).
+WEB_PACKAGES=(cmake ninja-build emscripten chromium firefox-esr python3)
 EMSCRIPTEN_TOOLCHAIN=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
 
 need_npm() {
   command -v npm >/dev/null || need_packages nodejs npm
+}
+
+# The npm packages of package-lock.json, unless they are there already.
+need_node_modules() {
+  [ -f "$ROOT/node_modules/fflate/package.json" ] && [ -f "$ROOT/node_modules/puppeteer-core/package.json" ] && return 0
+  need_npm
+  (cd "$ROOT" && npm ci --no-audit --no-fund --loglevel=error)
 }
 
 # configure_and_build DIR [cmake options...]

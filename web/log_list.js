@@ -69,21 +69,26 @@ export class LogList {
     this.deleted = new Map(); // name -> what brings it back, for a while
     this.onChange = () => {}; // after each drawing
     section.addEventListener("click", (e) => this.onClick(e));
-    this.refreshing = Promise.resolve();
+    this.queue = Promise.resolve(); // drawings and the buttons' work, one after another
     this.pending = false;
+  }
+
+  // Runs `work` once everything before it is done, so that a drawing never
+  // shows what a button has just changed as it was before.
+  serial(work) {
+    const run = this.queue.catch(() => {}).then(work); // a failure leaves the next to try
+    this.queue = run;
+    return run;
   }
 
   // Draws the list again soon; many changes in a row make one drawing.
   refresh() {
-    if (this.pending) return this.refreshing;
+    if (this.pending) return this.queue;
     this.pending = true;
-    this.refreshing = this.refreshing
-      .catch(() => {}) // a drawing that failed leaves the next one to try
-      .then(() => {
-        this.pending = false;
-        return this.draw();
-      });
-    return this.refreshing;
+    return this.serial(() => {
+      this.pending = false;
+      return this.draw();
+    });
   }
 
   async draw() {
@@ -110,7 +115,9 @@ export class LogList {
     const wanted = [];
     for (const log of logs) wanted.push(this.row(rows.get(log.name), log));
     for (const name of this.deleted.keys()) {
-      if (!logs.some((log) => log.name === name)) wanted.push(rows.get(name) ?? this.deletedRow(name));
+      if (logs.some((log) => log.name === name)) continue;
+      const tr = rows.get(name);
+      wanted.push(tr?.dataset.deleted === name ? tr : this.deletedRow(name));
     }
     wanted.sort((a, b) => (a.dataset.name ?? a.dataset.deleted).localeCompare(b.dataset.name ?? b.dataset.deleted));
     const viewed = wanted.findIndex((tr) => !this.view.hidden && tr.dataset.name === this.view.dataset.name);
@@ -226,14 +233,14 @@ export class LogList {
     };
     const action = actions[button.dataset.action];
     if (action === undefined) return;
-    const focusTaken = await action();
+    const focusTaken = await this.serial(action);
     this.done(focusTaken === true);
   }
 
   // The log's text, in a viewer right under its row, scrolled into view.
   async read(name) {
     const bytes = await this.store.read(name);
-    if (bytes === null) return this.refresh();
+    if (bytes === null) return this.draw();
     const tr = this.table.querySelector(`tr[data-name="${CSS.escape(name)}"]`);
     this.viewName.textContent = name;
     this.viewText.textContent = this.textOf(bytes);
@@ -264,13 +271,13 @@ export class LogList {
 
   async download(name) {
     const bytes = await this.store.read(name);
-    if (bytes === null) return this.refresh();
+    if (bytes === null) return this.draw();
     saveFile(name, bytes, "application/octet-stream");
   }
 
   async downloadText(name) {
     const bytes = await this.store.read(name);
-    if (bytes === null) return this.refresh();
+    if (bytes === null) return this.draw();
     saveFile(`${name}.txt`, this.textOf(bytes), "text/plain;charset=utf-8");
   }
 
@@ -290,18 +297,17 @@ export class LogList {
     const next = this.nextDeletable(tr);
     const removed = await this.store.remove(name);
     if (removed === null) {
-      await this.refresh(); // someone is writing it, or it was gone already
+      await this.draw(); // someone is writing it, or it was gone already
       return false;
     }
     this.deleted.set(name, { removed, timer: setTimeout(() => this.forget(name), UNDO_MS) });
     if (this.view.dataset.name === name) this.closeView();
-    const row = this.deletedRow(name);
-    tr.replaceWith(row);
+    tr.replaceWith(this.deletedRow(name));
+    const focusTaken = next !== null && next.isConnected && !next.disabled;
+    if (focusTaken) next.focus();
     this.announce(`Usunięto ${name}. Cofnij przywróci go przez ${UNDO_MS / 1000} sekund.`);
-    await this.refresh();
-    if (next === null || !next.isConnected || next.disabled) return false;
-    next.focus();
-    return true;
+    await this.draw();
+    return focusTaken;
   }
 
   nextDeletable(tr) {
@@ -318,9 +324,9 @@ export class LogList {
     clearTimeout(entry.timer);
     this.deleted.delete(name);
     const back = await this.store.restore(entry.removed);
-    this.announce(back ? `Przywrócono ${name}.` : `Nie udało się przywrócić ${name}.`);
+    this.announce(back ? `Przywrócono ${name}.` : `Nie da się przywrócić ${name}: nowa rozmowa zajęła już tę nazwę.`);
     this.table.querySelector(`tr[data-deleted="${CSS.escape(name)}"]`)?.remove();
-    await this.refresh();
+    await this.draw();
     return false;
   }
 
@@ -353,7 +359,7 @@ export class LogList {
     this.question.hidden = true;
     const kept = await this.store.removeAll();
     this.announce(kept === 0 ? "Usunięto wszystkie rozmowy." : `Usunięto wszystkie rozmowy prócz trwających (${kept}).`);
-    await this.refresh();
+    await this.draw();
     return false;
   }
 }

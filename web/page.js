@@ -82,6 +82,7 @@ function show(state) {
 function converse(logStore = store) {
   failure.hidden = true;
   $("unkept").hidden = logStore === store;
+  for (const e of document.querySelectorAll(".kept")) e.hidden = logStore !== store;
   show("talking");
   screen.reset();
   keys.start();

@@ -52,14 +52,19 @@ const CHROMIUM_FLAGS = [
 export const VIEWPORT = { width: 1280, height: 720 };
 
 // `reducedMotion`: the system asks for reduced motion, which each browser
-// is told in its own way at launch.
-export function launchBrowser({ browser = BROWSER, reducedMotion = false } = {}) {
+// is told in its own way at launch. `preciseClock`: Firefox gives the page
+// its clock to the microsecond rather than the millisecond, for the
+// benchmark.
+export function launchBrowser({ browser = BROWSER, reducedMotion = false, preciseClock = false } = {}) {
   const common = { executablePath: findBrowser(browser), headless: true, defaultViewport: VIEWPORT };
   if (browser === "firefox") {
     return puppeteer.launch({
       ...common,
       browser: "firefox",
-      extraPrefsFirefox: { "ui.prefersReducedMotion": reducedMotion ? 1 : 0 },
+      extraPrefsFirefox: {
+        "ui.prefersReducedMotion": reducedMotion ? 1 : 0,
+        ...(preciseClock ? { "privacy.reduceTimerPrecision": false } : {}),
+      },
     });
   }
   return puppeteer.launch({
@@ -141,14 +146,25 @@ export function watchErrors(page) {
   return errors;
 }
 
-// The program waits for a line.
-export function waitForPrompt(page) {
-  return page.waitForSelector("#screen .editing");
+// The screen has scrolled to what the program wrote, which it does at the
+// next frame, so that a click after it lands where it was aimed.
+function settled(page) {
+  return page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
 }
 
-export function waitForEnd(page) {
-  return page.waitForFunction(() => document.body.dataset.state === "ended");
+// The program waits for a line.
+export async function waitForPrompt(page) {
+  await page.waitForSelector("#screen .editing");
+  await settled(page);
 }
+
+export async function waitForEnd(page) {
+  await page.waitForFunction(() => document.body.dataset.state === "ended");
+  await settled(page);
+}
+
+// The page's browser speaks chromium's DevTools protocol.
+const devTools = (page) => page.browser().protocol === "cdp";
 
 // A new page of the context at `url`. `init` runs in the page before its
 // own scripts, at every load; `viewport` is the window's size.
@@ -156,7 +172,7 @@ export async function load(context, url, { init, viewport } = {}) {
   const page = await context.newPage();
   page.errors = watchErrors(page);
   // Every tab keeps its focus, as in windows side by side (Firefox's do).
-  if (!FIREFOX) await (await page.createCDPSession()).send("Emulation.setFocusEmulationEnabled", { enabled: true });
+  if (devTools(page)) await (await page.createCDPSession()).send("Emulation.setFocusEmulationEnabled", { enabled: true });
   await page.evaluateOnNewDocument(countBells);
   if (viewport !== undefined) await page.setViewport(viewport);
   if (init !== undefined) await page.evaluateOnNewDocument(init);
@@ -189,6 +205,7 @@ export async function enter(page) {
     {},
     before,
   );
+  await settled(page);
 }
 
 export async function say(page, text) {
@@ -237,7 +254,7 @@ export async function paste(page, text) {
 export const phone = {
   // A word being composed, shown but not yet given to the program.
   async compose(page, text) {
-    if (!FIREFOX) {
+    if (devTools(page)) {
       const cdp = await page.createCDPSession();
       await cdp.send("Input.imeSetComposition", { text, selectionStart: text.length, selectionEnd: text.length });
       return;
@@ -257,7 +274,7 @@ export const phone = {
   },
   // The composed word given, or text put in as a keyboard's word is.
   async insertText(page, text) {
-    if (!FIREFOX) {
+    if (devTools(page)) {
       const cdp = await page.createCDPSession();
       await cdp.send("Input.insertText", { text });
       return;
@@ -279,7 +296,7 @@ export const phone = {
   },
   // A key that names itself only "Unidentified", as a phone's do.
   async unidentifiedKey(page, type) {
-    if (!FIREFOX) {
+    if (devTools(page)) {
       const cdp = await page.createCDPSession();
       await cdp.send("Input.dispatchKeyEvent", { type, key: "Unidentified", keyCode: 229 });
       return;
@@ -290,13 +307,13 @@ export const phone = {
       type,
     );
   },
-  // The keyboard's Backspace: beforeinput of deleteContentBackward.
+  // The keyboard's Backspace: beforeinput of deleteContentBackward, then,
+  // unless the page takes it, the element's own edit.
   async backspace(page) {
     await phone.unidentifiedKey(page, "keyDown");
     await page.$eval("#keys", (input) => {
-      if (!document.execCommand("delete", false)) {
-        input.dispatchEvent(new InputEvent("beforeinput", { inputType: "deleteContentBackward", cancelable: true, bubbles: true }));
-      }
+      const key = new InputEvent("beforeinput", { inputType: "deleteContentBackward", cancelable: true, bubbles: true });
+      if (input.dispatchEvent(key)) document.execCommand("delete", false);
     });
     await phone.unidentifiedKey(page, "keyUp");
   },

@@ -141,6 +141,7 @@ test("with all 999 logs stored the page says so, creates nothing, and lets logs 
   await waitForRow(page, "bajdak.500");
   await page.click(logButton("bajdak.500", "delete"));
   await waitForNoRow(page, "bajdak.500");
+  await page.waitForSelector("#again-button", { visible: true }); // a name is free
   await page.click("#again-button");
   await waitForPrompt(page);
   await say(page, "Cześć");

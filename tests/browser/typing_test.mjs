@@ -99,6 +99,14 @@ test("a NUL in a paste is refused, and the rest of the text taken", async () => 
   // Firefox drops the NUL from the clipboard's text itself.
   const handedOver = await page.evaluate(() => window.pasted);
   assert.equal(await bells(page), handedOver.includes("\0") ? 1 : 0);
+
+  // A keyboard of a phone may hand one over with its text.
+  await page.$eval("#keys", (input) =>
+    input.dispatchEvent(new InputEvent("beforeinput", { inputType: "insertText", data: "e\0f", cancelable: true })),
+  );
+  await page.waitForFunction(() => document.querySelector("#screen .editing").textContent.length > 5);
+  assert.equal(await typedLine(page), "abcdef");
+  assert.equal(await bells(page), handedOver.includes("\0") ? 2 : 1);
   await context.close();
 });
 
