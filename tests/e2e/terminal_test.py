@@ -165,7 +165,7 @@ class LineEditor(ScratchDirTest):
             # Bracketed paste is never asked for, but a terminal may send its
             # marks anyway: the pasted text is typed in like any other keys.
             ("bracketed paste", ("a\x1b[200~" + pasted + "\x1b[201~b").encode(),
-             b"a" + b"\xa7" * 60 + b"x" * 65),
+             b"a" + b"\xa7" * 60 + b" " + b"x" * 64),
             ("bracketed paste of bad bytes", b"a\x1b[200~\xff\x1b[2q\x1b[201~b", b"a[2qb"),
         ]
         for name, keys, logged in cases:
@@ -179,6 +179,23 @@ class LineEditor(ScratchDirTest):
                 # that refused keys rang aside).
                 shown = plain(t.output).split("\n")[1].replace("\a", "")
                 self.assertEqual(shown.rsplit("TY> ", 1)[1], from_mazovia(logged))
+
+    @unittest.skipIf(WINDOWS, "a terminal's paste marks: the Windows console pastes as keys")
+    def test_a_pasted_text_of_several_lines_is_one_line_of_spaces_between(self):
+        # Terminals send a pasted line end as CR; a text copied from
+        # elsewhere may keep CR LF or LF. Each is one space, as is a tab.
+        cases = [("CR", "pierwszy wiersz\rDrugi wiersz", "pierwszy wiersz Drugi wiersz"),
+                 ("CR LF", "jeden\r\ndwa\r\n", "jeden dwa "),
+                 ("LF and a blank line", "jeden\n\ndwa", "jeden  dwa"),
+                 ("tab", "a\tb", "a b"),
+                 ("spaces at the limit", "x" * 124 + "\r\n\r\n\r\nyz", "x" * 124 + "  ")]
+        for name, pasted, logged in cases:
+            with self.subTest(name):
+                self.forget_logs()
+                line, t = self.typed_line_logged(f"\x1b[200~{pasted}\x1b[201~")
+                self.assertEqual(line, mazovia(logged))
+                self.assertEqual(t.output.count(b"\a"), 1 if len(logged) == 126 else 0,
+                                 "one bell for what the limit cut")
 
     def test_keys_readline_does_not_know_are_survived(self):
         # What an unbound key leaves in the line, and which keys after it

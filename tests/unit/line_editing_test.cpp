@@ -56,8 +56,30 @@ TEST(LineEditing, RefusesWhatMazoviaCannotHoldAndControls) {
 
 TEST(LineEditing, PasteIsCutAtTheLimitAndCountsWhatItRefused) {
   EditedLine line = typed(repeated(U'x', 120));
-  EXPECT_EQ(insertText(line, U"ab€\ncdefghij"), 2u + 4u);  // € and the line end, then "ghij"
+  EXPECT_EQ(insertText(line,
+                       U"ab€\x01"
+                       U"cdefghij"),
+            2u + 4u);  // € and ^A, then "ghij"
   EXPECT_EQ(line.text, std::string(120, 'x') + "abcdef");
+}
+
+TEST(LineEditing, EachLineBreakOrTabOfAPasteIsOneSpace) {
+  struct Case {
+    const char32_t* pasted;
+    const char* line;
+  };
+  for (const Case c :
+       {Case{U"jeden\r\ndwa", "jeden dwa"}, Case{U"jeden\ndwa", "jeden dwa"},
+        Case{U"jeden\rdwa", "jeden dwa"}, Case{U"a\tb", "a b"}, Case{U"a\r\n\r\nb", "a  b"},
+        Case{U"a\n\rb", "a  b"}, Case{U"a\r\r\nb", "a  b"}, Case{U"\r\n", " "}}) {
+    EXPECT_EQ(typed(c.pasted).text, c.line);
+  }
+}
+
+TEST(LineEditing, TheSpacesOfAPasteCountTowardsTheLimit) {
+  EditedLine line = typed(repeated(U'x', 124));
+  EXPECT_EQ(insertText(line, U"a\r\nb\tc"), 3u);  // past the limit: "b", the tab's space, "c"
+  EXPECT_EQ(line.text, std::string(124, 'x') + "a ");
 }
 
 TEST(LineEditing, KeysMoveTheCursorAndDelete) {

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "platform/posix/console_parts.h"
+#include "platform/shared/line_editing.h"
 #include "text/utf8.h"
 
 namespace posix_console {
@@ -112,12 +113,18 @@ int refuse(int, int) {
 // ESC [ 201 ~. The program never turns that mode on, but a terminal left in
 // it by another program sends the marks anyway; readline would then insert
 // the text as it stands, past the limit, line ends and controls included.
-// Here it is typed in character by character, with one bell for all that
-// is refused.
+// Here it is typed in character by character as one line, each line break
+// or tab a space (as every console pastes), with one bell for all that is
+// refused.
 int pasteLimited(int, int) {
   static constexpr std::string_view kEnd = "\033[201~";
   std::size_t matched = 0;  // how much of kEnd the last keys were
   bool refused = false;
+  PastedLine paste;
+  const auto type = [&](int key) {
+    const char32_t c = pastedCharacter(paste, char32_t(static_cast<unsigned char>(key)));
+    if (c != 0) refused |= !insertByte(1, int(c));
+  };
   while (matched < kEnd.size()) {
     const int key = rl_read_key();
     if (key < 0 || pendingSignal != 0 || editorError != 0) break;
@@ -125,9 +132,9 @@ int pasteLimited(int, int) {
       ++matched;
       continue;
     }
-    for (std::size_t i = 0; i < matched; ++i) refused |= !insertByte(1, kEnd[i]);
+    for (std::size_t i = 0; i < matched; ++i) type(kEnd[i]);
     matched = key == kEnd[0] ? 1 : 0;
-    if (matched == 0) refused |= !insertByte(1, key);
+    if (matched == 0) type(key);
   }
   if (refused) rl_ding();
   return 0;

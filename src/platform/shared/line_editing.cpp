@@ -32,9 +32,20 @@ bool insertCharacter(EditedLine& line, char32_t codePoint) {
   return true;
 }
 
+char32_t pastedCharacter(PastedLine& paste, char32_t c) {
+  const bool lineFeedOfPair = paste.afterCarriageReturn && c == U'\n';
+  paste.afterCarriageReturn = c == U'\r';
+  if (lineFeedOfPair) return 0;
+  return c == U'\r' || c == U'\n' || c == U'\t' ? U' ' : c;
+}
+
 std::size_t insertText(EditedLine& line, std::u32string_view text) {
+  PastedLine paste;
   std::size_t refused = 0;
-  for (const char32_t c : text) refused += insertCharacter(line, c) ? 0 : 1;
+  for (const char32_t c : text) {
+    const char32_t typed = pastedCharacter(paste, c);
+    if (typed != 0 && !insertCharacter(line, typed)) ++refused;
+  }
   return refused;
 }
 

@@ -34,10 +34,22 @@ void startLine(EditedLine& line);
 // Inserts a typed character at the cursor. False when it is refused.
 bool insertCharacter(EditedLine& line, char32_t codePoint);
 
-// Inserts pasted text, character by character, until the line is full.
-// Line ends in it are refused like any control character. Returns the
-// number of characters refused.
+// Inserts pasted text at the cursor as one line: each line break in it
+// (CR LF, CR or LF) and each tab becomes one space, then the characters go
+// in one by one, as typed, until the line is full. Any other control
+// character, and every character past the limit, is refused. Returns the
+// number of characters refused, for one bell for the whole paste. Give the
+// whole paste in one call: a CR LF split between two calls is two spaces.
 std::size_t insertText(EditedLine& line, std::u32string_view text);
+
+// The rule of a paste for a console that inserts it itself (a terminal's
+// line editor): fed the pasted characters one by one, gives each one to
+// insert, a space for a line break or a tab, or 0 for the LF of a CR LF,
+// already given as its space.
+struct PastedLine {
+  bool afterCarriageReturn = false;
+};
+char32_t pastedCharacter(PastedLine& paste, char32_t c);
 
 // Moves the cursor, deletes or brings back a line. False when the key had
 // nothing to do (the cursor at the start for Backspace, no older line).
