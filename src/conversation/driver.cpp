@@ -80,7 +80,7 @@ Ending stop(Run& run) {
   }
   consoleClose();
   const IoResult r = run.failure;
-  if (r.signal == kBreakSignal) return {kBreakExitCode, 0};
+  if (r.signal == kBreakSignal) return {kBreakExitCode, 0, true};
   if (r.signal != 0) return {0, r.signal};
   consoleReport(view(failureReport(run)));
   return {r.error, 0};

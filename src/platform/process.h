@@ -8,3 +8,10 @@ std::string_view errorDescription(int error);
 
 // Ends the process as the signal would have, once the program has cleaned up.
 [[noreturn]] void endBySignal(int signal);
+
+// Where a program has a window of its own that closes the moment it ends
+// (on Windows, a console opened for it alone, as by a double click), says
+// that a key closes the window and waits for one, so that its last words
+// can be read. Anywhere else, a program started from a shell among them,
+// it returns at once.
+void holdOwnWindow();

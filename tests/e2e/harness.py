@@ -29,6 +29,21 @@ def command(program=None, *args):
 
 PROGRAM = command()
 
+
+def windows_path(path):
+    """A path here as a Windows program under wine names it."""
+    return "Z:" + os.path.abspath(path).replace("/", "\\")
+
+
+def shell_command(program=None, *args):
+    """The command line that starts a program as a shell does. On Windows
+    that is through cmd, which then shares its console with the program: a
+    program alone on its console has a window of its own, and waits for a
+    key before the window closes."""
+    if not WINDOWS:
+        return command(program, *args)
+    return [*RUNNER, "cmd", "/c", windows_path(program or BINARY), *args]
+
 # Mazovia bytes of the Polish letters, for reading logs.
 _POLISH = "ąćęłńóśźżĄĆĘŁŃÓŚŹŻ"
 _MAZOVIA = bytes([134, 141, 145, 146, 164, 162, 158, 166, 167,
@@ -48,7 +63,9 @@ def mazovia(text):
 
 
 def from_mazovia(data):
-    return "".join(FROM_MAZOVIA.get(b, chr(b)) for b in data)
+    """The text of Mazovia bytes: the code page of the PC with the Polish
+    letters in place of some of its own."""
+    return "".join(FROM_MAZOVIA.get(b) or bytes([b]).decode("cp437") for b in data)
 
 
 # Wine's console under a pseudo-terminal draws what the program writes in
@@ -57,10 +74,13 @@ def from_mazovia(data):
 # ESC [ m. Written back as the POSIX program writes the same things, the
 # screen can be checked by the same tests.
 _WINE_CLEAR = re.compile(rb"(?:(?:\x1b\[K\r\n)+\x1b\[K\x1b\[H)+")
+# The console window's title, which wine's console sets on the terminal.
+WINE_TITLE = re.compile(rb"\x1b\]0;([^\x07]*)\x07")
 
 
 def from_wine_console(raw):
-    out = raw.replace(b"\x1b[?25l", b"").replace(b"\x1b[?25h", b"")
+    out = WINE_TITLE.sub(b"", raw)
+    out = out.replace(b"\x1b[?25l", b"").replace(b"\x1b[?25h", b"")
     out = out.replace(b"\r\r\n", b"\r\n")
     out = _WINE_CLEAR.sub(b"\x1b[H\x1b[2J", out)
     return out.replace(b"\x1b[m", b"\x1b[0m")
@@ -95,7 +115,7 @@ class Terminal:
         self.master, slave = os.openpty()
         fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", rows, cols, 0, 0))
         self.proc = subprocess.Popen(
-            args or command(), stdin=slave if piped is None else subprocess.PIPE, stdout=slave,
+            args or shell_command(), stdin=slave if piped is None else subprocess.PIPE, stdout=slave,
             stderr=slave, cwd=cwd, env=env or base_env(), start_new_session=True,
             preexec_fn=lambda: fcntl.ioctl(1, termios.TIOCSCTTY, 0))
         os.close(slave)
@@ -214,4 +234,5 @@ class ScratchDirTest(unittest.TestCase):
 
 
 __all__ = ["Terminal", "ScratchDirTest", "run_piped", "mazovia", "from_mazovia", "plain",
-           "base_env", "signal", "command", "PROGRAM", "WINDOWS"]
+           "base_env", "signal", "command", "shell_command", "windows_path", "PROGRAM",
+           "WINDOWS"]

@@ -5,7 +5,8 @@ import select
 import subprocess
 import unittest
 
-from harness import WINDOWS, ScratchDirTest, Terminal, base_env, command, plain, run_piped
+from harness import (WINDOWS, ScratchDirTest, Terminal, base_env, command, plain, run_piped,
+                     shell_command)
 
 READER = os.environ.get("TRELOMAT_LOG", "trelomat-log")
 
@@ -63,7 +64,7 @@ class LogReader(ScratchDirTest):
 
     def test_at_a_terminal_every_polish_letter_shows(self):
         log = self.write("bajdak.001", b"TY> " + MAZOVIA_LETTERS + b"\r\nJA> Ok.\r\n")
-        t = Terminal(self.dir, base_env(), args=command(READER, log))
+        t = Terminal(self.dir, base_env(), args=shell_command(READER, log))
         self.assertEqual(t.wait_exit(), 0)
         self.assertEqual(plain(t.output), "TY> ąćęłńóśźżĄĆĘŁŃÓŚŹŻ\nJA> Ok.\n")
 

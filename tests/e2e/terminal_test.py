@@ -6,7 +6,8 @@ import signal
 import time
 import unittest
 
-from harness import WINDOWS, ScratchDirTest, Terminal, base_env, from_mazovia, mazovia, plain
+from harness import (PROGRAM, WINDOWS, ScratchDirTest, Terminal, base_env, from_mazovia, mazovia,
+                     plain)
 
 GREEN, CYAN = b"\x1b[32m", b"\x1b[36m"
 REPLY_COLOURS = {b"\x1b[91m": "hostile", b"\x1b[93m": "neutral", b"\x1b[92m": "friendly"}
@@ -207,6 +208,10 @@ class LineEditor(ScratchDirTest):
             with self.subTest(key=key):
                 self.forget_logs()
                 line, _ = self.typed_line_logged("a" + key + "b")
+                if WINDOWS and key == "\x1b\x1b\x1b":
+                    # Esc itself, which clears the line at the Windows console.
+                    self.assertEqual(line, b"b")
+                    continue
                 self.assertTrue(line.startswith(b"a"), line)
                 self.assertLessEqual(len(line), 126)
                 self.assertFalse(any(c < 32 or c == 127 for c in line), line)
@@ -214,7 +219,14 @@ class LineEditor(ScratchDirTest):
     def test_the_log_is_on_disk_while_a_typed_ahead_line_waits(self):
         t = self.terminal()
         t.wait_prompt(1)
-        t.send("xyzzy\rab")  # a pasted line, and the start of the next
+        if WINDOWS:
+            # The Windows console takes keys that follow Enter at once for a
+            # paste, which is one line: the next line is typed after it.
+            t.send("xyzzy\r")
+            t.wait_prompt(2)
+            t.send("ab")
+        else:
+            t.send("xyzzy\rab")  # a pasted line, and the start of the next
         t.expect(re.compile(rb"TY> [^\r\n]*ab"))
         time.sleep(0.1)
         self.assertTrue(self.log().startswith(b"TY> xyzzy\r\nJA> "))
@@ -241,8 +253,8 @@ class LineEditor(ScratchDirTest):
 class Ending(ScratchDirTest):
     """The break key and the ending signals, with half a line typed."""
 
-    def half_typed_second_line(self):
-        t = self.terminal()
+    def half_typed_second_line(self, args=None):
+        t = Terminal(self.dir, base_env(), args=args)
         t.wait_prompt(1)
         t.send("xyzzy\r")
         t.wait_prompt(2)
@@ -257,7 +269,9 @@ class Ending(ScratchDirTest):
         self.assertNotIn(b"half", log)
 
     def test_ctrl_c_ends_with_255_and_keeps_the_turns(self):
-        t = self.half_typed_second_line()
+        # Started by itself, not from a shell: on Windows the program then has
+        # a window of its own, and the break key still ends it at once.
+        t = self.half_typed_second_line(args=PROGRAM)
         t.send("\x03")
         self.assertEqual(t.wait_exit(), 255)
         self.check_log()

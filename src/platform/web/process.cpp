@@ -24,3 +24,6 @@ std::string_view errorDescription(int error) {
 void endBySignal(int signal) {
   std::_Exit(128 + signal);
 }
+
+// The page stays when its conversation ends.
+void holdOwnWindow() {}
