@@ -3,7 +3,8 @@
 
 #include <string_view>
 
-// The system's short description of an error number, in ASCII.
+// The system's short description of an error number, on one line, in UTF-8:
+// in the user's language where the system has one.
 std::string_view errorDescription(int error);
 
 // Ends the process as the signal would have, once the program has cleaned up.

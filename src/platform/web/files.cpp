@@ -73,6 +73,11 @@ IoResult resultOf(int failure) {
 
 }  // namespace
 
+// The page keeps its logs in the browser's store, in no folder.
+std::string currentFolder() {
+  return {};
+}
+
 bool logNameTaken(std::string_view name) {
   return storeHas(std::string(name).c_str()) != 0;
 }

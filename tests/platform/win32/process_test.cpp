@@ -1,4 +1,5 @@
-// The system's error texts, as the reports carry them.
+// The system's error texts, as the reports carry them. In which language
+// is tried in the end-to-end tests, under a Polish locale.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -9,19 +10,22 @@
 
 namespace {
 
-bool plainAscii(std::string_view text) {
+// The report's line: no control characters, nothing but whole UTF-8
+// characters, no full stop at the end.
+bool oneLine(std::string_view text) {
   for (const char c : text) {
-    if (c < ' ' || c > '~') return false;
+    if (static_cast<unsigned char>(c) < ' ' || c == 0x7F) return false;
   }
-  return true;
+  return MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), int(text.size()), nullptr,
+                             0) > 0;
 }
 
-TEST(ErrorDescription, TheSystemsTextInPlainAsciiOnOneLine) {
+TEST(ErrorDescription, TheSystemsTextInUtf8OnOneLine) {
   for (const int error : {ERROR_FILE_NOT_FOUND, ERROR_ACCESS_DENIED, ERROR_FILE_EXISTS,
                           ERROR_NO_DATA, ERROR_DISK_FULL, ERROR_INVALID_HANDLE}) {
     const std::string text(errorDescription(error));
     EXPECT_FALSE(text.empty()) << error;
-    EXPECT_TRUE(plainAscii(text)) << error << ": " << text;
+    EXPECT_TRUE(oneLine(text)) << error << ": " << text;
     EXPECT_NE(text.back(), '.') << text;
   }
 }
