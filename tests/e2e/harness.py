@@ -106,18 +106,29 @@ def base_env(**extra):
     return {k: v for k, v in env.items() if v is not None}
 
 
+def _control_the_terminal():
+    """Makes the terminal on the first standard stream that is one the
+    program's own, as a login makes it."""
+    for fd in (0, 1, 2):
+        if os.isatty(fd):
+            fcntl.ioctl(fd, termios.TIOCSCTTY, 0)
+            return
+
+
 class Terminal:
     """The program on the slave side of a pseudo-terminal that it controls."""
 
-    def __init__(self, cwd, env=None, rows=24, cols=200, piped=None, args=None):
+    def __init__(self, cwd, env=None, rows=24, cols=200, piped=None, args=None, stdout=None):
         """With `piped`, the input is those bytes through a pipe instead;
-        `args` is another command line to run."""
+        `args` is another command line to run; `stdout`, when given, is
+        where standard output goes instead of the terminal."""
         self.master, slave = os.openpty()
         fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", rows, cols, 0, 0))
         self.proc = subprocess.Popen(
-            args or shell_command(), stdin=slave if piped is None else subprocess.PIPE, stdout=slave,
+            args or shell_command(), stdin=slave if piped is None else subprocess.PIPE,
+            stdout=slave if stdout is None else stdout,
             stderr=slave, cwd=cwd, env=env or base_env(), start_new_session=True,
-            preexec_fn=lambda: fcntl.ioctl(1, termios.TIOCSCTTY, 0))
+            preexec_fn=_control_the_terminal)
         os.close(slave)
         if piped is not None:
             self.proc.stdin.write(piped)
@@ -136,6 +147,16 @@ class Terminal:
         self.raw += data
         self.output = from_wine_console(self.raw) if WINDOWS else self.raw
         return bool(data)
+
+    def wait_until(self, done, what, timeout=10):
+        """Reads the output until done() holds, which it may tell from the
+        output or from the terminal; fails, saying `what` did not happen,
+        when the time is up or the program ends first."""
+        deadline = time.monotonic() + timeout
+        while not done():
+            left = deadline - time.monotonic()
+            if left <= 0 or (not self._pump(min(left, 0.05)) and self.proc.poll() is not None):
+                raise AssertionError(f"{what}: {self.output[-600:]!r}")
 
     def expect(self, pattern, timeout=10):
         """Waits until the output so far matches; returns the match."""

@@ -2,7 +2,9 @@
 
 import os
 import re
+import select
 import signal
+import subprocess
 import time
 import unittest
 
@@ -248,6 +250,40 @@ class LineEditor(ScratchDirTest):
         lines = self.log().split(b"\r\n")
         self.assertEqual(lines[0], b"TY> pierwszy wiersz")
         self.assertEqual(lines[2], b"TY> pierwszy wiersz")
+
+
+class KeysWithOutputToAPipe(ScratchDirTest):
+    """Typed at the keyboard, shown to a pipe (trelomat | tee log.txt): the
+    pipe gets every prompt before the program waits, and each typed line
+    after it as the screen showed it."""
+
+    def read_pipe_until(self, t, pipe, seen, text):
+        def arrived():
+            ready, _, _ = select.select([pipe], [], [], 0)
+            if ready:
+                seen.extend(os.read(pipe.fileno(), 65536) or b"")
+            return text in seen
+        t.wait_until(arrived, f"{text!r} never came through the pipe")
+
+    def test_the_pipe_gets_the_prompts_and_the_typed_lines(self):
+        t = Terminal(self.dir, base_env(), stdout=subprocess.PIPE)
+        seen = bytearray()
+        try:
+            self.read_pipe_until(t, t.proc.stdout, seen, b"TY> ")
+            t.send("zażółć\r")
+            self.read_pipe_until(t, t.proc.stdout, seen, b"JA> ")
+            self.read_pipe_until(t, t.proc.stdout, seen, b"\nTY> ")
+            t.send("spadam\r")
+            self.assertEqual(t.wait_exit(), 0)
+            seen.extend(t.proc.stdout.read())
+        finally:
+            t.proc.stdout.close()
+        lines = plain(bytes(seen)).split("\n")
+        self.assertEqual(lines[0], TITLE)
+        self.assertEqual(lines[1], "TY> zażółć")
+        self.assertTrue(lines[2].startswith("JA> "), lines)
+        self.assertEqual(lines[3], "TY> spadam")
+        self.assertEqual(self.log().split(b"\r\n")[0], b"TY> za\xa7\xa2\x92\x8d")
 
 
 class Ending(ScratchDirTest):

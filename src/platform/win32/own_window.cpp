@@ -84,5 +84,7 @@ void holdOwnWindow() {
   FlushConsoleInputBuffer(keys);
   say(screen);
   waitForKey(keys);
+  // The rest of the key (its release) is not left for anyone after.
+  FlushConsoleInputBuffer(keys);
   SetConsoleMode(keys, modeAtStart);
 }
