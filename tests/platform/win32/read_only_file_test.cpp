@@ -35,4 +35,26 @@ TEST_F(WindowsReadOnly, ReadsALogThatIsStillBeingWritten) {
   CloseHandle(writer);
 }
 
+// Windows reports the end of a pipe as ERROR_BROKEN_PIPE; the log reader
+// takes it for the end of its input.
+TEST_F(WindowsReadOnly, TheEndOfARealPipeIsTheEndOfTheInput) {
+  HANDLE readEnd = nullptr;
+  HANDLE writeEnd = nullptr;
+  ASSERT_TRUE(CreatePipe(&readEnd, &writeEnd, nullptr, 0));
+  DWORD written = 0;
+  WriteFile(writeEnd, "TY> a\r\n", 7, &written, nullptr);
+  CloseHandle(writeEnd);
+  const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+  SetStdHandle(STD_INPUT_HANDLE, readEnd);
+  ReadOnlyFile file = standardInput();
+  char buffer[100];
+  EXPECT_EQ(readOnlyRead(file, buffer, sizeof buffer).size, 7u);
+  const ReadPiece end = readOnlyRead(file, buffer, sizeof buffer);
+  EXPECT_TRUE(succeeded(end.io)) << end.io.error;
+  EXPECT_EQ(end.size, 0u);
+  readOnlyClose(file);
+  SetStdHandle(STD_INPUT_HANDLE, input);
+  CloseHandle(readEnd);
+}
+
 }  // namespace
