@@ -40,8 +40,9 @@ PACKAGE_TEST_PACKAGES=(mandoc man-db groff-base dpkg-dev file binutils lintian)
 FUZZ_PACKAGES=(clang libclang-rt-dev)
 # The Windows build: the mingw-w64 cross compiler (posix threads), wine to
 # run what it builds, GoogleTest's sources (in libgtest-dev) to build for
-# Windows, and chattr (e2fsprogs) for a folder that root cannot write.
-WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine64 wine libgtest-dev e2fsprogs python3)
+# Windows, chattr (e2fsprogs) for a folder that root cannot write, and the
+# Polish locale's sources (locales) for wine as a Polish Windows.
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine64 wine libgtest-dev e2fsprogs python3 locales)
 
 # The web page: Emscripten builds it; its tests run in Debian's chromium,
 # driven by playwright-core from npm (node and npm come with nodejs).

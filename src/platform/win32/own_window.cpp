@@ -82,6 +82,8 @@ void holdOwnWindow() {
   SetConsoleMode(keys, ENABLE_PROCESSED_INPUT);
   // Keys typed before the sentence was there are not the answer to it.
   FlushConsoleInputBuffer(keys);
+  // The window goes with the program: its title need not come back.
+  SetConsoleTitleW(L"TRELOMAT");
   say(screen);
   waitForKey(keys);
   // The rest of the key (its release) is not left for anyone after.
