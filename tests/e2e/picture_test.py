@@ -64,9 +64,9 @@ class Emulator(unittest.TestCase):
              [[(0, grey, "a   !")], [(2, grey, "cd")]]),
             ("colours by number, bright and plain, one reset, and what is skipped",
              "\x1b]0;title\x07\x1b[?2004h\x1b(B\x1b[0;91mA\x1b[36mB\x1b[38;5;92mC\x1b[92mD"
-             "\x1b[mE\x07",
+             "\x1b[mE\x07\x1b[36;48;5;91mF",
              [[(0, red, "A"), (1, CYAN, "B"), (2, "#8700d7", "C"), (3, green, "D"),
-               (4, grey, "E")]]),
+               (4, grey, "E"), (5, CYAN, "F")]]),
             ("the bottom row scrolls up", "1\r\n2\r\n3\r\n4", [[(0, grey, "2")], [(0, grey, "3")],
                                                                  [(0, grey, "4")]]),
         ]
