@@ -13,7 +13,7 @@ const DATABASE = "trelomat";
 const STORE = "logs";
 
 // How an operation fails. The numbers are the program's too: StoreFailure
-// in src/platform/files_web.cpp.
+// in src/platform/web/files.cpp.
 export const StoreFailure = { None: 0, Exists: 1, Full: 2, Unavailable: 3, Failed: 4 };
 
 const LF = 10;
@@ -145,6 +145,15 @@ export class LogStore {
     }
     log.bytes = grown;
     return StoreFailure.None;
+  }
+
+  // Drops what follows the first `size` bytes of a log being written; false
+  // when that cannot be done.
+  cutBack(descriptor, size) {
+    const log = this.open.get(descriptor);
+    if (log === undefined || size < log.kept) return false;
+    log.bytes = log.bytes.slice(0, size);
+    return true;
   }
 
   // The rest of the log, even without its line end, and the log is done.

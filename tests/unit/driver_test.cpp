@@ -101,6 +101,15 @@ TEST_F(Driver, ANameTakenMeanwhileByAnotherConversationMovesOnToTheNextFree) {
   EXPECT_EQ(platform().calls[Op::Create], 2) << "the folder is looked at again after the failure";
 }
 
+// No name is skipped: the one right after the name taken meanwhile is free.
+TEST_F(Driver, ANameTakenMeanwhileMovesOnToTheVeryNextName) {
+  platform().madeMeanwhile["bajdak.001"];
+  fake::type("spadam");
+  EXPECT_EQ(runConversation().exitCode, 0);
+  EXPECT_EQ(logText("bajdak.002"), "TY> spadam\r\nJA> Cześć.\r\n");
+  EXPECT_EQ(platform().files.size(), 2u) << "no log beside the two";
+}
+
 TEST_F(Driver, TheLastNamesTakenMeanwhileGiveTheMessage) {
   for (int n = 1; n <= 998; ++n) platform().files[std::string(view(logName(n)))];
   platform().madeMeanwhile["bajdak.999"];

@@ -38,6 +38,9 @@ EM_ASYNC_JS(int, storeCreate, (const char* name), {
 EM_ASYNC_JS(int, storeAppend, (int descriptor, const char* bytes, std::size_t size), {
   return await Module.logStore.append(descriptor, HEAPU8.slice(bytes, bytes + size));
 });
+EM_JS(bool, storeCutBack, (int descriptor, double size), {
+  return Module.logStore.cutBack(descriptor, size);
+});
 EM_ASYNC_JS(int, storeClose, (int descriptor), {
   return await Module.logStore.close(descriptor);
 });
@@ -94,14 +97,16 @@ IoResult createNew(TextFile& file, std::string_view name) {
 }
 
 // The store takes the whole piece or nothing, and keeps the log up to its
-// last line end until it is closed: there is never a part of a line to cut.
+// last line end until it is closed.
 Written writeSome(TextFile& file, const char* data, std::size_t size) {
   const IoResult r = resultOf(storeAppend(file.descriptor, data, size));
   return {succeeded(r) ? size : 0, r.error};
 }
 
-bool cutBackTo(TextFile&, std::uint64_t) {
-  return true;
+// A piece taken before a refused one may end in part of a line: the store
+// drops it, so that the close cannot keep it.
+bool cutBackTo(TextFile& file, std::uint64_t size) {
+  return storeCutBack(file.descriptor, double(size));
 }
 
 IoResult closeOut(TextFile& file) {

@@ -1,0 +1,38 @@
+// What only Windows' read-only files have: a log read while the program
+// that writes it holds it open, which Windows allows only by the sharing
+// both sides ask for.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/read_only_file.h"
+#include "platform/win32/wide_text.h"
+#include "system.h"
+
+namespace {
+
+class WindowsReadOnly : public ::testing::Test {
+ protected:
+  void SetUp() override { enterScratchFolder(); }
+  void TearDown() override { leaveScratchFolder(); }
+};
+
+TEST_F(WindowsReadOnly, ReadsALogThatIsStillBeingWritten) {
+  const HANDLE writer =
+      CreateFileW(wide_text::fromUtf8(scratchPath("log")).c_str(), GENERIC_WRITE, FILE_SHARE_READ,
+                  nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(writer, INVALID_HANDLE_VALUE);
+  DWORD written = 0;
+  ASSERT_TRUE(WriteFile(writer, "TY> a\r\n", 7, &written, nullptr));
+  ReadOnlyFile file;
+  ASSERT_TRUE(succeeded(readOnlyOpen(file, scratchPath("log"))));
+  char buffer[100];
+  const ReadPiece r = readOnlyRead(file, buffer, sizeof buffer);
+  EXPECT_EQ(std::string(buffer, r.size), "TY> a\r\n");
+  readOnlyClose(file);
+  CloseHandle(writer);
+}
+
+}  // namespace
