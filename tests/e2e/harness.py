@@ -87,17 +87,19 @@ def base_env(**extra):
 
 
 class Terminal:
-    """The program on the slave side of a pseudo-terminal that it controls."""
+    """A program on the slave side of a pseudo-terminal that it controls: the
+    one way the tests and scripts start a program at a terminal."""
 
-    def __init__(self, cwd, env=None, rows=24, cols=200, piped=None, args=None):
+    def __init__(self, cwd, env=None, rows=24, cols=200, piped=None, args=None, stderr=None):
         """With `piped`, the input is those bytes through a pipe instead;
-        `args` is another command line to run."""
+        `args` is another command line to run; `stderr`, when given, is
+        where standard error goes instead of the terminal."""
         self.master, slave = os.openpty()
         fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", rows, cols, 0, 0))
         self.proc = subprocess.Popen(
             args or command(), stdin=slave if piped is None else subprocess.PIPE, stdout=slave,
-            stderr=slave, cwd=cwd, env=env or base_env(), start_new_session=True,
-            preexec_fn=lambda: fcntl.ioctl(1, termios.TIOCSCTTY, 0))
+            stderr=slave if stderr is None else stderr, cwd=cwd, env=env or base_env(),
+            start_new_session=True, preexec_fn=lambda: fcntl.ioctl(1, termios.TIOCSCTTY, 0))
         os.close(slave)
         if piped is not None:
             self.proc.stdin.write(piped)
@@ -105,7 +107,9 @@ class Terminal:
         self.raw = b""
         self.output = b""
 
-    def _pump(self, timeout):
+    def pump(self, timeout):
+        """Adds to `output` what the program writes within `timeout` seconds;
+        False when nothing came, or the program has gone."""
         ready, _, _ = select.select([self.master], [], [], timeout)
         if not ready:
             return False
@@ -117,30 +121,30 @@ class Terminal:
         self.output = from_wine_console(self.raw) if WINDOWS else self.raw
         return bool(data)
 
+    def wait_until(self, done, what, timeout=10):
+        """Reads the output until done() holds, which it may tell from the
+        output or from the terminal; fails, saying `what` did not happen,
+        when the time is up or the program ends first."""
+        deadline = time.monotonic() + timeout
+        while not done():
+            left = deadline - time.monotonic()
+            if left <= 0 or (not self.pump(min(left, 0.05)) and self.proc.poll() is not None):
+                raise AssertionError(f"{what}: {self.output[-600:]!r}")
+
     def expect(self, pattern, timeout=10):
         """Waits until the output so far matches; returns the match."""
         if isinstance(pattern, str):
             pattern = pattern.encode()
         regex = re.compile(re.escape(pattern) if isinstance(pattern, bytes) else pattern)
-        deadline = time.monotonic() + timeout
-        start = 0
-        while True:
-            m = regex.search(self.output, start)
-            if m:
-                return m
-            left = deadline - time.monotonic()
-            if left <= 0 or (not self._pump(left) and self.proc.poll() is not None):
-                raise AssertionError(f"never saw {pattern!r} in {self.output[-600:]!r}")
+        self.wait_until(lambda: regex.search(self.output), f"never saw {pattern!r}", timeout)
+        return regex.search(self.output)
 
     def prompts(self):
         return self.output.count(b"TY> ")
 
     def wait_prompt(self, count):
         """Waits for the count-th "TY> " on the screen."""
-        deadline = time.monotonic() + 10
-        while self.prompts() < count:
-            if time.monotonic() > deadline or (not self._pump(0.5) and self.proc.poll() is not None):
-                raise AssertionError(f"prompt {count} never came: {self.output[-400:]!r}")
+        self.wait_until(lambda: self.prompts() >= count, f"prompt {count} never came")
         # Readline may still be setting up the terminal; let it settle.
         time.sleep(0.05)
 
@@ -157,11 +161,11 @@ class Terminal:
     def wait_exit(self, timeout=10):
         deadline = time.monotonic() + timeout
         while self.proc.poll() is None and time.monotonic() < deadline:
-            self._pump(0.1)
+            self.pump(0.1)
         # Wine's console draws the last of the program's output after the
         # program has gone: its output ends when the console lets go of the
         # terminal.
-        while self._pump(10 if WINDOWS else 0.05):
+        while self.pump(10 if WINDOWS else 0.05):
             pass
         if self.proc.poll() is None:
             self.proc.kill()
