@@ -44,6 +44,7 @@ def shell_command(program=None, *args):
         return command(program, *args)
     return [*RUNNER, "cmd", "/c", windows_path(program or BINARY), *args]
 
+
 # Mazovia bytes of the Polish letters, for reading logs.
 _POLISH = "ąćęłńóśźżĄĆĘŁŃÓŚŹŻ"
 _MAZOVIA = bytes([134, 141, 145, 146, 164, 162, 158, 166, 167,
@@ -116,19 +117,22 @@ def _control_the_terminal():
 
 
 class Terminal:
-    """The program on the slave side of a pseudo-terminal that it controls."""
+    """A program on the slave side of a pseudo-terminal that it controls: the
+    one way the tests and scripts start a program at a terminal."""
 
-    def __init__(self, cwd, env=None, rows=24, cols=200, piped=None, args=None, stdout=None):
+    def __init__(self, cwd, env=None, rows=24, cols=200, piped=None, args=None, stdout=None,
+                 stderr=None):
         """With `piped`, the input is those bytes through a pipe instead;
-        `args` is another command line to run; `stdout`, when given, is
-        where standard output goes instead of the terminal."""
+        `args` is another command line to run; `stdout` and `stderr`, when
+        given, are where standard output and standard error go instead of
+        the terminal."""
         self.master, slave = os.openpty()
         fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", rows, cols, 0, 0))
         self.proc = subprocess.Popen(
             args or shell_command(), stdin=slave if piped is None else subprocess.PIPE,
             stdout=slave if stdout is None else stdout,
-            stderr=slave, cwd=cwd, env=env or base_env(), start_new_session=True,
-            preexec_fn=_control_the_terminal)
+            stderr=slave if stderr is None else stderr, cwd=cwd, env=env or base_env(),
+            start_new_session=True, preexec_fn=_control_the_terminal)
         os.close(slave)
         if piped is not None:
             self.proc.stdin.write(piped)
@@ -136,7 +140,9 @@ class Terminal:
         self.raw = b""
         self.output = b""
 
-    def _pump(self, timeout):
+    def pump(self, timeout):
+        """Adds to `output` what the program writes within `timeout` seconds;
+        False when nothing came, or the program has gone."""
         ready, _, _ = select.select([self.master], [], [], timeout)
         if not ready:
             return False
@@ -155,7 +161,7 @@ class Terminal:
         deadline = time.monotonic() + timeout
         while not done():
             left = deadline - time.monotonic()
-            if left <= 0 or (not self._pump(min(left, 0.05)) and self.proc.poll() is not None):
+            if left <= 0 or (not self.pump(min(left, 0.05)) and self.proc.poll() is not None):
                 raise AssertionError(f"{what}: {self.output[-600:]!r}")
 
     def expect(self, pattern, timeout=10):
@@ -163,25 +169,15 @@ class Terminal:
         if isinstance(pattern, str):
             pattern = pattern.encode()
         regex = re.compile(re.escape(pattern) if isinstance(pattern, bytes) else pattern)
-        deadline = time.monotonic() + timeout
-        start = 0
-        while True:
-            m = regex.search(self.output, start)
-            if m:
-                return m
-            left = deadline - time.monotonic()
-            if left <= 0 or (not self._pump(left) and self.proc.poll() is not None):
-                raise AssertionError(f"never saw {pattern!r} in {self.output[-600:]!r}")
+        self.wait_until(lambda: regex.search(self.output), f"never saw {pattern!r}", timeout)
+        return regex.search(self.output)
 
     def prompts(self):
         return self.output.count(b"TY> ")
 
     def wait_prompt(self, count):
         """Waits for the count-th "TY> " on the screen."""
-        deadline = time.monotonic() + 10
-        while self.prompts() < count:
-            if time.monotonic() > deadline or (not self._pump(0.5) and self.proc.poll() is not None):
-                raise AssertionError(f"prompt {count} never came: {self.output[-400:]!r}")
+        self.wait_until(lambda: self.prompts() >= count, f"prompt {count} never came")
         # Readline may still be setting up the terminal; let it settle.
         time.sleep(0.05)
 
@@ -198,11 +194,11 @@ class Terminal:
     def wait_exit(self, timeout=10):
         deadline = time.monotonic() + timeout
         while self.proc.poll() is None and time.monotonic() < deadline:
-            self._pump(0.1)
+            self.pump(0.1)
         # Wine's console draws the last of the program's output after the
         # program has gone: its output ends when the console lets go of the
         # terminal.
-        while self._pump(10 if WINDOWS else 0.05):
+        while self.pump(10 if WINDOWS else 0.05):
             pass
         if self.proc.poll() is None:
             self.proc.kill()

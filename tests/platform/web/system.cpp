@@ -10,7 +10,10 @@
 #include "system.h"
 
 // clang-format off
-EM_ASYNC_JS(void, storeRun, (const char* what, const char* name, const char* bytes, int size), {
+// Does `what` ("clear", "put" or "get") to the store in one transaction. A
+// get gives the record's bytes in memory that the caller frees, with their
+// number in `size`, or null when there is no such record.
+EM_ASYNC_JS(char*, storeDo, (const char* what, const char* name, const char* bytes, int* size), {
   const database = await new Promise((resolve, reject) => {
     const request = indexedDB.open("trelomat", 1);
     request.onupgradeneeded = () => request.result.createObjectStore("logs");
@@ -19,39 +22,38 @@ EM_ASYNC_JS(void, storeRun, (const char* what, const char* name, const char* byt
   });
   const action = UTF8ToString(what);
   const key = UTF8ToString(name);
-  const value = HEAPU8.slice(bytes, bytes + size);
+  let found;
   await new Promise((resolve, reject) => {
     const tx = database.transaction("logs", "readwrite");
     const logs = tx.objectStore("logs");
     if (action === "clear") logs.clear();
-    if (action === "put") logs.put(value, key);
+    if (action === "put") logs.put(HEAPU8.slice(bytes, bytes + HEAP32[size >> 2]), key);
+    if (action === "get") logs.get(key).onsuccess = (event) => (found = event.target.result);
     tx.oncomplete = resolve;
     tx.onabort = () => reject(tx.error);
   });
   database.close();
-});
-// The record's bytes, in memory that the caller frees, or null when there
-// is none.
-EM_ASYNC_JS(char*, storeGet, (const char* name, int* size), {
-  const database = await new Promise((resolve, reject) => {
-    const request = indexedDB.open("trelomat", 1);
-    request.onupgradeneeded = () => request.result.createObjectStore("logs");
-    request.onsuccess = () => resolve(request.result);
-    request.onerror = () => reject(request.error);
-  });
-  const bytes = await new Promise((resolve, reject) => {
-    const request = database.transaction("logs").objectStore("logs").get(UTF8ToString(name));
-    request.onsuccess = () => resolve(request.result);
-    request.onerror = () => reject(request.error);
-  });
-  database.close();
-  if (bytes === undefined) return 0;
-  const memory = _malloc(bytes.byteLength + 1);
-  HEAPU8.set(new Uint8Array(bytes), memory);
-  HEAP32[size >> 2] = bytes.byteLength;
+  if (found === undefined) return 0;
+  const memory = _malloc(found.byteLength + 1);
+  HEAPU8.set(new Uint8Array(found), memory);
+  HEAP32[size >> 2] = found.byteLength;
   return memory;
 });
 // clang-format on
+
+namespace {
+
+// The record's bytes, or nothing when there is none.
+bool getRecord(std::string_view name, std::string& bytes) {
+  int size = 0;
+  char* memory = storeDo("get", std::string(name).c_str(), nullptr, &size);
+  if (memory == nullptr) return false;
+  bytes.assign(memory, std::size_t(size));
+  std::free(memory);
+  return true;
+}
+
+}  // namespace
 
 const SystemFacts kSystem = {
     .nameTaken = EEXIST,
@@ -62,11 +64,12 @@ const SystemFacts kSystem = {
 };
 
 void enterScratchFolder() {
-  storeRun("clear", "", nullptr, 0);
+  int none = 0;
+  storeDo("clear", "", nullptr, &none);
 }
 
 void leaveScratchFolder() {
-  storeRun("clear", "", nullptr, 0);
+  enterScratchFolder();
 }
 
 std::string scratchPath(std::string_view name) {
@@ -74,18 +77,16 @@ std::string scratchPath(std::string_view name) {
 }
 
 void makeFile(std::string_view name, std::string_view bytes) {
-  storeRun("put", std::string(name).c_str(), bytes.data(), int(bytes.size()));
+  int size = int(bytes.size());
+  storeDo("put", std::string(name).c_str(), bytes.data(), &size);
 }
 
 void makeFolder(std::string_view) {}
 
 std::string contentsOf(std::string_view name) {
-  int size = 0;
-  char* bytes = storeGet(std::string(name).c_str(), &size);
-  if (bytes == nullptr) return {};
-  std::string text(bytes, std::size_t(size));
-  std::free(bytes);
-  return text;
+  std::string bytes;
+  getRecord(name, bytes);
+  return bytes;
 }
 
 bool isFolder(std::string_view) {
@@ -93,8 +94,6 @@ bool isFolder(std::string_view) {
 }
 
 bool exists(std::string_view name) {
-  int size = 0;
-  char* bytes = storeGet(std::string(name).c_str(), &size);
-  std::free(bytes);
-  return bytes != nullptr;
+  std::string bytes;
+  return getRecord(name, bytes);
 }
