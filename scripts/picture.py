@@ -68,7 +68,7 @@ def converse(program):
     folder = tempfile.mkdtemp(prefix="trelomat-picture-")
     try:
         terminal = harness.Terminal(folder, harness.base_env(), rows=ROWS, cols=COLUMNS,
-                                    args=harness.command(program))
+                                    args=harness.shell_command(program))
         for prompt, (line, _) in enumerate(CONVERSATION, start=1):
             wait_for_editor(terminal, prompt)
             terminal.type_slowly(line, KEY_PAUSE)
