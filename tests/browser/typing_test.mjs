@@ -59,14 +59,14 @@ test("a character the code page has not is refused with the bell", async () => {
   await context.close();
 });
 
-test("a paste is cut at the limit, its line ends and controls refused", async () => {
+test("a paste is cut at the limit, each line end or tab a space, its controls refused", async () => {
   const { context, page } = await fresh();
   await context.grantPermissions(["clipboard-read", "clipboard-write"]);
   await page.keyboard.type("x".repeat(116));
   await page.evaluate(() => navigator.clipboard.writeText("ab\ncd€ef\tghijklmn"));
   await page.keyboard.press("Control+V");
   await page.waitForFunction(() => document.querySelector("#screen .editing").textContent.length > 117);
-  assert.equal(await typedLine(page), `${"x".repeat(116)}abcdefghij`);
+  assert.equal(await typedLine(page), `${"x".repeat(116)}ab cdef gh`);
   assert.equal(await bells(page), 1, "one bell for the paste");
   await context.close();
 });

@@ -4,6 +4,7 @@ started by itself on a pseudo-terminal is alone on its console, as after a
 double click; started through cmd it shares the console with the shell."""
 
 import os
+import subprocess
 import unittest
 
 from harness import (PROGRAM, WINDOWS, ScratchDirTest, Terminal, base_env, command, plain,
@@ -60,6 +61,24 @@ class OwnWindow(ScratchDirTest):
     def test_the_log_reader_alone_shows_its_usage_until_a_key(self):
         screen = self.held_then_closed(Terminal(self.dir, base_env(), args=command(READER)), 2)
         self.assertTrue(screen.startswith("usage: trelomat-log"), screen)
+
+    def test_with_all_its_output_elsewhere_the_program_ends_at_once(self):
+        """Alone on its console, but nothing of it shown there: a task run
+        with its output in files has no window to keep, nor anyone at it."""
+        t = Terminal(self.dir, base_env(), args=PROGRAM, stdout=subprocess.PIPE,
+                     stderr=subprocess.PIPE)
+        try:
+            seen = b""
+            while b"TY> " not in seen:
+                chunk = os.read(t.proc.stdout.fileno(), 4096)
+                self.assertTrue(chunk, "the output ended before the prompt")
+                seen += chunk
+            t.send("spadam\r")
+            self.assertEqual(t.wait_exit(), 0)
+            self.assertNotIn(KEY_CLOSES.encode(), seen + t.proc.stdout.read() + t.raw)
+        finally:
+            t.proc.stdout.close()
+            t.proc.stderr.close()
 
     def test_from_a_shell_the_program_ends_at_once(self):
         for args in (shell_command(), shell_command(READER)):

@@ -21,9 +21,15 @@ BOOL WINAPI onControlWhileHeld(DWORD) {
   return TRUE;
 }
 
+// The window is the program's alone, and shows what the program wrote
+// there: a program whose output all goes elsewhere (a task run with its
+// streams in files) has nothing on the window to keep, and nobody to
+// press a key.
 bool windowIsOwn() {
   DWORD processes[2];
-  return GetConsoleProcessList(processes, 2) == 1;
+  if (GetConsoleProcessList(processes, 2) != 1) return false;
+  return wide_text::isConsole(wide_text::standardHandle(STD_OUTPUT_HANDLE)) ||
+         wide_text::isConsole(wide_text::standardHandle(STD_ERROR_HANDLE));
 }
 
 HANDLE openConsole(const wchar_t* name) {
