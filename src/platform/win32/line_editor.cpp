@@ -1,6 +1,7 @@
 // The line editor at the Windows console, which has none that could hold a
 // line to 126 characters of the code page: key events in, through the
-// line-editing model, and the line drawn again after each batch of keys.
+// line-editing model (key_events.h says what each key does), and the line
+// drawn again after each batch of keys.
 //
 // The line starts where the prompt left the cursor and wraps at the width
 // of the screen buffer; positions on the screen are reckoned from there, as
