@@ -4,10 +4,11 @@
 find_path(READLINE_INCLUDE_DIR readline/readline.h REQUIRED)
 find_library(READLINE_LIBRARY readline REQUIRED)
 
-# The system without the terminal: error texts, ending by a signal, files
-# read and never written, the standard streams.
+# The system without the terminal: error texts, ending by a signal, the
+# command line, files read and never written, the standard streams.
 trelomat_platform_library(trelomat_system
   posix/process.cpp
+  posix/command_line.cpp
   posix/read_only_file.cpp)
 
 # The thin layer over the terminal, the files and the clock.

@@ -20,15 +20,3 @@ trelomat_platform_library(trelomat_platform
   web/clock.cpp)
 target_sources(trelomat_platform PRIVATE ${platform_over_seams})
 target_link_libraries(trelomat_platform PUBLIC trelomat_system trelomat_platform_shared)
-# Each conversation is one run of the program in a module instance of its
-# own; the page makes a new instance for the next conversation.
-target_link_options(trelomat_platform INTERFACE
-  -sASYNCIFY=1
-  -sASYNCIFY_IGNORE_INDIRECT=1
-  -sMODULARIZE=1
-  -sEXPORT_NAME=createTrelomat
-  -sEXPORT_ES6=1
-  -sENVIRONMENT=web
-  -sFILESYSTEM=0
-  -sEXPORTED_FUNCTIONS=_main,_logTextOf,_malloc,_free
-  -sEXPORTED_RUNTIME_METHODS=UTF8ToString)

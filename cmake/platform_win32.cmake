@@ -8,9 +8,12 @@
 enable_language(RC)
 
 # The system without the console: error texts, the end after a console
-# event, files read and never written, the standard streams.
+# event, the window of a program's own, the command line, files read and
+# never written, the standard streams.
 trelomat_platform_library(trelomat_system
   win32/process.cpp
+  win32/own_window.cpp
+  win32/command_line.cpp
   win32/read_only_file.cpp
   win32/wide_text.cpp)
 # A resource has no symbol that would pull it out of a library: every
@@ -21,7 +24,9 @@ target_sources(trelomat_system INTERFACE ${platform_dir}/win32/manifest.rc)
 trelomat_platform_library(trelomat_platform
   win32/console.cpp
   win32/line_editor.cpp
+  win32/key_events.cpp
   win32/plain_input.cpp
+  win32/input_text.cpp
   win32/files.cpp
   win32/clock.cpp)
 target_sources(trelomat_platform PRIVATE ${platform_over_seams} ${platform_dir}/shared/console.cpp)

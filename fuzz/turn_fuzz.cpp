@@ -5,9 +5,9 @@
 //   bytes 0-1   the score the conversation starts from (little-endian, signed)
 //   bytes 2-9   the draws: draw n of the conversation takes byte n % 8 of
 //               these, modulo the size of the pool
-//   the rest    the typed lines, in UTF-8, one turn for each '\n'-ended line
-//               and one for bytes after the last '\n', as the pipe reader
-//               takes them
+//   the rest    the typed lines, in UTF-8, taken by the pipe reader itself
+//               (takePlainLine), in small pieces so that characters and
+//               line ends fall across them
 // A shorter input reads as zeros for the missing head bytes.
 //
 // Every turn must give a reply of 1 to 255 bytes, all of them Mazovia
@@ -31,6 +31,7 @@
 #include "engine/words.h"
 #include "platform/console.h"
 #include "platform/random.h"
+#include "platform/shared/plain_lines.h"
 #include "text/case_fold.h"
 #include "text/mazovia.h"
 #include "text/utf8.h"
@@ -54,7 +55,7 @@ struct Script {
   TurnRecord turn;
   // For the messages.
   int turnNumber = 0;
-  std::string_view typed;
+  std::string_view line;  // as the reader took it, in Mazovia
 };
 
 Script script;
@@ -62,9 +63,9 @@ Script script;
 [[noreturn]] void fail(const char* rule, const ShortString* text = nullptr) {
   std::string shown;
   if (text) utf8::appendAsUtf8(shown, view(*text));
-  std::fprintf(stderr, "turn_fuzz: turn %d: %s\n  typed (%zu bytes): ", script.turnNumber, rule,
-               script.typed.size());
-  for (const char c : script.typed) {
+  std::fprintf(stderr, "turn_fuzz: turn %d: %s\n  line (%zu bytes): ", script.turnNumber, rule,
+               script.line.size());
+  for (const char c : script.line) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte >= 32 && byte < 127 && byte != '\\') {
       std::fputc(byte, stderr);
@@ -92,20 +93,28 @@ void checkShownText(const ShortString& text, const char* what) {
   if (view(back) != view(text)) fail(what, &text);
 }
 
-// The pipe reader's conversion: UTF-8 to Mazovia, cut at the line's limit.
-ShortString lineAsRead(std::string_view typed) {
-  ShortString line;
-  utf8::Decoder d;
-  utf8::appendAsMazovia(line, d, typed, kMaxLineCharacters);
-  return line;
+// The input as the pipe reader gets it from the system, a few bytes a read.
+constexpr std::size_t kPieceBytes = 13;
+std::string_view unread;
+
+bool readPiece(PlainLines& lines, LineRead&) {
+  if (unread.empty()) {
+    lines.ended = true;
+    return false;
+  }
+  const std::size_t size = std::min(unread.size(), kPieceBytes);
+  std::memcpy(lines.bytes, unread.data(), size);
+  unread.remove_prefix(size);
+  lines.start = 0;
+  lines.end = size;
+  return true;
 }
 
-void takeTurn(ConversationState& s, std::string_view typed) {
+void takeTurn(ConversationState& s, const ShortString& line) {
   ++script.turnNumber;
-  script.typed = typed;
+  script.line = view(line);
   script.turn = {};
 
-  const ShortString line = lineAsRead(typed);
   if (line.length > kMaxLineCharacters) fail("line longer than the reader's limit", &line);
   checkShownText(line, "line as read holds a byte that is not a Mazovia character");
 
@@ -171,17 +180,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   s.MoodScore = static_cast<std::int16_t>(head[0] | (head[1] << 8));
   s.MoodTier = tierForScore(s.MoodScore);
 
-  const std::string_view input(reinterpret_cast<const char*>(data) + headSize, size - headSize);
-  std::size_t at = 0;
-  while (at < input.size() && !s.ExitRequested) {
-    const std::size_t newline = input.find('\n', at);
-    const std::size_t end = newline == std::string_view::npos ? input.size() : newline;
-    takeTurn(s, input.substr(at, end - at));
-    at = end + 1;
+  unread = {reinterpret_cast<const char*>(data) + headSize, size - headSize};
+  static PlainLines input;
+  input = {};
+  ShortString line;
+  while (!s.ExitRequested && takePlainLine(input, line, readPiece).status == LineStatus::Line) {
+    takeTurn(s, line);
+    clear(line);
   }
 
   // The parting sentence, as the driver shows it after the last turn.
-  script.typed = {};
+  script.line = {};
   ShortString parting;
   assign(parting, screen::kPartingIndent.view());
   append(parting, screen::partingSentence(s.MoodScore).view());

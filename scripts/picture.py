@@ -1,25 +1,24 @@
-#!/usr/bin/env python3
 """Draws a real conversation at the terminal as an SVG picture.
 
     picture.py PROGRAM OUTPUT.svg
 
 Runs PROGRAM under a pseudo-terminal in an empty scratch folder (it writes
 its log there), types the conversation below key by key after each
-prompt, plays the bytes the program wrote through a small terminal
-emulator and draws the screen it ends with, on black, in the colours of
-the VGA text palette. Replies are drawn at random, so every picture
-differs; their colours do not, and a run whose replies come out in other
-colours than the conversation expects is an error.
+prompt, plays the bytes the program wrote onto the screen of a terminal
+emulator (pyte) and draws the screen it ends with, on black, in the
+colours of the VGA text palette. Replies are drawn at random, so every
+picture differs; their colours do not, and a run whose replies come out
+in other colours than the conversation expects is an error.
 """
 
 import os
-import re
 import shutil
 import sys
 import tempfile
 import termios
-import time
 import xml.etree.ElementTree as ET
+
+import pyte
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 import harness  # noqa: E402
@@ -45,32 +44,31 @@ KEY_PAUSE = 0.02  # seconds between typed keys
 PALETTE = ["#000000", "#0000AA", "#00AA00", "#00AAAA", "#AA0000", "#AA00AA", "#AA5500", "#AAAAAA",
            "#555555", "#5555FF", "#55FF55", "#55FFFF", "#FF5555", "#FF55FF", "#FFFF55", "#FFFFFF"]
 DEFAULT_COLOUR = 7
-# ANSI colour i (black, red, green, yellow, blue, magenta, cyan, white) is
-# VGA colour ANSI_TO_VGA[i]; the bright ones are 8 further on.
+# pyte's names of the ANSI colours (SGR 30 to 37), and the VGA colour of
+# each; the bright ones (SGR 90 to 97) are 8 further on.
+ANSI_NAMES = ["black", "red", "green", "brown", "blue", "magenta", "cyan", "white"]
 ANSI_TO_VGA = [0, 4, 2, 6, 1, 5, 3, 7]
-TIER_COLOURS = {"hostile": 12, "neutral": 14, "friendly": 10}
+TIER_COLOURS = {"hostile": PALETTE[12], "neutral": PALETTE[14], "friendly": PALETTE[10]}
 
 
 # --- Running the conversation -------------------------------------------------
 
-def wait_for_editor(terminal, prompt, timeout=10):
+def wait_for_editor(terminal, prompt):
     """Waits for the prompt and for the line editor to take the keys itself:
     a key typed before that would be echoed twice, by the terminal and by
     the editor."""
     terminal.wait_prompt(prompt)
-    deadline = time.monotonic() + timeout
-    while termios.tcgetattr(terminal.master)[3] & (termios.ECHO | termios.ICANON):
-        if time.monotonic() > deadline:
-            raise RuntimeError(f"the line editor never took prompt {prompt}")
-        terminal._pump(0.01)
+    terminal.wait_until(
+        lambda: not termios.tcgetattr(terminal.master)[3] & (termios.ECHO | termios.ICANON),
+        f"the line editor never took prompt {prompt}")
 
 
 def converse(program):
     """The bytes the program wrote to the terminal during the conversation."""
     folder = tempfile.mkdtemp(prefix="trelomat-picture-")
     try:
-        harness.BINARY = program
-        terminal = harness.Terminal(folder, harness.base_env(), rows=ROWS, cols=COLUMNS)
+        terminal = harness.Terminal(folder, harness.base_env(), rows=ROWS, cols=COLUMNS,
+                                    args=harness.shell_command(program))
         for prompt, (line, _) in enumerate(CONVERSATION, start=1):
             wait_for_editor(terminal, prompt)
             terminal.type_slowly(line, KEY_PAUSE)
@@ -83,158 +81,68 @@ def converse(program):
         shutil.rmtree(folder, ignore_errors=True)
 
 
-# --- The terminal emulator ----------------------------------------------------
+# --- The screen ---------------------------------------------------------------
 
-# Control sequences (CSI), operating system commands (OSC, ended by BEL or
-# ST), other escapes, single control characters, and runs of text.
-TOKENS = re.compile(r"\x1b\[([0-?]*)[ -/]*([@-~])"
-                    r"|\x1b\][^\x07\x1b]*(?:\x07|\x1b\\)?"
-                    r"|\x1b[ -/]*[0-~]?"
-                    r"|([\x00-\x1f\x7f])"
-                    r"|([^\x00-\x1f\x7f\x1b]+)")
+class Screen(pyte.Screen):
+    """What a program writes to a terminal of the VT100 family, played onto
+    pyte's screen, with the colour each cell is drawn in."""
 
-
-class Screen:
-    """A grid of (character, colour) cells and a cursor, fed what a program
-    writes to a terminal of the VT100 family."""
-
-    def __init__(self, rows, columns):
-        self.rows, self.columns = rows, columns
-        self.cells = [self.blank_row() for _ in range(rows)]
-        self.row = self.column = 0
-        self.colour = DEFAULT_COLOUR
-        self.wrap_next = False  # the cursor is past the last column
-
-    def blank_row(self):
-        return [(" ", DEFAULT_COLOUR)] * self.columns
+    def __init__(self, columns, lines):
+        super().__init__(columns, lines)
+        self.stream = pyte.ByteStream(self)
 
     def feed(self, data):
-        for m in TOKENS.finditer(data.decode("utf-8", "replace")):
-            final, control, text = m.group(2), m.group(3), m.group(4)
-            if final is not None:
-                self.control_sequence(m.group(1), final)
-            elif control is not None:
-                self.control_character(control)
-            elif text is not None:
-                for ch in text:
-                    self.put(ch)
-            # other escapes (OSC titles, keypad and character set modes) leave
-            # the screen as it is
+        self.stream.feed(data)
 
-    def put(self, ch):
-        if self.wrap_next:
-            self.column = 0
-            self.line_feed()
-        self.cells[self.row][self.column] = (ch, self.colour)
-        if self.column + 1 < self.columns:
-            self.column += 1
-        else:
-            self.wrap_next = True
-
-    def line_feed(self):
-        self.wrap_next = False
-        if self.row + 1 < self.rows:
-            self.row += 1
+    def select_graphic_rendition(self, *attrs, private=False):
+        """As pyte's, except that pyte takes the bright colours (SGR 90 to
+        97) for bold ones, and keeps them bold through a plain colour set
+        after them: here every colour of the 16 sets its brightness, kept in
+        the cell's bold."""
+        if private:
             return
-        del self.cells[0]
-        self.cells.append(self.blank_row())
-
-    def control_character(self, ch):
-        if ch == "\n":
-            self.line_feed()
-        elif ch == "\r":
-            self.move(self.row, 0)
-        elif ch == "\b":
-            self.move(self.row, self.column - 1)
-        elif ch == "\t":
-            self.move(self.row, self.column // 8 * 8 + 8)
-        # the bell and the rest are not seen
-
-    def move(self, row, column):
-        self.row = min(max(row, 0), self.rows - 1)
-        self.column = min(max(column, 0), self.columns - 1)
-        self.wrap_next = False
-
-    def control_sequence(self, parameters, final):
-        if parameters.startswith(("?", ">", "<", "=")):
-            return  # private modes: cursor shape, keypad, paste mode and such
-        numbers = [int(p) if p.isdigit() else 0 for p in parameters.split(";")]
-        n = max(numbers[0], 1)  # a count left out or 0 means 1
-        row, column = self.row, self.column
-        if final == "m":
-            self.select_graphic_rendition(numbers)
-        elif final in "Hf":
-            self.move(n - 1, max(numbers[1] if len(numbers) > 1 else 1, 1) - 1)
-        elif final == "A":
-            self.move(row - n, column)
-        elif final == "B":
-            self.move(row + n, column)
-        elif final == "C":
-            self.move(row, column + n)
-        elif final == "D":
-            self.move(row, column - n)
-        elif final == "G":
-            self.move(row, n - 1)
-        elif final == "d":
-            self.move(n - 1, column)
-        elif final == "J":
-            self.erase_in_display(numbers[0])
-        elif final == "K":
-            self.erase_in_line(numbers[0])
-        elif final == "P":
-            line = self.cells[row]
-            self.cells[row] = (line[:column] + line[column + n:] + [(" ", self.colour)] * n)[:self.columns]
-        elif final == "@":
-            line = self.cells[row]
-            self.cells[row] = (line[:column] + [(" ", self.colour)] * n + line[column:])[:self.columns]
-        elif final == "X":
-            self.erase(row, column, min(column + n, self.columns))
-
-    def erase(self, row, start, end):
-        self.cells[row][start:end] = [(" ", self.colour)] * (end - start)
-
-    def erase_in_line(self, how):
-        start, end = {0: (self.column, self.columns), 1: (0, self.column + 1)}.get(how, (0, self.columns))
-        self.erase(self.row, start, end)
-
-    def erase_in_display(self, how):
-        rows = {0: range(self.row + 1, self.rows), 1: range(0, self.row)}.get(how, range(self.rows))
-        for r in rows:
-            self.erase(r, 0, self.columns)
-        if how in (0, 1):
-            self.erase_in_line(how)
-
-    def select_graphic_rendition(self, numbers):
+        super().select_graphic_rendition(*attrs)
+        bright = None
         i = 0
-        while i < len(numbers):
-            p = numbers[i]
-            if p in (0, 39):
-                self.colour = DEFAULT_COLOUR
-            elif 30 <= p <= 37:
-                self.colour = ANSI_TO_VGA[p - 30]
-            elif 90 <= p <= 97:
-                self.colour = ANSI_TO_VGA[p - 90] + 8
-            elif p in (38, 48):  # 256 colours or RGB: not in this palette, skipped
-                i += 2 if numbers[i + 1:i + 2] == [5] else 4
+        while i < len(attrs):
+            if attrs[i] in (38, 48):  # a 256-colour or RGB colour, with its numbers
+                i += 3 if attrs[i + 1:i + 2] == (5,) else 5
+                continue
+            if 30 <= attrs[i] <= 39 or 90 <= attrs[i] <= 97:
+                bright = attrs[i] >= 90
             i += 1
+        if bright is not None:
+            self.cursor.attrs = self.cursor.attrs._replace(bold=bright)
+
+    def fill(self, cell):
+        """The colour of a cell's character: one of the VGA palette, or a
+        256-colour or RGB one as it is."""
+        if cell.fg == "default":
+            return PALETTE[DEFAULT_COLOUR]
+        if cell.fg in ANSI_NAMES:
+            return PALETTE[ANSI_TO_VGA[ANSI_NAMES.index(cell.fg)] + (8 if cell.bold else 0)]
+        return "#" + cell.fg
 
     def runs(self, row):
         """(column, colour, text) of each stretch of one colour in a row. A
         blank has no colour of its own to show: it joins the stretch around
         it, and the blanks between stretches are left out."""
         found = []
-        for column, (ch, colour) in enumerate(self.cells[row]):
-            if ch == " ":
+        line = self.buffer[row]
+        for column in range(self.columns):
+            cell = line[column]
+            if cell.data in (" ", ""):  # "" is the second half of a wide character
                 continue
+            colour = self.fill(cell)
             if found and found[-1][1] == colour:
                 start, _, text = found[-1]
-                found[-1] = (start, colour, text.ljust(column - start) + ch)
+                found[-1] = (start, colour, text.ljust(column - start) + cell.data)
             else:
-                found.append((column, colour, ch))
+                found.append((column, colour, cell.data))
         return found
 
     def used_rows(self):
-        return 1 + max((r for r in range(self.rows) if self.runs(r)), default=-1)
+        return 1 + max((r for r in range(self.lines) if self.runs(r)), default=-1)
 
 
 # --- The picture --------------------------------------------------------------
@@ -267,7 +175,7 @@ def svg(screen):
         for column, colour, text in runs:
             # Each stretch is held to its cells, whatever the font's advance.
             span = ET.SubElement(line, "tspan", {
-                "x": f"{MARGIN + column * CELL_WIDTH:g}", "fill": PALETTE[colour],
+                "x": f"{MARGIN + column * CELL_WIDTH:g}", "fill": colour,
                 "textLength": f"{len(text) * CELL_WIDTH:g}"})
             span.text = text
     ET.indent(root)
@@ -280,7 +188,7 @@ def svg(screen):
 
 def check_reply_colours(screen):
     """The colour of each reply is the mood the conversation was written for."""
-    replies = [runs[1][1] for runs in map(screen.runs, range(screen.rows))
+    replies = [runs[1][1] for runs in map(screen.runs, range(screen.lines))
                if len(runs) > 1 and runs[0][2] == "JA>"]
     expected = [TIER_COLOURS[tier] for _, tier in CONVERSATION]
     if replies != expected:
@@ -292,7 +200,7 @@ def main(argv):
     if len(argv) != 3:
         sys.exit(__doc__.split("\n\n")[1])
     program, output = os.path.abspath(shutil.which(argv[1]) or argv[1]), argv[2]
-    screen = Screen(ROWS, COLUMNS)
+    screen = Screen(COLUMNS, ROWS)
     screen.feed(converse(program))
     check_reply_colours(screen)
     with open(output, "w", encoding="utf-8") as f:
@@ -302,5 +210,5 @@ def main(argv):
 if __name__ == "__main__":
     try:
         main(sys.argv)
-    except RuntimeError as e:
+    except (RuntimeError, AssertionError) as e:
         sys.exit(f"picture: {e}")

@@ -31,7 +31,11 @@ need_packages() {
 }
 
 BUILD_PACKAGES=(cmake ninja-build g++ libreadline-dev)
-TEST_PACKAGES=(libgtest-dev libgmock-dev python3 clang-format)
+# pyte plays what the program writes to a terminal onto a screen, for the
+# picture in the README; like every python3-* package it is a module of
+# Debian's own Python, which the tests and scripts run in.
+TEST_PACKAGES=(libgtest-dev libgmock-dev python3 python3-pyte clang-format)
+PYTHON=/usr/bin/python3
 # The manual pages (mandoc and groff lint them, man-db finds them) and the
 # Debian package (dpkg-shlibdeps works out its Depends; file, readelf and
 # lintian look at what it holds).
@@ -40,14 +44,14 @@ PACKAGE_TEST_PACKAGES=(mandoc man-db groff-base dpkg-dev file binutils lintian)
 FUZZ_PACKAGES=(clang libclang-rt-dev)
 # The Windows build: the mingw-w64 cross compiler (posix threads), wine to
 # run what it builds, GoogleTest's sources (in libgtest-dev) to build for
-# Windows, and chattr (e2fsprogs) for a folder that root cannot write.
-WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine64 wine libgtest-dev e2fsprogs python3)
+# Windows, chattr (e2fsprogs) for a folder that root cannot write, and the
+# Polish locale's sources (locales) for wine as a Polish Windows.
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine64 wine libgtest-dev e2fsprogs python3 locales)
 
 # The web page: Emscripten builds it, with fflate from npm for its zips; its
 # tests run in Debian's chromium and Firefox ESR, both driven by
 # puppeteer-core from npm (node and npm come with nodejs).
 WEB_PACKAGES=(cmake ninja-build emscripten chromium firefox-esr python3)
-EMSCRIPTEN_TOOLCHAIN=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
 
 need_npm() {
   command -v npm >/dev/null || need_packages nodejs npm
@@ -55,27 +59,20 @@ need_npm() {
 
 # The npm packages of package-lock.json, unless they are there already.
 need_node_modules() {
-  [ -f "$ROOT/node_modules/fflate/package.json" ] && [ -f "$ROOT/node_modules/puppeteer-core/package.json" ] && return 0
+  [ -f "$ROOT/node_modules/fflate/package.json" ] && [ -f "$ROOT/node_modules/puppeteer-core/package.json" ] &&
+    [ -f "$ROOT/node_modules/fake-indexeddb/package.json" ] && return 0
   need_npm
   (cd "$ROOT" && npm ci --no-audit --no-fund --loglevel=error)
 }
 
-# configure_and_build DIR [cmake options...]
-configure_and_build() {
-  local dir=$1
-  shift
-  cmake -S "$ROOT" -B "$dir" -G Ninja "$@" >/dev/null
-  cmake --build "$dir"
+# build_preset PRESET: configures and builds one of the configurations in
+# CMakePresets.json, each in a build directory of its own.
+build_preset() {
+  (cd "$ROOT" && cmake --preset "$1" >/dev/null && cmake --build --preset "$1")
 }
 
-# configure_and_build_web DIR [cmake options...]: the same tree for the web.
-configure_and_build_web() {
-  local dir=$1
-  shift
-  # emcc's JavaScript tools need Debian's node modules (acorn) from any node.
-  export NODE_PATH=/usr/share/nodejs
-  # The toolchain file rather than emcmake, which would run the tests under
-  # node with a flag that today's node refuses.
-  cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$EMSCRIPTEN_TOOLCHAIN" "$@" >/dev/null
-  cmake --build "$dir"
+# test_preset PRESET: runs that build's tests, as many at once as there are
+# processors.
+test_preset() {
+  (cd "$ROOT" && ctest --preset "$1" -j "$(nproc)")
 }

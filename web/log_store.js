@@ -246,6 +246,15 @@ export class LogStore {
     return StoreFailure.None;
   }
 
+  // Drops what follows the first `size` bytes of a log being written; false
+  // when that cannot be done.
+  cutBack(descriptor, size) {
+    const log = this.open.get(descriptor);
+    if (log === undefined || size < log.kept) return false;
+    log.bytes = log.bytes.slice(0, size);
+    return true;
+  }
+
   // The rest of the log, even without its line end, and the log is done.
   async close(descriptor) {
     const log = this.open.get(descriptor);

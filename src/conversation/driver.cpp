@@ -2,6 +2,8 @@
 
 #include <iterator>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "conversation/log.h"
 #include "conversation/reply_to_line.h"
@@ -10,6 +12,7 @@
 #include "platform/files.h"
 #include "platform/process.h"
 #include "platform/random.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -67,8 +70,43 @@ ShortString failureReport(const Run& run) {
   append(report, step.words.view());
   if (step.namesTheLog) append(report, view(run.logName));
   append(report, ": ");
-  append(report, errorDescription(run.failure.error));
+  utf8::Decoder decoder;
+  utf8::appendAsMazovia(report, decoder, errorDescription(run.failure.error),
+                        ShortString::kCapacity);
   return report;
+}
+
+// A log that could not be made: where the program tried, and what to do.
+// A folder name too long for the line keeps its end, which names it best.
+// Logs kept in no folder have nothing to say here.
+void reportLogFolder() {
+  static constexpr Sentence kHead = "Dziennik rozmowy miał powstać w folderze ";
+  static constexpr Sentence kAdvice =
+      ". Uruchom program w folderze, w którym wolno zapisywać pliki.";
+  static constexpr std::string_view kCut = "...";
+  const std::string where = currentFolder();
+  if (where.empty()) return;
+  // No more of the name than a line could hold, from the start of a character.
+  std::string_view end = where;
+  const bool cut = end.size() > ShortString::kCapacity;
+  if (cut) end.remove_prefix(end.size() - ShortString::kCapacity);
+  while (!end.empty() && (static_cast<unsigned char>(end.front()) & 0xC0) == 0x80) {
+    end.remove_prefix(1);
+  }
+  ShortString folder;
+  utf8::Decoder decoder;
+  utf8::appendAsMazovia(folder, decoder, end, ShortString::kCapacity);
+  const std::size_t room = ShortString::kCapacity - kHead.view().size() - kAdvice.view().size();
+  std::string_view name = view(folder);
+  ShortString report;
+  assign(report, kHead.view());
+  if (cut || name.size() > room) {
+    append(report, kCut);
+    if (name.size() > room - kCut.size()) name.remove_prefix(name.size() - (room - kCut.size()));
+  }
+  append(report, name);
+  append(report, kAdvice.view());
+  consoleReport(view(report));
 }
 
 // Every way out but the normal one comes here. The log keeps every turn
@@ -80,9 +118,10 @@ Ending stop(Run& run) {
   }
   consoleClose();
   const IoResult r = run.failure;
-  if (r.signal == kBreakSignal) return {kBreakExitCode, 0};
+  if (r.signal == kBreakSignal) return {kBreakExitCode, 0, true};
   if (r.signal != 0) return {0, r.signal};
   consoleReport(view(failureReport(run)));
+  if (run.failedStep == Step::CreateLog) reportLogFolder();
   return {r.error, 0};
 }
 

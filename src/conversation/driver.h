@@ -3,7 +3,8 @@
 
 struct Ending {
   int exitCode = 0;
-  int signal = 0;  // when not 0, the process ends by this signal instead
+  int signal = 0;           // when not 0, the process ends by this signal instead
+  bool byBreakKey = false;  // ended at once, with nothing more to show
 };
 
 inline constexpr int kBreakExitCode = 255;

@@ -7,5 +7,8 @@ int main() {
   consoleOpen();
   const Ending ending = runConversation();
   if (ending.signal != 0) endBySignal(ending.signal);
+  // The last words stay on a window of the program's own, but for the
+  // break key, which ends it at once.
+  if (!ending.byBreakKey) holdOwnWindow();
   return ending.exitCode;
 }

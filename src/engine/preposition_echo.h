@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "engine/pools.h"
 #include "engine/state.h"
 
 inline constexpr int kPrepositionCount = 17;
@@ -32,3 +33,12 @@ constexpr EchoExclusion excludeEntries(std::initializer_list<int> entries,
 // Runs as the last step of a branch, after the draw and the answer: reads
 // InputLine and PickNumber, puts the prefixes in front of ReplyText.
 void PrepositionEcho(ConversationState& state, EchoExclusion exclusion);
+
+// The usual firing branch of a question: the answer from the pool, then
+// the question's prepositions in front of it.
+template <typename Pool>
+void answerEchoing(ConversationState& state, int moodChange, const Pool& pool,
+                   EchoExclusion exclusion) {
+  answer(state, moodChange, pool);
+  PrepositionEcho(state, exclusion);
+}

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "logreader/log_text.h"
+#include "platform/command_line.h"
 #include "platform/process.h"
 #include "platform/read_only_file.h"
 
@@ -83,13 +84,10 @@ Outcome showNamed(std::string_view name) {
   return outcome;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int readLogs(const std::vector<std::string>& arguments) {
   std::vector<std::string_view> names;
   bool optionsEnded = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
+  for (const std::string_view arg : arguments) {
     if (optionsEnded || arg == "-" || arg.empty() || arg[0] != '-') {
       names.push_back(arg);
     } else if (arg == "--") {
@@ -112,4 +110,14 @@ int main(int argc, char** argv) {
     anyFailed = anyFailed || outcome.readFailed;
   }
   return anyFailed ? kSomeFailed : kAllRead;
+}
+
+}  // namespace
+
+// Dropped onto the program, logs are shown in a window of its own, which
+// stays until a key.
+int main(int argc, char** argv) {
+  const int exitCode = readLogs(commandArguments(argc, argv));
+  holdOwnWindow();
+  return exitCode;
 }

@@ -13,6 +13,10 @@
 // followed: a link counts as taken even when it points nowhere.
 bool logNameTaken(std::string_view name);
 
+// The full name of the current directory, where the logs are made, in
+// UTF-8; empty where the logs are kept in no folder.
+std::string currentFolder();
+
 // The names in the current directory that begin with `prefix` and that
 // logNameTaken would call taken, found in one pass over the directory.
 // False when the directory cannot be listed.

@@ -3,9 +3,16 @@
 
 #include <string_view>
 
-// The system's short description of an error number, in Mazovia bytes: the
-// C library's ASCII at a console, Polish words in the page.
+// The system's short description of an error number, on one line, in UTF-8:
+// in the user's language where the system has one.
 std::string_view errorDescription(int error);
 
 // Ends the process as the signal would have, once the program has cleaned up.
 [[noreturn]] void endBySignal(int signal);
+
+// Where a program has a window of its own that closes the moment it ends
+// (on Windows, a console opened for it alone, as by a double click), says
+// that a key closes the window and waits for one, so that its last words
+// can be read. Anywhere else, a program started from a shell among them,
+// it returns at once.
+void holdOwnWindow();

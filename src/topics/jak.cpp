@@ -14,7 +14,6 @@ constexpr FlatPool kJakPool = framePool(&FrameEntry::jak);
 
 void replyJak(ConversationState& s) {
   if (containsWord(s, "jak")) {
-    answer(s, +5, kJakPool);
-    PrepositionEcho(s, kFrameEcho);
+    answerEchoing(s, +5, kJakPool, kFrameEcho);
   }
 }

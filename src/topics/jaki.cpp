@@ -16,12 +16,10 @@ constexpr FlatPool kJakiPool = framePool(&FrameEntry::jaki);
 
 void replyJaki(ConversationState& s) {
   if (containsWord(s, "jaka")) {
-    answer(s, +5, kJakaPool);
-    PrepositionEcho(s, kFrameEcho);
+    answerEchoing(s, +5, kJakaPool, kFrameEcho);
     return;
   }
   if (containsWord(s, "jaki")) {
-    answer(s, +5, kJakiPool);
-    PrepositionEcho(s, kFrameEcho);
+    answerEchoing(s, +5, kJakiPool, kFrameEcho);
   }
 }

@@ -15,12 +15,10 @@ constexpr FlatPool kJakichPool = framePool(&FrameEntry::jakich);
 
 void replyJakich(ConversationState& s) {
   if (containsWord(s, "jakie")) {
-    answer(s, +5, kJakiePool);
-    PrepositionEcho(s, kFrameEcho);
+    answerEchoing(s, +5, kJakiePool, kFrameEcho);
     return;
   }
   if (containsWord(s, "jakich")) {
-    answer(s, +5, kJakichPool);
-    PrepositionEcho(s, kFrameEcho);
+    answerEchoing(s, +5, kJakichPool, kFrameEcho);
   }
 }

@@ -33,7 +33,6 @@ constexpr FlatPool kJakiegoPool = framePool(&FrameEntry::jakiego);
 void replyJakiego(ConversationState& s) {
   if (containsAny(s, kDativeWords)) return answer(s, +5, kRecipientPool);
   if (containsWord(s, "jakiego")) {
-    answer(s, +5, kJakiegoPool);
-    PrepositionEcho(s, kFrameEcho);
+    answerEchoing(s, +5, kJakiegoPool, kFrameEcho);
   }
 }

@@ -15,12 +15,10 @@ constexpr FlatPool kJakiejPool = framePool(&FrameEntry::jakiej);
 
 void replyJakiemu(ConversationState& s) {
   if (containsWord(s, "jakiemu")) {
-    answer(s, +5, kJakiemuPool);
-    PrepositionEcho(s, kFrameEcho);
+    answerEchoing(s, +5, kJakiemuPool, kFrameEcho);
     return;
   }
   if (containsWord(s, "jakiej")) {
-    answer(s, +5, kJakiejPool);
-    PrepositionEcho(s, kFrameEcho);
+    answerEchoing(s, +5, kJakiejPool, kFrameEcho);
   }
 }

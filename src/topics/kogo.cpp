@@ -48,12 +48,10 @@ constexpr EchoExclusion kGenitiveEcho = excludeEntries({6, 7, 8, 9}, 3);
 
 void replyKogo(ConversationState& s) {
   if (containsAny(s, kInstrumentalWords)) {
-    answer(s, +5, kInstrumentalPool);
-    PrepositionEcho(s, kInstrumentalEcho);
+    answerEchoing(s, +5, kInstrumentalPool, kInstrumentalEcho);
     return;
   }
   if (containsAny(s, kGenitiveWords)) {
-    answer(s, +5, kGenitivePool);
-    PrepositionEcho(s, kGenitiveEcho);
+    answerEchoing(s, +5, kGenitivePool, kGenitiveEcho);
   }
 }

@@ -54,12 +54,10 @@ constexpr EchoExclusion kDemonstrativeEcho = excludeEntries({6, 7, 8, 9});
 
 void replyKomu(ConversationState& s) {
   if (containsAny(s, kDativeWhatOrWho)) {
-    answer(s, +5, kDemonstrativePool);
-    PrepositionEcho(s, kDemonstrativeEcho);
+    answerEchoing(s, +5, kDemonstrativePool, kDemonstrativeEcho);
     return;
   }
   if (containsWord(s, "któremu")) {
-    answer(s, +5, kOrdinalPool);
-    PrepositionEcho(s, kEchoEveryEntry);
+    answerEchoing(s, +5, kOrdinalPool, kEchoEveryEntry);
   }
 }

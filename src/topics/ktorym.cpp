@@ -40,12 +40,10 @@ constexpr FlatPool kInstrumentalPool = {{
 
 void replyKtorym(ConversationState& s) {
   if (containsWord(s, "której")) {
-    answer(s, +5, kFeminineFormPool);
-    PrepositionEcho(s, kEchoEveryEntry);
+    answerEchoing(s, +5, kFeminineFormPool, kEchoEveryEntry);
     return;
   }
   if (containsWord(s, "którym")) {
-    answer(s, +5, kInstrumentalPool);
-    PrepositionEcho(s, kEchoEveryEntry);
+    answerEchoing(s, +5, kInstrumentalPool, kEchoEveryEntry);
   }
 }

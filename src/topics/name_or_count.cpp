@@ -63,7 +63,6 @@ bool asksCount(const ConversationState& s) {
 void replyNameOrCount(ConversationState& s) {
   if (asksName(s)) return answer(s, +20, kNamePool);
   if (asksCount(s)) {
-    answer(s, +5, kCountPool);
-    PrepositionEcho(s, kCountEcho);
+    answerEchoing(s, +5, kCountPool, kCountEcho);
   }
 }

@@ -59,7 +59,6 @@ bool isBareQuestion(const ConversationState& s) {
 void replyVulgar(ConversationState& s) {
   if (isVulgar(s)) return answer(s, -30, kVulgarPool);
   if (isBareQuestion(s)) {
-    answer(s, +5, kWhatPool);
-    PrepositionEcho(s, kEchoEveryEntry);
+    answerEchoing(s, +5, kWhatPool, kEchoEveryEntry);
   }
 }

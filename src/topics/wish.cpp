@@ -54,8 +54,7 @@ bool isAdvance(const ConversationState& s) {
 
 void replyWish(ConversationState& s) {
   if (asksTime(s)) {
-    answer(s, +5, kTimePool);
-    PrepositionEcho(s, kTimeEcho);
+    answerEchoing(s, +5, kTimePool, kTimeEcho);
     return;
   }
   if (isAdvance(s)) return answer(s, +10, kAdvancePool);

@@ -4,7 +4,8 @@
 // screen is read back from the console.
 //
 // The program runs on a console of its own, 30 columns wide (see
-// in_console.py); its report goes to standard error, off the screen.
+// in_console.py), on a blue background, so that whatever the program
+// paints black shows; its report goes to standard error, off the screen.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -16,7 +17,24 @@
 
 #include "platform/console.h"
 
+// The tone of a refused key, counted: the program calls Beep through its
+// import table, whose entry the test points at a counter of its own.
+extern "C" BOOL(WINAPI* __imp_Beep)(DWORD, DWORD);
+
 namespace {
+
+int bells = 0;
+
+BOOL WINAPI countBell(DWORD, DWORD) {
+  ++bells;
+  return TRUE;
+}
+
+void countBells() {
+  DWORD protection = 0;
+  VirtualProtect(&__imp_Beep, sizeof __imp_Beep, PAGE_READWRITE, &protection);
+  __imp_Beep = countBell;
+}
 
 HANDLE input() {
   return GetStdHandle(STD_INPUT_HANDLE);
@@ -31,14 +49,38 @@ CONSOLE_SCREEN_BUFFER_INFO screenInfo() {
   return info;
 }
 
-INPUT_RECORD key(WORD virtualKey, wchar_t character = 0) {
+INPUT_RECORD key(WORD virtualKey, wchar_t character = 0, bool down = true, WORD repeat = 1,
+                 DWORD modifiers = 0) {
   INPUT_RECORD r{};
   r.EventType = KEY_EVENT;
-  r.Event.KeyEvent.bKeyDown = TRUE;
-  r.Event.KeyEvent.wRepeatCount = 1;
+  r.Event.KeyEvent.bKeyDown = down;
+  r.Event.KeyEvent.wRepeatCount = repeat;
   r.Event.KeyEvent.wVirtualKeyCode = virtualKey;
   r.Event.KeyEvent.uChar.UnicodeChar = character;
+  r.Event.KeyEvent.dwControlKeyState = modifiers;
   return r;
+}
+
+// Events put in with one call come to the editor as one batch.
+void put(const std::vector<INPUT_RECORD>& events) {
+  DWORD written = 0;
+  WriteConsoleInputW(input(), events.data(), DWORD(events.size()), &written);
+}
+
+// A key pressed and let go, as a keyboard and a paste give it.
+std::vector<INPUT_RECORD> stroke(WORD virtualKey, wchar_t character, DWORD modifiers = 0) {
+  return {key(virtualKey, character, true, 1, modifiers),
+          key(virtualKey, character, false, 1, modifiers)};
+}
+
+std::vector<INPUT_RECORD> strokes(std::wstring_view text) {
+  std::vector<INPUT_RECORD> events;
+  for (const wchar_t c : text) {
+    for (const INPUT_RECORD& r : stroke(c == L'\r' ? WORD(VK_RETURN) : WORD(0), c)) {
+      events.push_back(r);
+    }
+  }
+  return events;
 }
 
 // Keys put in all at once come to the editor in one batch, as a paste does.
@@ -62,17 +104,23 @@ std::vector<INPUT_RECORD> keys(WORD virtualKey, int times) {
   return std::vector<INPUT_RECORD>(std::size_t(times), key(virtualKey));
 }
 
+void waitUntilTaken() {
+  DWORD waiting = 1;
+  while (GetNumberOfConsoleInputEvents(input(), &waiting) && waiting > 0) Sleep(1);
+}
+
 // Keys one at a time, as typed: each is put in once the editor has taken
-// the one before, so that the line is drawn again after every key.
+// the one before, so that the line is drawn again after every key. Enter
+// comes last, once the editor has taken all that was there before it.
 class Typist {
  public:
   explicit Typist(std::vector<INPUT_RECORD> keys)
       : thread_([k = std::move(keys)] {
+          waitUntilTaken();
           for (const INPUT_RECORD& r : k) {
             DWORD written = 0;
             WriteConsoleInputW(input(), &r, 1, &written);
-            DWORD waiting = 1;
-            while (GetNumberOfConsoleInputEvents(input(), &waiting) && waiting > 0) Sleep(1);
+            waitUntilTaken();
           }
           const INPUT_RECORD enter = key(VK_RETURN, L'\r');
           DWORD written = 0;
@@ -112,9 +160,15 @@ class Console : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     GetConsoleMode(input(), &inputModeAtStart);
+    SetConsoleTextAttribute(screen(),
+                            BACKGROUND_BLUE | FOREGROUND_RED | FOREGROUND_GREEN | FOREGROUND_BLUE);
+    SetConsoleTitleW(L"Wiersz polecenia");
     attributesAtStart = screenInfo().wAttributes;
+    countBells();
     consoleOpen();
   }
+
+  void SetUp() override { bells = 0; }
 
   // The prompt at the top of a cleared screen, in the prompt's colour; the
   // row it is on.
@@ -237,8 +291,78 @@ TEST_F(Console, TypedCharactersInThePromptColourOnTheStartBackground) {
   type(L"abc");
   readLine();
   const WORD background = attributesAtStart & 0xF0;
+  ASSERT_EQ(background, BACKGROUND_BLUE);
   EXPECT_EQ(attributeAt(4, y), WORD(background | 3));
   EXPECT_EQ(attributeAt(6, y), WORD(background | 3));
+  EXPECT_EQ(attributeAt(20, y), attributesAtStart) << "the screen cleared in the start colours";
+  EXPECT_EQ(attributeAt(0, SHORT(y + 5)), attributesAtStart);
+}
+
+TEST_F(Console, TheWindowIsNamedTrelomatWhileTheProgramRuns) {
+  wchar_t title[64] = {};
+  GetConsoleTitleW(title, DWORD(std::size(title)));
+  EXPECT_EQ(std::wstring(title), L"TRELOMAT");
+}
+
+TEST_F(Console, KeysThatBringNoCharacterDoNotRing) {
+  const DWORD altGr = LEFT_CTRL_PRESSED | RIGHT_ALT_PRESSED;
+  prompt();
+  put(stroke(VK_SHIFT, 0, SHIFT_PRESSED) + stroke(VK_CONTROL, 0, LEFT_CTRL_PRESSED) +
+      std::vector<INPUT_RECORD>{key(VK_CONTROL, 0, true, 1, altGr), key(VK_MENU, 0, true, 1, altGr),
+                                key('L', L'ł', true, 1, altGr), key('L', L'ł', false, 1, altGr),
+                                key(VK_MENU, 0, false, 1, altGr), key(VK_CONTROL, 0, false)} +
+      stroke(VK_F5, 0) + stroke(VK_CAPITAL, 0, CAPSLOCK_ON) + stroke('D', 0x04, LEFT_CTRL_PRESSED) +
+      stroke('Z', 0x1A, LEFT_CTRL_PRESSED));
+  EXPECT_EQ(readLine(), "\x92");
+  EXPECT_EQ(bells, 0);
+}
+
+TEST_F(Console, ARefusedKeyRings) {
+  prompt();
+  type(L"a€");
+  EXPECT_EQ(readLine(), "a");
+  EXPECT_EQ(bells, 1);
+}
+
+TEST_F(Console, AHeldKeyAndAltWithTheNumericPad) {
+  prompt();
+  std::vector<INPUT_RECORD> events = {key('A', L'a', true, 4)};
+  events.push_back(key(VK_MENU, 0, true, 1, LEFT_ALT_PRESSED));
+  for (const int digit : {VK_NUMPAD1, VK_NUMPAD3, VK_NUMPAD6}) {
+    for (const INPUT_RECORD& r : stroke(WORD(digit), 0, LEFT_ALT_PRESSED)) events.push_back(r);
+  }
+  events.push_back(key(VK_MENU, L'ł', false));
+  put(events);
+  EXPECT_EQ(readLine(), "aaaa\x92");
+  EXPECT_EQ(bells, 0);
+}
+
+TEST_F(Console, EscClearsTheLineOnTheScreen) {
+  const SHORT y = prompt();
+  Typist typist(keys(std::wstring(40, L'e')) + keys(VK_ESCAPE, 1) + keys(L"xy"));
+  EXPECT_EQ(readTypedLine(), "xy");
+  EXPECT_EQ(row(y), L"TY> xy");
+  EXPECT_EQ(row(SHORT(y + 1)), L"") << "what the line no longer holds is wiped";
+  EXPECT_EQ(bells, 0);
+}
+
+TEST_F(Console, AMultiLinePasteIsOneLine) {
+  const SHORT y = prompt();
+  put(strokes(L"pierwszy\r\ndrugi\twiersz\r\n"));
+  Typist enter({});  // Enter, once the paste has been taken
+  EXPECT_EQ(readTypedLine(), "pierwszy drugi wiersz ");
+  EXPECT_EQ(row(y), L"TY> pierwszy drugi wiersz");
+}
+
+TEST_F(Console, ALongPasteRingsOnce) {
+  // 400 characters, 800 events: more than a console read gives at once.
+  prompt();
+  std::wstring pasted;
+  for (int i = 0; i < 100; ++i) pasted += L"ab€\r";
+  put(strokes(pasted));
+  Typist enter({});
+  EXPECT_EQ(readTypedLine().size(), 126u);
+  EXPECT_EQ(bells, 1);
 }
 
 TEST_F(Console, TheCharacterPastTheLimitIsRefused) {
@@ -249,7 +373,7 @@ TEST_F(Console, TheCharacterPastTheLimitIsRefused) {
 }
 
 // Last: closing gives the console back as it was.
-TEST_F(Console, ZClosingPutsColoursAndModesBack) {
+TEST_F(Console, ZClosingPutsColoursModesAndTitleBack) {
   consoleSetColour(Colour::LightRed);
   EXPECT_EQ(screenInfo().wAttributes, WORD((attributesAtStart & 0xF0) | 12));
   DWORD editing = 0;
@@ -260,6 +384,9 @@ TEST_F(Console, ZClosingPutsColoursAndModesBack) {
   DWORD mode = 0;
   GetConsoleMode(input(), &mode);
   EXPECT_EQ(mode, inputModeAtStart);
+  wchar_t title[64] = {};
+  GetConsoleTitleW(title, DWORD(std::size(title)));
+  EXPECT_EQ(std::wstring(title), L"Wiersz polecenia");
 }
 
 // Reports go to standard error: standard output is the screen under test.

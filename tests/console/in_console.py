@@ -3,36 +3,20 @@ on a pseudo-terminal of a set width, which wine's console then uses, and
 standard error passed through, so that the program's report stays off the
 screen it tests. Usage: in_console.py COLUMNS COMMAND..."""
 
-import fcntl
 import os
-import select
-import struct
-import subprocess
 import sys
-import termios
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from harness import Terminal  # noqa: E402
 
 
 def main():
     columns, command = int(sys.argv[1]), sys.argv[2:]
-    master, slave = os.openpty()
-    fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", 40, columns, 0, 0))
     env = dict(os.environ, TERM="xterm-256color", LANG="C.UTF-8")
-    proc = subprocess.Popen(command, stdin=slave, stdout=slave, stderr=sys.stderr, env=env,
-                            start_new_session=True,
-                            preexec_fn=lambda: fcntl.ioctl(0, termios.TIOCSCTTY, 0))
-    os.close(slave)
-    # Whatever the console draws is read and dropped, so that it never waits.
-    while True:
-        ready, _, _ = select.select([master], [], [], 0.2)
-        if ready:
-            try:
-                if not os.read(master, 65536):
-                    break
-            except OSError:
-                break
-        elif proc.poll() is not None:
-            break
-    return proc.wait(timeout=60)
+    # Whatever the console draws is read, so that it never waits, and left
+    # unlooked at.
+    terminal = Terminal(os.getcwd(), env, rows=40, cols=columns, args=command, stderr=sys.stderr)
+    return terminal.wait_exit(timeout=90)
 
 
 if __name__ == "__main__":

@@ -29,6 +29,22 @@ def command(program=None, *args):
 
 PROGRAM = command()
 
+
+def windows_path(path):
+    """A path here as a Windows program under wine names it."""
+    return "Z:" + os.path.abspath(path).replace("/", "\\")
+
+
+def shell_command(program=None, *args):
+    """The command line that starts a program as a shell does. On Windows
+    that is through cmd, which then shares its console with the program: a
+    program alone on its console has a window of its own, and waits for a
+    key before the window closes."""
+    if not WINDOWS:
+        return command(program, *args)
+    return [*RUNNER, "cmd", "/c", windows_path(program or BINARY), *args]
+
+
 # Mazovia bytes of the Polish letters, for reading logs.
 _POLISH = "ąćęłńóśźżĄĆĘŁŃÓŚŹŻ"
 _MAZOVIA = bytes([134, 141, 145, 146, 164, 162, 158, 166, 167,
@@ -48,7 +64,9 @@ def mazovia(text):
 
 
 def from_mazovia(data):
-    return "".join(FROM_MAZOVIA.get(b, chr(b)) for b in data)
+    """The text of Mazovia bytes: the code page of the PC with the Polish
+    letters in place of some of its own."""
+    return "".join(FROM_MAZOVIA.get(b) or bytes([b]).decode("cp437") for b in data)
 
 
 # Wine's console under a pseudo-terminal draws what the program writes in
@@ -57,10 +75,13 @@ def from_mazovia(data):
 # ESC [ m. Written back as the POSIX program writes the same things, the
 # screen can be checked by the same tests.
 _WINE_CLEAR = re.compile(rb"(?:(?:\x1b\[K\r\n)+\x1b\[K\x1b\[H)+")
+# The console window's title, which wine's console sets on the terminal.
+WINE_TITLE = re.compile(rb"\x1b\]0;([^\x07]*)\x07")
 
 
 def from_wine_console(raw):
-    out = raw.replace(b"\x1b[?25l", b"").replace(b"\x1b[?25h", b"")
+    out = WINE_TITLE.sub(b"", raw)
+    out = out.replace(b"\x1b[?25l", b"").replace(b"\x1b[?25h", b"")
     out = out.replace(b"\r\r\n", b"\r\n")
     out = _WINE_CLEAR.sub(b"\x1b[H\x1b[2J", out)
     return out.replace(b"\x1b[m", b"\x1b[0m")
@@ -86,18 +107,32 @@ def base_env(**extra):
     return {k: v for k, v in env.items() if v is not None}
 
 
-class Terminal:
-    """The program on the slave side of a pseudo-terminal that it controls."""
+def _control_the_terminal():
+    """Makes the terminal on the first standard stream that is one the
+    program's own, as a login makes it."""
+    for fd in (0, 1, 2):
+        if os.isatty(fd):
+            fcntl.ioctl(fd, termios.TIOCSCTTY, 0)
+            return
 
-    def __init__(self, cwd, env=None, rows=24, cols=200, piped=None, args=None):
+
+class Terminal:
+    """A program on the slave side of a pseudo-terminal that it controls: the
+    one way the tests and scripts start a program at a terminal."""
+
+    def __init__(self, cwd, env=None, rows=24, cols=200, piped=None, args=None, stdout=None,
+                 stderr=None):
         """With `piped`, the input is those bytes through a pipe instead;
-        `args` is another command line to run."""
+        `args` is another command line to run; `stdout` and `stderr`, when
+        given, are where standard output and standard error go instead of
+        the terminal."""
         self.master, slave = os.openpty()
         fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", rows, cols, 0, 0))
         self.proc = subprocess.Popen(
-            args or command(), stdin=slave if piped is None else subprocess.PIPE, stdout=slave,
-            stderr=slave, cwd=cwd, env=env or base_env(), start_new_session=True,
-            preexec_fn=lambda: fcntl.ioctl(1, termios.TIOCSCTTY, 0))
+            args or shell_command(), stdin=slave if piped is None else subprocess.PIPE,
+            stdout=slave if stdout is None else stdout,
+            stderr=slave if stderr is None else stderr, cwd=cwd, env=env or base_env(),
+            start_new_session=True, preexec_fn=_control_the_terminal)
         os.close(slave)
         if piped is not None:
             self.proc.stdin.write(piped)
@@ -105,7 +140,9 @@ class Terminal:
         self.raw = b""
         self.output = b""
 
-    def _pump(self, timeout):
+    def pump(self, timeout):
+        """Adds to `output` what the program writes within `timeout` seconds;
+        False when nothing came, or the program has gone."""
         ready, _, _ = select.select([self.master], [], [], timeout)
         if not ready:
             return False
@@ -117,30 +154,30 @@ class Terminal:
         self.output = from_wine_console(self.raw) if WINDOWS else self.raw
         return bool(data)
 
+    def wait_until(self, done, what, timeout=10):
+        """Reads the output until done() holds, which it may tell from the
+        output or from the terminal; fails, saying `what` did not happen,
+        when the time is up or the program ends first."""
+        deadline = time.monotonic() + timeout
+        while not done():
+            left = deadline - time.monotonic()
+            if left <= 0 or (not self.pump(min(left, 0.05)) and self.proc.poll() is not None):
+                raise AssertionError(f"{what}: {self.output[-600:]!r}")
+
     def expect(self, pattern, timeout=10):
         """Waits until the output so far matches; returns the match."""
         if isinstance(pattern, str):
             pattern = pattern.encode()
         regex = re.compile(re.escape(pattern) if isinstance(pattern, bytes) else pattern)
-        deadline = time.monotonic() + timeout
-        start = 0
-        while True:
-            m = regex.search(self.output, start)
-            if m:
-                return m
-            left = deadline - time.monotonic()
-            if left <= 0 or (not self._pump(left) and self.proc.poll() is not None):
-                raise AssertionError(f"never saw {pattern!r} in {self.output[-600:]!r}")
+        self.wait_until(lambda: regex.search(self.output), f"never saw {pattern!r}", timeout)
+        return regex.search(self.output)
 
     def prompts(self):
         return self.output.count(b"TY> ")
 
     def wait_prompt(self, count):
         """Waits for the count-th "TY> " on the screen."""
-        deadline = time.monotonic() + 10
-        while self.prompts() < count:
-            if time.monotonic() > deadline or (not self._pump(0.5) and self.proc.poll() is not None):
-                raise AssertionError(f"prompt {count} never came: {self.output[-400:]!r}")
+        self.wait_until(lambda: self.prompts() >= count, f"prompt {count} never came")
         # Readline may still be setting up the terminal; let it settle.
         time.sleep(0.05)
 
@@ -157,11 +194,11 @@ class Terminal:
     def wait_exit(self, timeout=10):
         deadline = time.monotonic() + timeout
         while self.proc.poll() is None and time.monotonic() < deadline:
-            self._pump(0.1)
+            self.pump(0.1)
         # Wine's console draws the last of the program's output after the
         # program has gone: its output ends when the console lets go of the
         # terminal.
-        while self._pump(10 if WINDOWS else 0.05):
+        while self.pump(10 if WINDOWS else 0.05):
             pass
         if self.proc.poll() is None:
             self.proc.kill()
@@ -214,4 +251,5 @@ class ScratchDirTest(unittest.TestCase):
 
 
 __all__ = ["Terminal", "ScratchDirTest", "run_piped", "mazovia", "from_mazovia", "plain",
-           "base_env", "signal", "command", "PROGRAM", "WINDOWS"]
+           "base_env", "signal", "command", "shell_command", "windows_path", "PROGRAM",
+           "WINDOWS"]

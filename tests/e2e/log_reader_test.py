@@ -5,7 +5,8 @@ import select
 import subprocess
 import unittest
 
-from harness import WINDOWS, ScratchDirTest, Terminal, base_env, command, plain, run_piped
+from harness import (WINDOWS, ScratchDirTest, Terminal, base_env, command, plain, run_piped,
+                     shell_command, windows_path)
 
 READER = os.environ.get("TRELOMAT_LOG", "trelomat-log")
 
@@ -63,7 +64,7 @@ class LogReader(ScratchDirTest):
 
     def test_at_a_terminal_every_polish_letter_shows(self):
         log = self.write("bajdak.001", b"TY> " + MAZOVIA_LETTERS + b"\r\nJA> Ok.\r\n")
-        t = Terminal(self.dir, base_env(), args=command(READER, log))
+        t = Terminal(self.dir, base_env(), args=shell_command(READER, log))
         self.assertEqual(t.wait_exit(), 0)
         self.assertEqual(plain(t.output), "TY> ąćęłńóśźżĄĆĘŁŃÓŚŹŻ\nJA> Ok.\n")
 
@@ -153,6 +154,38 @@ class LogReader(ScratchDirTest):
         r = read_logs("--help")
         self.assertEqual((r.returncode, r.stderr), (0, b""))
         self.assertTrue(r.stdout.startswith(b"usage: trelomat-log [--help] FILE...\n"))
+
+    @unittest.skipUnless(WINDOWS, "a POSIX shell expands the patterns itself")
+    def test_patterns_stand_for_the_files_they_match_in_the_order_of_their_names(self):
+        for number in (10, 2, 1):
+            self.write(f"bajdak.{number:03d}", b"TY> %d\r\n" % number)
+        self.write("notes.txt", b"TY> notes\r\n")
+        os.mkdir(self.path("bajdak.dir"))
+        os.mkdir(self.path("sub"))
+        self.write(os.path.join("sub", "BAJDAK.005"), b"TY> sub\r\n")
+        cases = [("bajdak.*", "TY> 1\nTY> 2\nTY> 10\n"),
+                 ("*.0??", "TY> 1\nTY> 2\nTY> 10\n"),
+                 ("bajdak.00?", "TY> 1\nTY> 2\n"),
+                 ("sub\\bajdak.*", "TY> sub\n"),
+                 (windows_path(self.dir) + "\\*.txt", "TY> notes\n")]
+        for pattern, shown in cases:
+            with self.subTest(pattern):
+                r = read_logs(pattern, cwd=self.dir)
+                self.assertEqual((r.returncode, r.stdout.decode(), r.stderr), (0, shown, b""))
+
+    @unittest.skipUnless(WINDOWS, "a POSIX shell expands the patterns itself")
+    def test_a_pattern_that_matches_nothing_is_reported_as_given(self):
+        r = read_logs("nic.*", cwd=self.dir)
+        self.assertEqual(r.returncode, 1)
+        self.assertTrue(r.stderr.decode().startswith("trelomat-log: nic.*: "), r.stderr)
+
+    @unittest.skipUnless(WINDOWS, "/? is Windows' way to ask a program for help")
+    def test_usage_on_windows_own_question(self):
+        for asked in ("/?", "-h"):
+            with self.subTest(asked):
+                r = read_logs(asked)
+                self.assertEqual((r.returncode, r.stderr), (0, b""))
+                self.assertTrue(r.stdout.startswith(b"usage: trelomat-log [--help] FILE...\n"))
 
     def test_a_file_named_like_an_option_after_double_dash(self):
         self.write("-x", b"TY> a\r\n")

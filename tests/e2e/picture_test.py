@@ -52,24 +52,27 @@ class Emulator(unittest.TestCase):
     """What readline and the program write, played onto a small screen."""
 
     def test_screens(self):
+        grey, red, green = "#AAAAAA", "#FF5555", "#55FF55"
         cases = [
             ("readline's line editing: back, delete, home, insert",
              "\x1b[36mTY> jaźń\b\b\b\x1b[1Pźń\b\b\r\x1b[C\x1b[C\x1b[C\x1b[C\x1b[1@X",
-             [[(0, 3, "TY> Xjźń")]]),
+             [[(0, CYAN, "TY> Xjźń")]]),
             ("a full row goes on in the next, as readline expects",
-             "abcdefghij \rkl", [[(0, 7, "abcdefghij")], [(0, 7, "kl")]]),
+             "abcdefghij \rkl", [[(0, grey, "abcdefghij")], [(0, grey, "kl")]]),
             ("clearing, moving and erasing",
              "old\r\nold\x1b[H\x1b[2Jab\x1b[2;3Hcd\x1b[1;2H\x1b[K\x1b[5G!",
-             [[(0, 7, "a   !")], [(2, 7, "cd")]]),
-            ("colours by number, one reset, and what is skipped",
-             "\x1b]0;title\x07\x1b[?2004h\x1b(B\x1b[0;91mA\x1b[38;5;92mB\x1b[92mC\x1b[mD\x07",
-             [[(0, 12, "AB"), (2, 10, "C"), (3, 7, "D")]]),
-            ("the bottom row scrolls up", "1\r\n2\r\n3\r\n4", [[(0, 7, "2")], [(0, 7, "3")],
-                                                                 [(0, 7, "4")]]),
+             [[(0, grey, "a   !")], [(2, grey, "cd")]]),
+            ("colours by number, bright and plain, one reset, and what is skipped",
+             "\x1b]0;title\x07\x1b[?2004h\x1b(B\x1b[0;91mA\x1b[36mB\x1b[38;5;92mC\x1b[92mD"
+             "\x1b[mE\x07\x1b[36;48;5;91mF",
+             [[(0, red, "A"), (1, CYAN, "B"), (2, "#8700d7", "C"), (3, green, "D"),
+               (4, grey, "E"), (5, CYAN, "F")]]),
+            ("the bottom row scrolls up", "1\r\n2\r\n3\r\n4", [[(0, grey, "2")], [(0, grey, "3")],
+                                                                 [(0, grey, "4")]]),
         ]
         for name, written, rows in cases:
             with self.subTest(name):
-                screen = Screen(3, 10)
+                screen = Screen(columns=10, lines=3)
                 screen.feed(written.encode())
                 self.assertEqual([screen.runs(r) for r in range(screen.used_rows())], rows)
 

@@ -125,8 +125,17 @@ class Piped(ScratchDirTest):
             ("no Mazovia code", "a€😀b\n".encode(), b"ab"),
             ("a megabyte without a line end", b"\xc5\x82" * (1 << 19), b"\x92" * 126),
         ]
+        # A line that is not UTF-8 is, on Windows, in the user's code page:
+        # without a console the system's ANSI code page, 1252 under wine.
+        in_ansi_code_page = {
+            "lone continuation bytes": b"\xa8ab",  # ¿
+            "overlong forms and surrogates": b"a\x85b\xffc",  # à, a no-break space
+            "beyond U+10FFFF": b"a\x93b",  # ô
+        }
         for name, data, logged in cases:
             with self.subTest(name):
+                if WINDOWS:
+                    logged = in_ansi_code_page.get(name, logged)
                 r = run_piped(self.dir, data)
                 self.assertEqual(r.returncode, 0, r.stderr)
                 first = self.log().split(b"\r\n")[0]

@@ -2,11 +2,14 @@
 
 import os
 import re
+import select
 import signal
+import subprocess
 import time
 import unittest
 
-from harness import WINDOWS, ScratchDirTest, Terminal, base_env, from_mazovia, mazovia, plain
+from harness import (PROGRAM, WINDOWS, ScratchDirTest, Terminal, base_env, from_mazovia, mazovia,
+                     plain)
 
 GREEN, CYAN = b"\x1b[32m", b"\x1b[36m"
 REPLY_COLOURS = {b"\x1b[91m": "hostile", b"\x1b[93m": "neutral", b"\x1b[92m": "friendly"}
@@ -207,6 +210,10 @@ class LineEditor(ScratchDirTest):
             with self.subTest(key=key):
                 self.forget_logs()
                 line, _ = self.typed_line_logged("a" + key + "b")
+                if WINDOWS and key == "\x1b\x1b\x1b":
+                    # Esc itself, which clears the line at the Windows console.
+                    self.assertEqual(line, b"b")
+                    continue
                 self.assertTrue(line.startswith(b"a"), line)
                 self.assertLessEqual(len(line), 126)
                 self.assertFalse(any(c < 32 or c == 127 for c in line), line)
@@ -214,7 +221,14 @@ class LineEditor(ScratchDirTest):
     def test_the_log_is_on_disk_while_a_typed_ahead_line_waits(self):
         t = self.terminal()
         t.wait_prompt(1)
-        t.send("xyzzy\rab")  # a pasted line, and the start of the next
+        if WINDOWS:
+            # The Windows console takes keys that follow Enter at once for a
+            # paste, which is one line: the next line is typed after it.
+            t.send("xyzzy\r")
+            t.wait_prompt(2)
+            t.send("ab")
+        else:
+            t.send("xyzzy\rab")  # a pasted line, and the start of the next
         t.expect(re.compile(rb"TY> [^\r\n]*ab"))
         time.sleep(0.1)
         self.assertTrue(self.log().startswith(b"TY> xyzzy\r\nJA> "))
@@ -238,11 +252,45 @@ class LineEditor(ScratchDirTest):
         self.assertEqual(lines[2], b"TY> pierwszy wiersz")
 
 
+class KeysWithOutputToAPipe(ScratchDirTest):
+    """Typed at the keyboard, shown to a pipe (trelomat | tee log.txt): the
+    pipe gets every prompt before the program waits, and each typed line
+    after it as the screen showed it."""
+
+    def read_pipe_until(self, t, pipe, seen, text):
+        def arrived():
+            ready, _, _ = select.select([pipe], [], [], 0)
+            if ready:
+                seen.extend(os.read(pipe.fileno(), 65536) or b"")
+            return text in seen
+        t.wait_until(arrived, f"{text!r} never came through the pipe")
+
+    def test_the_pipe_gets_the_prompts_and_the_typed_lines(self):
+        t = Terminal(self.dir, base_env(), stdout=subprocess.PIPE)
+        seen = bytearray()
+        try:
+            self.read_pipe_until(t, t.proc.stdout, seen, b"TY> ")
+            t.send("zażółć\r")
+            self.read_pipe_until(t, t.proc.stdout, seen, b"JA> ")
+            self.read_pipe_until(t, t.proc.stdout, seen, b"\nTY> ")
+            t.send("spadam\r")
+            self.assertEqual(t.wait_exit(), 0)
+            seen.extend(t.proc.stdout.read())
+        finally:
+            t.proc.stdout.close()
+        lines = plain(bytes(seen)).split("\n")
+        self.assertEqual(lines[0], TITLE)
+        self.assertEqual(lines[1], "TY> zażółć")
+        self.assertTrue(lines[2].startswith("JA> "), lines)
+        self.assertEqual(lines[3], "TY> spadam")
+        self.assertEqual(self.log().split(b"\r\n")[0], b"TY> za\xa7\xa2\x92\x8d")
+
+
 class Ending(ScratchDirTest):
     """The break key and the ending signals, with half a line typed."""
 
-    def half_typed_second_line(self):
-        t = self.terminal()
+    def half_typed_second_line(self, args=None):
+        t = Terminal(self.dir, base_env(), args=args)
         t.wait_prompt(1)
         t.send("xyzzy\r")
         t.wait_prompt(2)
@@ -257,7 +305,9 @@ class Ending(ScratchDirTest):
         self.assertNotIn(b"half", log)
 
     def test_ctrl_c_ends_with_255_and_keeps_the_turns(self):
-        t = self.half_typed_second_line()
+        # Started by itself, not from a shell: on Windows the program then has
+        # a window of its own, and the break key still ends it at once.
+        t = self.half_typed_second_line(args=PROGRAM)
         t.send("\x03")
         self.assertEqual(t.wait_exit(), 255)
         self.check_log()

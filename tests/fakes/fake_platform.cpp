@@ -128,6 +128,10 @@ IoResult consoleClose() {
 
 // ---- files.h ----
 
+std::string currentFolder() {
+  return state.folder;
+}
+
 bool logNameTaken(std::string_view name) {
   ++state.namesAsked;
   const auto it = state.files.find(std::string(name));
@@ -195,7 +199,7 @@ int randomBelow(int bound) {
 }
 
 std::string_view errorDescription(int) {
-  return "described";
+  return state.description;
 }
 
 void endBySignal(int) {

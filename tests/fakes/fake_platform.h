@@ -45,6 +45,8 @@ struct Platform {
   std::map<std::string, File> files;
   std::vector<std::string> descriptors;  // a TextFile's descriptor indexes this
   bool directoryListable = true;
+  std::string folder = "/home/ala/gry";   // the current directory, in UTF-8
+  std::string description = "described";  // the system's text for every error, in UTF-8
   // Files that another program makes just before this one's first creation.
   std::map<std::string, File> madeMeanwhile;
   int namesAsked = 0;           // calls of logNameTaken

@@ -3,6 +3,7 @@
 import os
 import shlex
 import shutil
+import struct
 import subprocess
 import tempfile
 import unittest
@@ -51,6 +52,30 @@ class Zip(unittest.TestCase):
                 self.assertEqual(dlls, SYSTEM_DLLS)
                 self.assertNotIn(".debug_info", run(OBJDUMP, "-h", os.path.join(
                     self.folder, program), text=True).stdout, "stripped")
+
+    def test_explorer_shows_an_icon_and_the_version_in_polish(self):
+        descriptions = {"trelomat.exe": "TRELOMAT – rozmowa po polsku",
+                        "trelomat-log.exe": "TRELOMAT – zapisy rozmów jako tekst"}
+        for program, description in descriptions.items():
+            with self.subTest(program):
+                path = os.path.join(self.folder, program)
+                dump = run(OBJDUMP, "-p", path, text=True).stdout
+                resources = dump[dump.index("The .rsrc Resource Directory section"):]
+                # Version information (16), an icon group (14) and its icons
+                # (3), beside the manifest (24).
+                for kind in ("0x000010", "0x00000e", "0x000003", "0x000018"):
+                    self.assertIn(f"Entry: ID: {kind},", resources, kind)
+                self.assertIn("ID: 0x000415,", resources, "in Polish")
+                with open(path, "rb") as f:
+                    data = f.read()
+                for text in (description, VERSION, "TRELOMAT", program,
+                             "© 2026 TRELOMAT developers. Licencja GNU GPL w wersji 3 lub "
+                             "późniejszej."):
+                    self.assertIn(text.encode("utf-16-le"), data, text)
+                major, minor, patch = (int(n) for n in VERSION.split("."))
+                fixed = struct.pack("<IIII", (major << 16) | minor, patch << 16,
+                                    (major << 16) | minor, patch << 16)
+                self.assertIn(fixed, data, "the file and product version in numbers")
 
     def test_the_texts_open_in_notepad(self):
         for name in ("CZYTAJ.TXT", "LICENSE.TXT"):

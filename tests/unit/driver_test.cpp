@@ -101,6 +101,15 @@ TEST_F(Driver, ANameTakenMeanwhileByAnotherConversationMovesOnToTheNextFree) {
   EXPECT_EQ(platform().calls[Op::Create], 2) << "the folder is looked at again after the failure";
 }
 
+// No name is skipped: the one right after the name taken meanwhile is free.
+TEST_F(Driver, ANameTakenMeanwhileMovesOnToTheVeryNextName) {
+  platform().madeMeanwhile["bajdak.001"];
+  fake::type("spadam");
+  EXPECT_EQ(runConversation().exitCode, 0);
+  EXPECT_EQ(logText("bajdak.002"), "TY> spadam\r\nJA> Cześć.\r\n");
+  EXPECT_EQ(platform().files.size(), 2u) << "no log beside the two";
+}
+
 TEST_F(Driver, TheLastNamesTakenMeanwhileGiveTheMessage) {
   for (int n = 1; n <= 998; ++n) platform().files[std::string(view(logName(n)))];
   platform().madeMeanwhile["bajdak.999"];
@@ -122,10 +131,46 @@ TEST_F(Driver, DirectoryHoldingTheNameStopsWithItsErrorCode) {
   platform().files["bajdak.001"].directory = true;
   const Ending ending = runConversation();
   EXPECT_EQ(ending.exitCode, EEXIST);
-  ASSERT_FALSE(platform().events.empty());
-  EXPECT_EQ(platform().events.back(), "report Błąd wejścia/wyjścia nr " + std::to_string(EEXIST) +
-                                          " przy tworzeniu pliku bajdak.001: described");
+  ASSERT_GE(platform().events.size(), 2u);
+  EXPECT_EQ(platform().events.end()[-2], "report Błąd wejścia/wyjścia nr " +
+                                             std::to_string(EEXIST) +
+                                             " przy tworzeniu pliku bajdak.001: described");
   for (const std::string& e : platform().events) EXPECT_EQ(e.find("TRELOMAT"), std::string::npos);
+}
+
+TEST_F(Driver, ALogThatCannotBeMadeIsReportedWithItsFolderAndWhatToDo) {
+  platform().files["bajdak.001"].directory = true;
+  platform().folder = "C:\\Program Files\\Trelomat";
+  runConversation();
+  EXPECT_EQ(platform().events.back(),
+            "report Dziennik rozmowy miał powstać w folderze C:\\Program Files\\Trelomat. "
+            "Uruchom program w folderze, w którym wolno zapisywać pliki.");
+}
+
+TEST_F(Driver, AFolderNameTooLongForTheReportKeepsItsEnd) {
+  platform().files["bajdak.001"].directory = true;
+  platform().folder = "/" + std::string(300, 'a') + "/ostatni";
+  runConversation();
+  const std::string& report = platform().events.back();
+  EXPECT_NE(report.find("folderze ...aaa"), std::string::npos) << report;
+  EXPECT_NE(report.find("a/ostatni. Uruchom program"), std::string::npos) << report;
+  // 255 Mazovia bytes, four of them Polish letters of two bytes in UTF-8.
+  EXPECT_EQ(report.size(), std::string("report ").size() + 255 + 4);
+}
+
+TEST_F(Driver, TheSystemsTextForTheErrorKeepsItsPolishLetters) {
+  platform().files["bajdak.001"].directory = true;
+  platform().description = "Odmówiono dostępu";
+  runConversation();
+  EXPECT_EQ(platform().events.end()[-2], "report Błąd wejścia/wyjścia nr " +
+                                             std::to_string(EEXIST) +
+                                             " przy tworzeniu pliku bajdak.001: Odmówiono dostępu");
+}
+
+TEST_F(Driver, OtherFailuresSayNothingOfTheFolder) {
+  platform().failures[{fake::Op::ConsoleRead, 1}] = {EIO, 0};
+  runConversation();
+  EXPECT_EQ(platform().events.back().find("report Błąd wejścia/wyjścia nr"), 0u);
 }
 
 struct FailureCase {

@@ -101,6 +101,17 @@ TEST(LineEditing, KeysMoveTheCursorAndDelete) {
   EXPECT_EQ(line.text, std::string("\x86") + "bd!");
 }
 
+TEST(LineEditing, ClearEmptiesTheLineWhereverTheCursorIs) {
+  EditedLine line = typed(U"zażółć");
+  applyKey(line, EditKey::Left);
+  EXPECT_TRUE(applyKey(line, EditKey::Clear));
+  EXPECT_EQ(line.text, "");
+  EXPECT_EQ(line.cursor, 0u);
+  EXPECT_TRUE(applyKey(line, EditKey::Clear)) << "an empty line is no refusal";
+  insertCharacter(line, U'a');
+  EXPECT_EQ(line.text, "a");
+}
+
 TEST(LineEditing, UpAndDownBringBackTheLinesSentAndTheLineBeingTyped) {
   EditedLine line;
   for (const char32_t* sent : {U"pierwszy", U"", U"drugi", U"drugi"}) {

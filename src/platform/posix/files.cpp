@@ -4,10 +4,17 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <memory>
 #include <string>
 
 #include "platform/files.h"
 #include "platform/shared/file_output.h"
+
+// getcwd with no buffer makes one of the size the name needs.
+std::string currentFolder() {
+  const std::unique_ptr<char, decltype(&free)> name(getcwd(nullptr, 0), &free);
+  return name ? std::string(name.get()) : std::string();
+}
 
 bool logNameTaken(std::string_view name) {
   const std::string path(name);

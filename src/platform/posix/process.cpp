@@ -21,3 +21,6 @@ void endBySignal(int signal) {
   raise(signal);
   _exit(128 + signal);  // for a signal whose default is to be ignored
 }
+
+// A terminal's window belongs to the terminal, not to the program.
+void holdOwnWindow() {}

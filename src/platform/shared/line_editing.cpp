@@ -77,6 +77,10 @@ bool applyKey(EditedLine& line, EditKey key) {
       return line.shown > 0 && showEntry(line, line.shown - 1);
     case EditKey::Down:
       return line.shown < line.history.size() && showEntry(line, line.shown + 1);
+    case EditKey::Clear:
+      line.text.clear();
+      line.cursor = 0;
+      return true;
   }
   return false;
 }

@@ -26,7 +26,8 @@ struct EditedLine {
   std::string aside;                 // the new line, while the user looks back
 };
 
-enum class EditKey { Left, Right, Home, End, Backspace, Delete, Up, Down };
+// Clear empties the line, as Esc does in the Windows console's own editor.
+enum class EditKey { Left, Right, Home, End, Backspace, Delete, Up, Down, Clear };
 
 // Empties the line for the next prompt; the history stays.
 void startLine(EditedLine& line);

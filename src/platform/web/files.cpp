@@ -39,6 +39,9 @@ EM_ASYNC_JS(int, storeCreate, (const char* name), {
 EM_ASYNC_JS(int, storeAppend, (int descriptor, const char* bytes, std::size_t size), {
   return await Module.logStore.append(descriptor, HEAPU8.slice(bytes, bytes + size));
 });
+EM_JS(bool, storeCutBack, (int descriptor, double size), {
+  return Module.logStore.cutBack(descriptor, size);
+});
 EM_ASYNC_JS(int, storeClose, (int descriptor), {
   return await Module.logStore.close(descriptor);
 });
@@ -73,6 +76,11 @@ IoResult resultOf(int failure) {
 
 }  // namespace
 
+// The page keeps its logs in the browser's store, in no folder.
+std::string currentFolder() {
+  return {};
+}
+
 bool logNameTaken(std::string_view name) {
   return storeHas(std::string(name).c_str()) != 0;
 }
@@ -97,14 +105,16 @@ IoResult createNew(TextFile& file, std::string_view name) {
 }
 
 // The store takes the whole piece or nothing, and keeps the log up to its
-// last line end until it is closed: there is never a part of a line to cut.
+// last line end until it is closed.
 Written writeSome(TextFile& file, const char* data, std::size_t size) {
   const IoResult r = resultOf(storeAppend(file.descriptor, data, size));
   return {succeeded(r) ? size : 0, r.error};
 }
 
-bool cutBackTo(TextFile&, std::uint64_t) {
-  return true;
+// A piece taken before a refused one may end in part of a line: the store
+// drops it, so that the close cannot keep it.
+bool cutBackTo(TextFile& file, std::uint64_t size) {
+  return storeCutBack(file.descriptor, double(size));
 }
 
 IoResult closeOut(TextFile& file) {

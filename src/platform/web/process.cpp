@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "platform/process.h"
-#include "text/fixed_text.h"
 
 namespace {
 
@@ -11,7 +10,7 @@ namespace {
 // what each means in a browser, in the page's language.
 struct Description {
   int error;
-  Sentence words;
+  std::string_view words;
 };
 constexpr Description kDescriptions[] = {
     {ENOSPC, "pamięć przeglądarki dla tej strony jest pełna"},
@@ -24,7 +23,7 @@ constexpr Description kDescriptions[] = {
 
 std::string_view errorDescription(int error) {
   for (const Description& d : kDescriptions) {
-    if (d.error == error) return d.words.view();
+    if (d.error == error) return d.words;
   }
   return strerror(error);
 }
@@ -34,3 +33,6 @@ std::string_view errorDescription(int error) {
 void endBySignal(int signal) {
   std::_Exit(128 + signal);
 }
+
+// The page stays when its conversation ends.
+void holdOwnWindow() {}

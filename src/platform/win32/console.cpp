@@ -3,8 +3,9 @@
 //
 // A console takes UTF-16 through WriteConsoleW and colours through its own
 // attributes, whose numbers are the program's palette numbers; a pipe or a
-// file gets UTF-8 bytes, as on POSIX, written with WriteFile and so never
-// turned into text-mode line ends. Inside the program text is Mazovia.
+// file gets bytes, written with WriteFile and so never turned into
+// text-mode line ends: UTF-8 as on POSIX, or for a pipe the console's code
+// page (wide_text.h says when). Inside the program text is Mazovia.
 //
 // Windows calls the control handler on a thread of its own. It only leaves
 // the event for the program, whose next console operation reports it, so
@@ -12,6 +13,8 @@
 // modes back, all on the program's own thread.
 #include <windows.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -34,7 +37,18 @@ constexpr DWORD kOrderlyEndMilliseconds = 4000;
 
 HANDLE mainThread = nullptr;
 
-void putColoursBack() {
+// The window shows the program's name, not the path of its file.
+void nameWindow() {
+  wchar_t title[1024];
+  SetLastError(0);
+  const DWORD length = GetConsoleTitleW(title, DWORD(std::size(title)));
+  if (length == 0 && GetLastError() != 0) return;  // no console, no window
+  console.titleAtStart.assign(title, std::min<std::size_t>(length, std::size(title) - 1));
+  console.titleSet = SetConsoleTitleW(L"TRELOMAT") != 0;
+}
+
+void putConsoleBack() {
+  if (console.titleSet) SetConsoleTitleW(console.titleAtStart.c_str());
   if (console.colourSet) SetConsoleTextAttribute(console.screen, console.attributesAtStart);
 }
 
@@ -48,7 +62,7 @@ BOOL WINAPI onControl(DWORD event) {
   // The program ends the process, this thread with it, once it has closed
   // the log. Should it not get there in time, the end comes from here.
   Sleep(kOrderlyEndMilliseconds);
-  putColoursBack();
+  putConsoleBack();
   closeEditor();
   ExitProcess(breakKey ? 255 : DWORD(STATUS_CONTROL_C_EXIT));
 }
@@ -87,6 +101,7 @@ ConsoleKind systemConsoleOpen() {
   console.inputIsConsole = wide_text::isConsole(console.input);
   console.outputIsConsole = wide_text::isConsole(console.output);
   findScreen();
+  nameWindow();
   wakeUp = CreateEventW(nullptr, TRUE, FALSE, nullptr);
   DuplicateHandle(GetCurrentProcess(), GetCurrentThread(), GetCurrentProcess(), &mainThread, 0,
                   FALSE, DUPLICATE_SAME_ACCESS);
@@ -126,9 +141,7 @@ void systemSetColour(std::string&, Colour colour) {
 // A write that nobody takes cannot be left on the way out: the control
 // handler ends the process should it hang.
 OutputWritten systemWriteOut(std::string_view utf8, bool) {
-  const DWORD error = console.outputIsConsole
-                          ? wide_text::writeConsole(console.output, wide_text::fromUtf8(utf8))
-                          : wide_text::writeBytes(console.output, utf8);
+  const DWORD error = wide_text::writeText(console.output, utf8);
   if (pendingSignal.load() != 0) return {utf8.size(), pendingSignalResult()};
   return {utf8.size(), {int(error), 0}};
 }
@@ -138,15 +151,10 @@ LineRead systemReadTyped(ShortString& line, std::string_view) {
 }
 
 void systemReport(std::string_view utf8) {
-  const HANDLE error = wide_text::standardHandle(STD_ERROR_HANDLE);
-  if (wide_text::isConsole(error)) {
-    wide_text::writeConsole(error, wide_text::fromUtf8(utf8));
-  } else {
-    wide_text::writeBytes(error, utf8);
-  }
+  wide_text::writeText(wide_text::standardHandle(STD_ERROR_HANDLE), utf8);
 }
 
 void systemConsoleRestore(std::string&) {
-  putColoursBack();
+  putConsoleBack();
   if (console.inputIsConsole) closeEditor();
 }

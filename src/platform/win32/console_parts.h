@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <atomic>
+#include <string>
 
 #include "platform/console.h"
 #include "platform/io_result.h"
@@ -27,6 +28,9 @@ struct Console {
   HANDLE screen = INVALID_HANDLE_VALUE;
   WORD attributesAtStart = 0;
   bool colourSet = false;
+  // The window's title, TRELOMAT while the program runs.
+  std::wstring titleAtStart;
+  bool titleSet = false;
 };
 
 extern Console console;  // the process has one console

@@ -30,6 +30,14 @@ std::string asAsked(const wchar_t* found) {
 
 }  // namespace
 
+std::string currentFolder() {
+  const DWORD size = GetCurrentDirectoryW(0, nullptr);
+  std::wstring name(size, L'\0');
+  const DWORD length = size == 0 ? 0 : GetCurrentDirectoryW(size, name.data());
+  name.resize(length < size ? length : 0);
+  return wide_text::toUtf8(name);
+}
+
 // The folder's own entry tells, as the listing does: GetFileAttributesW may
 // follow a link to what it leads to, or find nothing behind it.
 bool logNameTaken(std::string_view name) {

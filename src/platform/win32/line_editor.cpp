@@ -1,6 +1,7 @@
 // The line editor at the Windows console, which has none that could hold a
 // line to 126 characters of the code page: key events in, through the
-// line-editing model, and the line drawn again after each batch of keys.
+// line-editing model (key_events.h says what each key does), and the line
+// drawn again after each batch of keys.
 //
 // The line starts where the prompt left the cursor and wraps at the width
 // of the screen buffer; positions on the screen are reckoned from there, as
@@ -13,8 +14,8 @@
 
 #include "platform/shared/line_editing.h"
 #include "platform/win32/console_parts.h"
+#include "platform/win32/key_events.h"
 #include "platform/win32/wide_text.h"
-#include "text/utf8.h"
 
 namespace windows_console {
 namespace {
@@ -26,11 +27,16 @@ struct Editor {
   long anchor = 0;         // the cell where the line's first character goes
   std::string shown;       // the line as the screen shows it
   std::size_t cursor = 0;  // where the screen's cursor is, from the anchor
-  wchar_t highSurrogate = 0;
+  KeyEvents keys;
   std::vector<INPUT_RECORD> typedAhead;  // keys after an Enter, for the next line
 };
 
 Editor editor;
+
+// Events are read this many at a time, and at most kLargestBatch of them
+// make one batch: what a console holds after a paste of a few pages.
+constexpr std::size_t kEventsARead = 256;
+constexpr std::size_t kLargestBatch = 1 << 16;
 
 CONSOLE_SCREEN_BUFFER_INFO screenInfo() {
   CONSOLE_SCREEN_BUFFER_INFO info{};
@@ -86,80 +92,19 @@ DWORD draw() {
   return 0;
 }
 
-bool typeCharacter(wchar_t c) {
-  if (c >= 0xD800 && c <= 0xDBFF) {
-    editor.highSurrogate = c;
-    return true;
-  }
-  char32_t codePoint = c;
-  if (c >= 0xDC00 && c <= 0xDFFF) {
-    if (editor.highSurrogate == 0) return false;
-    codePoint = 0x10000 + ((char32_t(editor.highSurrogate) - 0xD800) << 10) + (c - 0xDC00);
-  }
-  editor.highSurrogate = 0;
-  return insertCharacter(editor.line, codePoint);
-}
-
-struct EditingKey {
-  WORD virtualKey;
-  EditKey key;
-};
-constexpr EditingKey kEditingKeys[] = {
-    {VK_LEFT, EditKey::Left}, {VK_RIGHT, EditKey::Right},    {VK_HOME, EditKey::Home},
-    {VK_END, EditKey::End},   {VK_BACK, EditKey::Backspace}, {VK_DELETE, EditKey::Delete},
-    {VK_UP, EditKey::Up},     {VK_DOWN, EditKey::Down},
-};
-
-enum class KeyOutcome { Done, Refused, Enter };
-
-// Control characters, Ctrl+D and Ctrl+Z (the end-of-file keys) among them,
-// are refused like any character that the code page lacks.
-KeyOutcome pressOnce(const KEY_EVENT_RECORD& k) {
-  if (k.wVirtualKeyCode == VK_RETURN) return KeyOutcome::Enter;
-  for (const EditingKey& e : kEditingKeys) {
-    if (k.wVirtualKeyCode == e.virtualKey) {
-      return applyKey(editor.line, e.key) ? KeyOutcome::Done : KeyOutcome::Refused;
-    }
-  }
-  // Shift, Ctrl, the function keys and the like bring no character.
-  if (k.uChar.UnicodeChar == 0) return KeyOutcome::Done;
-  return typeCharacter(k.uChar.UnicodeChar) ? KeyOutcome::Done : KeyOutcome::Refused;
-}
-
-KeyOutcome press(const KEY_EVENT_RECORD& k, bool& refused) {
-  // A character made on the numeric pad with Alt held comes with the
-  // release of Alt.
-  if (!k.bKeyDown) {
-    if (k.wVirtualKeyCode == VK_MENU && k.uChar.UnicodeChar != 0) {
-      refused |= !typeCharacter(k.uChar.UnicodeChar);
-    }
-    return KeyOutcome::Done;
-  }
-  for (WORD i = 0; i < std::max<WORD>(k.wRepeatCount, 1); ++i) {
-    const KeyOutcome o = pressOnce(k);
-    if (o == KeyOutcome::Enter) return o;
-    refused |= o == KeyOutcome::Refused;
-  }
-  return KeyOutcome::Done;
-}
-
 // Takes the keys of one batch; true when Enter was among them, with the
 // keys after it kept for the next line.
 bool takeKeys(std::vector<INPUT_RECORD>& records, bool& refused) {
-  for (std::size_t i = 0; i < records.size(); ++i) {
-    const INPUT_RECORD& r = records[i];
-    if (r.EventType == WINDOW_BUFFER_SIZE_EVENT) {
-      // The console may have moved the text about: the cursor tells where.
-      const CONSOLE_SCREEN_BUFFER_INFO info = screenInfo();
-      editor.anchor = cellOf(info.dwCursorPosition, info.dwSize.X) - long(editor.cursor);
-    }
-    if (r.EventType != KEY_EVENT) continue;
-    if (press(r.Event.KeyEvent, refused) == KeyOutcome::Enter) {
-      editor.typedAhead.assign(records.begin() + long(i) + 1, records.end());
-      return true;
-    }
+  // The console may have moved the text about: the cursor tells where.
+  if (std::any_of(records.begin(), records.end(),
+                  [](const INPUT_RECORD& r) { return r.EventType == WINDOW_BUFFER_SIZE_EVENT; })) {
+    const CONSOLE_SCREEN_BUFFER_INFO info = screenInfo();
+    editor.anchor = cellOf(info.dwCursorPosition, info.dwSize.X) - long(editor.cursor);
   }
-  return false;
+  const KeysTaken taken = takeKeyEvents(editor.line, editor.keys, records);
+  refused = taken.refused;
+  if (taken.entered) editor.typedAhead.assign(records.begin() + long(taken.used), records.end());
+  return taken.entered;
 }
 
 LineRead nextKeys(std::vector<INPUT_RECORD>& records) {
@@ -169,12 +114,20 @@ LineRead nextKeys(std::vector<INPUT_RECORD>& records) {
     return {LineStatus::Line, {}};
   }
   if (!waitFor(console.input)) return {LineStatus::ReadFailed, pendingSignalResult()};
-  records.resize(256);
-  DWORD got = 0;
-  if (!ReadConsoleInputW(console.input, records.data(), DWORD(records.size()), &got)) {
-    return {LineStatus::ReadFailed, {int(GetLastError()), 0}};
+  // Everything the console holds is one batch, however many reads it
+  // takes: a long paste is then one paste, with one bell.
+  records.clear();
+  DWORD waiting = 1;
+  while (waiting > 0 && records.size() < kLargestBatch) {
+    const std::size_t before = records.size();
+    records.resize(before + kEventsARead);
+    DWORD got = 0;
+    if (!ReadConsoleInputW(console.input, records.data() + before, DWORD(kEventsARead), &got)) {
+      return {LineStatus::ReadFailed, {int(GetLastError()), 0}};
+    }
+    records.resize(before + got);
+    if (!GetNumberOfConsoleInputEvents(console.input, &waiting)) waiting = 0;
   }
-  records.resize(got);
   return {LineStatus::Line, {}};
 }
 
@@ -215,7 +168,7 @@ LineRead readWithEditor(ShortString& line) {
   startLine(editor.line);
   editor.shown.clear();
   editor.cursor = 0;
-  editor.highSurrogate = 0;
+  editor.keys = {};
   const CONSOLE_SCREEN_BUFFER_INFO info = screenInfo();
   editor.anchor = cellOf(info.dwCursorPosition, info.dwSize.X);
   std::vector<INPUT_RECORD> records;

@@ -3,34 +3,33 @@
 #include <string>
 
 #include "platform/process.h"
+#include "platform/win32/wide_text.h"
 
 namespace {
 
-// The program's reports are Mazovia text and its log reader's are UTF-8:
-// ASCII is what both can carry. The English text is asked for first; a
-// system without it gives its own language, and what is not ASCII in it
-// goes.
-std::string asciiOnly(const wchar_t* text) {
-  std::string ascii;
+// Windows' text for an error, in the user's language where Windows has it,
+// on one line and without its full stop, as the POSIX texts read.
+std::string oneLine(const wchar_t* text) {
+  std::wstring line;
   for (; *text != L'\0'; ++text) {
-    if (*text >= L' ' && *text < 127) ascii += char(*text);
-    if (*text == L'\r' || *text == L'\n') ascii += ' ';
+    if (*text == L'\r' || *text == L'\n') {
+      line += L' ';
+    } else if (*text >= L' ' && *text != 0x7F) {
+      line += *text;
+    }
   }
-  // Without the full stop and the line end, as the POSIX texts read.
-  while (!ascii.empty() && (ascii.back() == ' ' || ascii.back() == '.')) ascii.pop_back();
-  return ascii;
+  while (!line.empty() && (line.back() == L' ' || line.back() == L'.')) line.pop_back();
+  return wide_text::toUtf8(line);
 }
 
 std::string describe(DWORD error) {
   constexpr DWORD kFlags =
       FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS | FORMAT_MESSAGE_MAX_WIDTH_MASK;
   wchar_t text[512];
-  for (const DWORD language : {DWORD(MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US)), DWORD{0}}) {
-    if (FormatMessageW(kFlags, nullptr, error, language, text, DWORD(std::size(text)), nullptr) !=
-        0) {
-      std::string ascii = asciiOnly(text);
-      if (!ascii.empty()) return ascii;
-    }
+  // Language 0: the thread's, the user's, the system's, then English.
+  if (FormatMessageW(kFlags, nullptr, error, 0, text, DWORD(std::size(text)), nullptr) != 0) {
+    std::string line = oneLine(text);
+    if (!line.empty()) return line;
   }
   return "Error " + std::to_string(error);
 }

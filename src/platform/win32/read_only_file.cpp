@@ -10,15 +10,17 @@
 
 namespace {
 
-// A console shows UTF-16. A character cut in two between two writes waits
-// for the rest.
+// A console shows UTF-16, and a pipe may take the console's code page: a
+// character cut in two between two writes waits for the rest.
 struct ConsoleStream {
   std::string held;
 };
 
 DWORD writeStream(DWORD which, ConsoleStream& stream, std::string_view bytes) {
   const HANDLE h = wide_text::standardHandle(which);
-  if (!wide_text::isConsole(h)) return wide_text::writeBytes(h, bytes);
+  if (!wide_text::isConsole(h) && wide_text::textCodePage(h) == CP_UTF8) {
+    return wide_text::writeBytes(h, bytes);
+  }
   std::string text = stream.held + std::string(bytes);
   std::size_t whole = text.size();
   // Back to the start of the last character; keep it if its bytes are not all in.
@@ -30,7 +32,7 @@ DWORD writeStream(DWORD which, ConsoleStream& stream, std::string_view bytes) {
     if (whole - (start - 1) < need) whole = start - 1;
   }
   stream.held = text.substr(whole);
-  return wide_text::writeConsole(h, wide_text::fromUtf8(std::string_view(text).substr(0, whole)));
+  return wide_text::writeText(h, std::string_view(text).substr(0, whole));
 }
 
 ConsoleStream output;

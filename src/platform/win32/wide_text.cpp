@@ -22,6 +22,17 @@ DWORD writeAll(std::basic_string_view<Character> text, Write write) {
   return 0;
 }
 
+bool holdsPolishLetters(UINT codePage) {
+  if (codePage == CP_UTF8) return true;
+  static constexpr std::wstring_view kLetters = L"ąćęłńóśźżĄĆĘŁŃÓŚŹŻ";
+  char bytes[4 * kLetters.size()];
+  BOOL usedDefault = FALSE;
+  const int length =
+      WideCharToMultiByte(codePage, WC_NO_BEST_FIT_CHARS, kLetters.data(), int(kLetters.size()),
+                          bytes, int(sizeof bytes), nullptr, &usedDefault);
+  return length > 0 && !usedDefault;
+}
+
 }  // namespace
 
 std::wstring fromUtf8(std::string_view utf8) {
@@ -73,6 +84,32 @@ DWORD writeConsole(HANDLE handle, std::wstring_view text) {
   return writeAll(text, [handle](const wchar_t* data, DWORD size, DWORD* written) {
     return WriteConsoleW(handle, data, size, written, nullptr);
   });
+}
+
+UINT textCodePage(HANDLE handle) {
+  if (GetFileType(handle) != FILE_TYPE_PIPE) return CP_UTF8;
+  // The console's code page is the console's for the whole run.
+  static const UINT console = [] {
+    const UINT codePage = GetConsoleOutputCP();
+    return codePage != 0 && holdsPolishLetters(codePage) ? codePage : UINT(CP_UTF8);
+  }();
+  return console;
+}
+
+DWORD writeText(HANDLE handle, std::string_view utf8) {
+  if (isConsole(handle)) return writeConsole(handle, fromUtf8(utf8));
+  const UINT codePage = textCodePage(handle);
+  if (codePage == CP_UTF8) return writeBytes(handle, utf8);
+  const std::wstring wide = fromUtf8(utf8);
+  if (wide.empty()) return 0;
+  const int size = int(std::min<std::size_t>(wide.size(), INT_MAX));
+  const int length =
+      WideCharToMultiByte(codePage, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
+  std::string bytes(std::size_t(std::max(length, 0)), '\0');
+  if (length > 0) {
+    WideCharToMultiByte(codePage, 0, wide.data(), size, bytes.data(), length, nullptr, nullptr);
+  }
+  return writeBytes(handle, bytes);
 }
 
 }  // namespace wide_text

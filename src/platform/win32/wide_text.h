@@ -43,4 +43,15 @@ bool isConsole(HANDLE handle);
 DWORD writeBytes(HANDLE handle, std::string_view bytes);
 DWORD writeConsole(HANDLE handle, std::wstring_view text);
 
+// The code page of text for a handle that is not a console: for a pipe,
+// the console's output code page when the program has a console and that
+// code page holds the Polish letters (852, 1250, 65001, ...), so that a
+// program that shows what it reads at the console (more, findstr) shows
+// them; otherwise, and for a file, UTF-8.
+UINT textCodePage(HANDLE handle);
+
+// Writes UTF-8 text, whole characters, as the handle takes text: UTF-16 to
+// a console, bytes in textCodePage to anything else.
+DWORD writeText(HANDLE handle, std::string_view utf8);
+
 }  // namespace wide_text

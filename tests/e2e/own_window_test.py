@@ -1,0 +1,107 @@
+"""The programs on a console window of their own, as a double click in
+Explorer starts them: the last words stay until a key. Under wine a program
+started by itself on a pseudo-terminal is alone on its console, as after a
+double click; started through cmd it shares the console with the shell."""
+
+import os
+import subprocess
+import unittest
+
+from harness import (PROGRAM, WINDOWS, ScratchDirTest, Terminal, base_env, command, plain,
+                     shell_command)
+from harness import WINE_TITLE
+
+READER = os.environ.get("TRELOMAT_LOG", "trelomat-log")
+KEY_CLOSES = "Naciśnij dowolny klawisz, aby zamknąć okno."
+ONLY_WINDOWS = "only Windows opens a console window for a program alone"
+
+
+@unittest.skipUnless(WINDOWS, ONLY_WINDOWS)
+class OwnWindow(ScratchDirTest):
+    def held_then_closed(self, t, code):
+        """The window waits for a key after the program's last words; the
+        key closes it with the program's exit code."""
+        t.expect(KEY_CLOSES)
+        self.assertIsNone(t.proc.poll(), "the window waits")
+        t.send("x")
+        self.assertEqual(t.wait_exit(), code)
+        # Wine's console leaves the terminal echoing until a program first
+        # reads keys: a program that has read none may see its key echoed.
+        return plain(t.output).removesuffix("x")
+
+    def test_the_parting_stays_until_a_key(self):
+        t = Terminal(self.dir, base_env(), args=PROGRAM)
+        t.wait_prompt(1)
+        t.send("spadam\r")
+        t.expect(KEY_CLOSES)
+        # The log is closed while the window waits.
+        self.assertEqual(self.log(), b"TY> spadam\r\nJA> Cze\x9e\x8d.\r\n")
+        screen = self.held_then_closed(t, 0)
+        self.assertRegex(screen, r"JA> Cześć\.\n    \S.*\n\n" + KEY_CLOSES + "$")
+
+    def test_all_names_taken_stays_until_a_key(self):
+        for n in range(1, 1000):
+            open(self.path(f"bajdak.{n:03d}"), "w").close()
+        screen = self.held_then_closed(Terminal(self.dir, base_env(), args=PROGRAM), 0)
+        self.assertEqual(screen, "Usuń jakiś plik BZDYK.000 !\n\n" + KEY_CLOSES)
+
+    def test_an_error_report_stays_until_a_key(self):
+        os.mkdir(self.path("bajdak.001"))
+        screen = self.held_then_closed(Terminal(self.dir, base_env(), args=PROGRAM), 80)
+        self.assertIn("nr 80 przy tworzeniu pliku bajdak.001", screen)
+        self.assertIn("Uruchom program w folderze, w którym wolno zapisywać pliki.", screen)
+
+    def test_the_log_reader_dropped_onto_shows_the_logs_until_a_key(self):
+        with open(self.path("bajdak.001"), "wb") as f:
+            f.write(b"TY> \x92za\r\n")
+        args = command(READER, self.path("bajdak.001"))
+        screen = self.held_then_closed(Terminal(self.dir, base_env(), args=args), 0)
+        self.assertEqual(screen, "TY> łza\n\n" + KEY_CLOSES)
+
+    def test_the_log_reader_alone_shows_its_usage_until_a_key(self):
+        screen = self.held_then_closed(Terminal(self.dir, base_env(), args=command(READER)), 2)
+        self.assertTrue(screen.startswith("usage: trelomat-log"), screen)
+
+    def test_with_all_its_output_elsewhere_the_program_ends_at_once(self):
+        """Alone on its console, but nothing of it shown there: a task run
+        with its output in files has no window to keep, nor anyone at it."""
+        t = Terminal(self.dir, base_env(), args=PROGRAM, stdout=subprocess.PIPE,
+                     stderr=subprocess.PIPE)
+        try:
+            seen = b""
+            while b"TY> " not in seen:
+                chunk = os.read(t.proc.stdout.fileno(), 4096)
+                self.assertTrue(chunk, "the output ended before the prompt")
+                seen += chunk
+            t.send("spadam\r")
+            self.assertEqual(t.wait_exit(), 0)
+            self.assertNotIn(KEY_CLOSES.encode(), seen + t.proc.stdout.read() + t.raw)
+        finally:
+            t.proc.stdout.close()
+            t.proc.stderr.close()
+
+    def test_from_a_shell_the_program_ends_at_once(self):
+        for args in (shell_command(), shell_command(READER)):
+            with self.subTest(args[-1]):
+                t = Terminal(self.dir, base_env(), args=args)
+                if args[-1].endswith("trelomat.exe"):
+                    t.wait_prompt(1)
+                    t.send("spadam\r")
+                t.wait_exit()
+                self.assertNotIn(KEY_CLOSES, plain(t.output))
+
+
+@unittest.skipUnless(WINDOWS, ONLY_WINDOWS)
+class WindowTitle(ScratchDirTest):
+    def test_trelomat_while_it_runs_and_the_old_title_after(self):
+        t = Terminal(self.dir, base_env())
+        t.wait_prompt(1)
+        # Wine's console starts without a title, and sets it on the terminal.
+        self.assertEqual(WINE_TITLE.findall(t.raw), [b"TRELOMAT"])
+        t.send("spadam\r")
+        t.wait_exit()
+        self.assertEqual(WINE_TITLE.findall(t.raw), [b"TRELOMAT", b""])
+
+
+if __name__ == "__main__":
+    unittest.main()

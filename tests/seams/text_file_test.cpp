@@ -1,0 +1,141 @@
+// The shared text file over a scripted system: whatever the system's writes
+// take or refuse, the file never ends in part of a line, and every failure
+// reaches the caller, the last flush's at the close.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <string>
+
+#include "platform/files.h"
+#include "platform/shared/file_output.h"
+
+namespace {
+
+// What the scripted system holds and how it behaves.
+struct System {
+  std::string bytes;                     // the file
+  std::size_t room = std::string::npos;  // bytes it takes before it refuses
+  std::size_t largestWrite = std::string::npos;
+  int refusal = ENOSPC;
+  int closeError = 0;
+  int creates = 0;
+  int cuts = 0;
+  bool open = false;
+};
+
+System sys;
+
+}  // namespace
+
+IoResult createNew(TextFile& file, std::string_view) {
+  ++sys.creates;
+  sys.bytes.clear();
+  sys.open = true;
+  file.descriptor = 3;
+  return {};
+}
+
+Written writeSome(TextFile&, const char* data, std::size_t size) {
+  const std::size_t left = sys.room == std::string::npos ? size : sys.room - sys.bytes.size();
+  const std::size_t taken = std::min({size, left, sys.largestWrite});
+  sys.bytes.append(data, taken);
+  if (taken == 0) return {0, sys.refusal};
+  return {taken, 0};
+}
+
+bool cutBackTo(TextFile&, std::uint64_t size) {
+  ++sys.cuts;
+  sys.bytes.resize(std::size_t(size));
+  return true;
+}
+
+IoResult closeOut(TextFile&) {
+  sys.open = false;
+  return {sys.closeError, 0};
+}
+
+namespace {
+
+constexpr std::size_t kLine = 20;
+
+// A 20-byte line, numbered.
+std::string line(int n) {
+  std::string text = "TY> wiersz nr " + std::to_string(100 + n);
+  text.resize(kLine - 2, '.');
+  return text + "\r\n";
+}
+
+class TextFileOverASystem : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    sys = {};
+    ASSERT_TRUE(succeeded(fileCreate(file_, "log")));
+  }
+  // Lines 0 to count - 1, each one written on its own.
+  void writeLines(int count) {
+    for (int i = 0; i < count; ++i) ASSERT_TRUE(succeeded(fileWrite(file_, line(i))));
+  }
+  static std::string lines(int count) {
+    std::string all;
+    for (int i = 0; i < count; ++i) all += line(i);
+    return all;
+  }
+  TextFile file_;
+};
+
+TEST_F(TextFileOverASystem, AWriteRefusedInTheMiddleOfALineIsCutBackToTheLastLineEnd) {
+  sys.room = 5 * kLine + 10;  // inside the sixth line
+  writeLines(10);
+  EXPECT_EQ(fileFlush(file_).error, ENOSPC);
+  EXPECT_EQ(sys.bytes, lines(5));
+}
+
+TEST_F(TextFileOverASystem, AFailedLastFlushIsReportedAtTheClose) {
+  sys.room = 2 * kLine + 3;
+  writeLines(4);
+  EXPECT_EQ(fileClose(file_).error, ENOSPC);
+  EXPECT_EQ(sys.bytes, lines(2));
+  EXPECT_FALSE(sys.open) << "the file is closed all the same";
+}
+
+TEST_F(TextFileOverASystem, AFailedCloseIsReported) {
+  sys.closeError = EIO;
+  writeLines(3);
+  EXPECT_EQ(fileClose(file_).error, EIO);
+  EXPECT_EQ(sys.bytes, lines(3));
+}
+
+TEST_F(TextFileOverASystem, ASystemThatTakesAFewBytesAtATimeGetsThemAll) {
+  sys.largestWrite = 7;
+  writeLines(50);
+  ASSERT_TRUE(succeeded(fileClose(file_)));
+  EXPECT_EQ(sys.bytes, lines(50));
+  EXPECT_EQ(sys.cuts, 0) << "nothing to cut when nothing was refused";
+}
+
+// A write larger than the buffer goes straight to the system, and is cut
+// back the same way.
+TEST_F(TextFileOverASystem, AWriteLargerThanTheBufferIsCutBackToo) {
+  std::string big;
+  for (int i = 0; i < 4000; ++i) big += line(i);
+  ASSERT_GT(big.size(), sizeof file_.buffer);
+  sys.room = 3000 * kLine + 1;
+  EXPECT_EQ(fileWrite(file_, big).error, ENOSPC);
+  EXPECT_EQ(sys.bytes, big.substr(0, 3000 * kLine));
+}
+
+// Each new file is counted from its own start: the cut of the second file
+// goes to its own last line end, not to the first file's.
+TEST_F(TextFileOverASystem, EachNewFileIsCountedFromItsStart) {
+  writeLines(7);
+  ASSERT_TRUE(succeeded(fileClose(file_)));
+  ASSERT_TRUE(succeeded(fileCreate(file_, "second")));
+  sys.room = 1 * kLine + 5;
+  writeLines(3);
+  EXPECT_EQ(fileClose(file_).error, ENOSPC);
+  EXPECT_EQ(sys.creates, 2);
+  EXPECT_EQ(sys.bytes, lines(1));
+}
+
+}  // namespace
