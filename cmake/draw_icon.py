@@ -1,8 +1,11 @@
-"""Draws the programs' icon for Windows: a console window with a
-conversation in it, the prompts in cyan and the replies in the colours of
-the mood. Written as an .ico of PNG images, one for each size Explorer
-asks for, with Python's standard library alone, so the build makes it
-without anything fetched. Usage: draw_icon.py OUTPUT.ico"""
+"""Draws the programs' icon: a console window with a conversation in it,
+the prompts in cyan and the replies in the colours of the mood. For
+Windows, an .ico of PNG images, one for each size Explorer asks for; for
+the web page, the PNG images its manifest names, among them one for
+launchers that cut icons to their own shape (maskable: the window smaller,
+on black to the edges). With Python's standard library alone, so the build
+makes them without anything fetched.
+Usage: draw_icon.py OUTPUT.ico, or draw_icon.py --page FOLDER"""
 
 import struct
 import sys
@@ -10,6 +13,7 @@ import zlib
 
 SIZES = (16, 24, 32, 48, 64, 256)
 SAMPLES = 4  # a pixel's colour is the mean of SAMPLES x SAMPLES points in it
+LARGE = 256  # above this size a pixel is small enough for 2 x 2 points
 
 FRAME = (192, 192, 192)
 SCREEN = (12, 12, 12)
@@ -62,13 +66,21 @@ SHAPES = [
 TITLE_DOTS = [(box(0.72 + i * 0.07, 0.12, 0.76 + i * 0.07, 0.16), GREY) for i in range(3)]
 
 
-def pixel(px, py, size):
+# A maskable icon keeps what matters within the middle 80 % circle.
+MASKABLE_SCALE = 0.62
+
+
+def pixel(px, py, size, maskable=False):
+    samples = SAMPLES if size <= LARGE else 2
     red = green = blue = alpha = 0.0
-    for sy in range(SAMPLES):
-        for sx in range(SAMPLES):
-            x = (px + (sx + 0.5) / SAMPLES) / size
-            y = (py + (sy + 0.5) / SAMPLES) / size
-            colour = None
+    for sy in range(samples):
+        for sx in range(samples):
+            x = (px + (sx + 0.5) / samples) / size
+            y = (py + (sy + 0.5) / samples) / size
+            if maskable:
+                x = (x - 0.5) / MASKABLE_SCALE + 0.5
+                y = (y - 0.5) / MASKABLE_SCALE + 0.5
+            colour = (0, 0, 0) if maskable else None
             for inside, shape_colour in SHAPES + (TITLE_DOTS if size >= 32 else []):
                 if inside(x, y):
                     colour = shape_colour
@@ -81,11 +93,11 @@ def pixel(px, py, size):
         return (0, 0, 0, 0)
     # The colour of what covers the pixel, and how much of it is covered.
     return (round(red / alpha), round(green / alpha), round(blue / alpha),
-            round(255 * alpha / SAMPLES ** 2))
+            round(255 * alpha / samples ** 2))
 
 
-def png(size):
-    rows = b"".join(b"\0" + bytes(c for x in range(size) for c in pixel(x, y, size))
+def png(size, maskable=False):
+    rows = b"".join(b"\0" + bytes(c for x in range(size) for c in pixel(x, y, size, maskable))
                     for y in range(size))
 
     def chunk(kind, data):
@@ -107,7 +119,17 @@ def ico(images):
     return out + b"".join(data for _, data in images)
 
 
+# The web page's icons: file name, size, maskable.
+PAGE_ICONS = (("icon-192.png", 192, False), ("icon-512.png", 512, False),
+              ("icon-maskable-512.png", 512, True))
+
+
 def main():
+    if sys.argv[1:2] == ["--page"]:
+        for name, size, maskable in PAGE_ICONS:
+            with open(f"{sys.argv[2]}/{name}", "wb") as f:
+                f.write(png(size, maskable))
+        return
     with open(sys.argv[1], "wb") as f:
         f.write(ico([(size, png(size)) for size in SIZES]))
 

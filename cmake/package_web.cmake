@@ -34,6 +34,15 @@ if(NOT EXISTS ${fflate_dir}/umd/index.js)
   message(FATAL_ERROR "The page needs fflate from npm: run npm ci in ${PROJECT_SOURCE_DIR}")
 endif()
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
+# The programs' icon, drawn for the page's manifest once, as it changes.
+set(icon_dir ${CMAKE_BINARY_DIR}/page-icons)
+set(page_icons ${icon_dir}/icon-192.png ${icon_dir}/icon-512.png ${icon_dir}/icon-maskable-512.png)
+add_custom_command(OUTPUT ${page_icons}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${icon_dir}
+  COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/draw_icon.py --page ${icon_dir}
+  DEPENDS ${PROJECT_SOURCE_DIR}/cmake/draw_icon.py
+  COMMENT "The page's icons"
+  VERBATIM)
 set(worker_template ${PROJECT_SOURCE_DIR}/web/service_worker.js)
 # The service worker is written last: it names its cache after every other
 # file's content.
@@ -44,11 +53,10 @@ add_custom_target(page ALL
     $<TARGET_FILE:trelomat> $<TARGET_FILE_DIR:trelomat>/trelomat.wasm ${TRELOMAT_PAGE_DIR}
   COMMAND ${CMAKE_COMMAND} -E copy ${fflate_dir}/umd/index.js ${TRELOMAT_PAGE_DIR}/fflate.js
   COMMAND ${CMAKE_COMMAND} -E copy ${fflate_dir}/LICENSE ${TRELOMAT_PAGE_DIR}/fflate-LICENSE.txt
-  COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/page_icons.py ${TRELOMAT_PAGE_DIR}
+  COMMAND ${CMAKE_COMMAND} -E copy ${page_icons} ${TRELOMAT_PAGE_DIR}
   COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/page_worker.py
     ${worker_template} ${TRELOMAT_PAGE_DIR}
-  DEPENDS ${page_files} ${worker_template} ${PROJECT_SOURCE_DIR}/scripts/page_icons.py
-    ${PROJECT_SOURCE_DIR}/scripts/page_worker.py
+  DEPENDS ${page_files} ${page_icons} ${worker_template} ${PROJECT_SOURCE_DIR}/scripts/page_worker.py
   COMMENT "The page in ${TRELOMAT_PAGE_DIR}"
   VERBATIM)
 add_dependencies(page trelomat)

@@ -164,12 +164,16 @@ export class LogList {
       );
       tr.append(name, size, time, actions);
     }
+    // Only what changed is written: a drawing follows every turn of every tab.
     const [, size, time, actions] = tr.children;
-    size.textContent = sizeWords(log.size);
+    const words = sizeWords(log.size);
+    if (size.textContent !== words) size.textContent = words;
     const when = time.firstElementChild;
-    when.textContent = log.time === null ? "" : timeWords(log.time);
-    if (log.time === null) when.removeAttribute("datetime");
-    else when.dateTime = new Date(log.time).toISOString();
+    const stamp = log.time === null ? "" : new Date(log.time).toISOString();
+    if (when.dateTime !== stamp) {
+      when.dateTime = stamp;
+      when.textContent = log.time === null ? "" : timeWords(log.time);
+    }
     const remove = actions.querySelector('[data-action="delete"]');
     remove.disabled = log.writer !== null;
     remove.title = log.writer === null ? "" : WRITERS[log.writer];

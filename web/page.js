@@ -146,9 +146,11 @@ $("to-list").addEventListener("click", (e) => {
 $("sound").addEventListener("change", () => backToConversation());
 
 // A click that is not on a control, and did not choose text to copy, puts
-// the keys in the conversation: the next key counts.
+// the keys in the conversation: the next key counts. A finger's tap does so
+// on the screen only, where it brings up the phone's keyboard.
 document.addEventListener("click", (e) => {
   if (e.target.closest("button, a, input, label, pre, summary") !== null) return;
+  if (e.pointerType === "touch" && e.target.closest(".terminal") === null) return;
   if (String(window.getSelection()) === "") backToConversation();
 });
 
