@@ -120,7 +120,9 @@ screen.onClose = () => {
 };
 
 screen.onReport = () => {
-  failure.textContent = (FAILURES[store.lastFailure] ?? FAILURES[StoreFailure.Failed]) + KEPT;
+  const how = FAILURES[store.lastFailure] === undefined ? StoreFailure.Failed : store.lastFailure;
+  // Cleared storage kept nothing of what was stored before either.
+  failure.textContent = FAILURES[how] + (how === StoreFailure.Cleared ? "" : KEPT);
   failure.hidden = false;
 };
 

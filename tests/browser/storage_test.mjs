@@ -184,7 +184,7 @@ for (const [how, clear] of CLEARINGS) {
         "dane tej strony wyczyszczono, gdy była otwarta",
     );
     assert.match(await wordsOf(page, "#failure"), /Dane tej strony wyczyszczono, gdy rozmowa trwała/);
-    assert.doesNotMatch(await wordsOf(page, "#failure"), /pełna|wyłączone/);
+    assert.doesNotMatch(await wordsOf(page, "#failure"), /pełna|wyłączone|zostały, jak były/);
 
     await page.click("#again-button");
     await waitForPrompt(page);
