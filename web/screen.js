@@ -147,14 +147,18 @@ export class Screen {
     this.scrollToEnd();
   }
 
-  // Once a frame: a turn writes several times.
+  // Once a frame: a turn writes several times. A last line out of view is
+  // brought to the window's foot, whichever side it was on, so that the
+  // lines before it show too (the user may have scrolled down to the list).
   scrollToEnd() {
     if (this.scrollPending) return;
     this.scrollPending = true;
     requestAnimationFrame(() => {
       this.scrollPending = false;
       const last = this.element.lastElementChild;
-      if (last !== null) last.scrollIntoView({ block: "nearest" });
+      if (last === null) return;
+      const { top, bottom } = last.getBoundingClientRect();
+      if (top < 0 || bottom > window.innerHeight) last.scrollIntoView({ block: "end" });
     });
   }
 

@@ -147,10 +147,21 @@ export function watchErrors(page) {
 }
 
 // The screen has scrolled to what the program wrote, which it does at the
-// next frame, so that a click after it lands where it was aimed.
+// next frame, so that a click after it lands where it was aimed. A tab
+// behind another draws no frames (Firefox gives it one every several
+// seconds), so there is nothing to wait for in it.
 function settled(page) {
-  return page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+  return page.evaluate(
+    () =>
+      new Promise((done) => {
+        if (document.visibilityState === "hidden") done();
+        else requestAnimationFrame(() => requestAnimationFrame(done));
+      }),
+  );
 }
+
+// Conditions are polled on a timer, not at each frame, for the same reason.
+const POLLED = { polling: 20 };
 
 // The program waits for a line.
 export async function waitForPrompt(page) {
@@ -159,7 +170,7 @@ export async function waitForPrompt(page) {
 }
 
 export async function waitForEnd(page) {
-  await page.waitForFunction(() => document.body.dataset.state === "ended");
+  await page.waitForFunction(() => document.body.dataset.state === "ended", POLLED);
   await settled(page);
 }
 
@@ -202,7 +213,7 @@ export async function enter(page) {
       const lines = document.querySelectorAll("#screen .line");
       return lines.length >= n + 2 && lines[lines.length - 1].querySelector(".editing") !== null;
     },
-    {},
+    POLLED,
     before,
   );
   await settled(page);
@@ -395,7 +406,7 @@ export function waitForRow(page, name) {
 }
 
 export function waitForNoRow(page, name) {
-  return page.waitForFunction((s) => document.querySelector(s) === null, {}, logRow(name));
+  return page.waitForFunction((s) => document.querySelector(s) === null, POLLED, logRow(name));
 }
 
 // A file the page downloaded into the context's folder, once it is whole.

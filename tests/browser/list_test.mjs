@@ -64,6 +64,11 @@ test("Czytaj shows the text where one is looking, Zamknij closes it, and typing 
   assert.equal(await focused(page), "keys");
   await page.keyboard.type("ala ma kota");
   assert.equal(await typedLine(page), "ala ma kota");
+  // Back at the conversation, with the lines before the typed one in view.
+  await page.waitForFunction(() => {
+    const lines = [...document.querySelectorAll("#screen .line")].slice(-2);
+    return lines.every((l) => l.getBoundingClientRect().top >= 0 && l.getBoundingClientRect().bottom <= innerHeight);
+  });
 
   await page.click('#logs .view button[data-action="close"]');
   assert.equal(await visible(page, "#logs .view"), false);
