@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/console.h"
+#include "win32/key_record.h"
 
 // The tone of a refused key, counted: the program calls Beep through its
 // import table, whose entry the test points at a counter of its own.
@@ -49,28 +50,10 @@ CONSOLE_SCREEN_BUFFER_INFO screenInfo() {
   return info;
 }
 
-INPUT_RECORD key(WORD virtualKey, wchar_t character = 0, bool down = true, WORD repeat = 1,
-                 DWORD modifiers = 0) {
-  INPUT_RECORD r{};
-  r.EventType = KEY_EVENT;
-  r.Event.KeyEvent.bKeyDown = down;
-  r.Event.KeyEvent.wRepeatCount = repeat;
-  r.Event.KeyEvent.wVirtualKeyCode = virtualKey;
-  r.Event.KeyEvent.uChar.UnicodeChar = character;
-  r.Event.KeyEvent.dwControlKeyState = modifiers;
-  return r;
-}
-
 // Events put in with one call come to the editor as one batch.
 void put(const std::vector<INPUT_RECORD>& events) {
   DWORD written = 0;
   WriteConsoleInputW(input(), events.data(), DWORD(events.size()), &written);
-}
-
-// A key pressed and let go, as a keyboard and a paste give it.
-std::vector<INPUT_RECORD> stroke(WORD virtualKey, wchar_t character, DWORD modifiers = 0) {
-  return {key(virtualKey, character, true, 1, modifiers),
-          key(virtualKey, character, false, 1, modifiers)};
 }
 
 std::vector<INPUT_RECORD> strokes(std::wstring_view text) {
@@ -85,7 +68,7 @@ std::vector<INPUT_RECORD> strokes(std::wstring_view text) {
 
 // Keys put in all at once come to the editor in one batch, as a paste does.
 void press(WORD virtualKey, wchar_t character = 0) {
-  const INPUT_RECORD r = key(virtualKey, character);
+  const INPUT_RECORD r = keyRecord(virtualKey, character);
   DWORD written = 0;
   WriteConsoleInputW(input(), &r, 1, &written);
 }
@@ -96,12 +79,12 @@ void type(std::wstring_view text) {
 
 std::vector<INPUT_RECORD> keys(std::wstring_view text) {
   std::vector<INPUT_RECORD> k;
-  for (const wchar_t c : text) k.push_back(key(0, c));
+  for (const wchar_t c : text) k.push_back(keyRecord(0, c));
   return k;
 }
 
 std::vector<INPUT_RECORD> keys(WORD virtualKey, int times) {
-  return std::vector<INPUT_RECORD>(std::size_t(times), key(virtualKey));
+  return std::vector<INPUT_RECORD>(std::size_t(times), keyRecord(virtualKey));
 }
 
 void waitUntilTaken() {
@@ -122,7 +105,7 @@ class Typist {
             WriteConsoleInputW(input(), &r, 1, &written);
             waitUntilTaken();
           }
-          const INPUT_RECORD enter = key(VK_RETURN, L'\r');
+          const INPUT_RECORD enter = keyRecord(VK_RETURN, L'\r');
           DWORD written = 0;
           WriteConsoleInputW(input(), &enter, 1, &written);
         }) {}
@@ -308,9 +291,10 @@ TEST_F(Console, KeysThatBringNoCharacterDoNotRing) {
   const DWORD altGr = LEFT_CTRL_PRESSED | RIGHT_ALT_PRESSED;
   prompt();
   put(stroke(VK_SHIFT, 0, SHIFT_PRESSED) + stroke(VK_CONTROL, 0, LEFT_CTRL_PRESSED) +
-      std::vector<INPUT_RECORD>{key(VK_CONTROL, 0, true, 1, altGr), key(VK_MENU, 0, true, 1, altGr),
-                                key('L', L'ł', true, 1, altGr), key('L', L'ł', false, 1, altGr),
-                                key(VK_MENU, 0, false, 1, altGr), key(VK_CONTROL, 0, false)} +
+      std::vector<INPUT_RECORD>{
+          keyRecord(VK_CONTROL, 0, true, 1, altGr), keyRecord(VK_MENU, 0, true, 1, altGr),
+          keyRecord('L', L'ł', true, 1, altGr), keyRecord('L', L'ł', false, 1, altGr),
+          keyRecord(VK_MENU, 0, false, 1, altGr), keyRecord(VK_CONTROL, 0, false)} +
       stroke(VK_F5, 0) + stroke(VK_CAPITAL, 0, CAPSLOCK_ON) + stroke('D', 0x04, LEFT_CTRL_PRESSED) +
       stroke('Z', 0x1A, LEFT_CTRL_PRESSED));
   EXPECT_EQ(readLine(), "\x92");
@@ -326,12 +310,12 @@ TEST_F(Console, ARefusedKeyRings) {
 
 TEST_F(Console, AHeldKeyAndAltWithTheNumericPad) {
   prompt();
-  std::vector<INPUT_RECORD> events = {key('A', L'a', true, 4)};
-  events.push_back(key(VK_MENU, 0, true, 1, LEFT_ALT_PRESSED));
+  std::vector<INPUT_RECORD> events = {keyRecord('A', L'a', true, 4)};
+  events.push_back(keyRecord(VK_MENU, 0, true, 1, LEFT_ALT_PRESSED));
   for (const int digit : {VK_NUMPAD1, VK_NUMPAD3, VK_NUMPAD6}) {
     for (const INPUT_RECORD& r : stroke(WORD(digit), 0, LEFT_ALT_PRESSED)) events.push_back(r);
   }
-  events.push_back(key(VK_MENU, L'ł', false));
+  events.push_back(keyRecord(VK_MENU, L'ł', false));
   put(events);
   EXPECT_EQ(readLine(), "aaaa\x92");
   EXPECT_EQ(bells, 0);

@@ -5,28 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include "win32/key_record.h"
+
 #include <string>
 #include <vector>
 
 namespace {
-
-INPUT_RECORD event(bool down, WORD virtualKey, wchar_t character, WORD repeat = 1,
-                   DWORD modifiers = 0) {
-  INPUT_RECORD r{};
-  r.EventType = KEY_EVENT;
-  r.Event.KeyEvent.bKeyDown = down;
-  r.Event.KeyEvent.wRepeatCount = repeat;
-  r.Event.KeyEvent.wVirtualKeyCode = virtualKey;
-  r.Event.KeyEvent.uChar.UnicodeChar = character;
-  r.Event.KeyEvent.dwControlKeyState = modifiers;
-  return r;
-}
-
-// A key pressed and let go, as the keyboard gives it.
-std::vector<INPUT_RECORD> stroke(WORD virtualKey, wchar_t character = 0, DWORD modifiers = 0) {
-  return {event(true, virtualKey, character, 1, modifiers),
-          event(false, virtualKey, character, 1, modifiers)};
-}
 
 // Text as the console gives it when it is typed or pasted: a stroke for
 // each character, a line break as Enter.
@@ -70,7 +54,7 @@ TEST(KeyEvents, KeysThatBringNoCharacterAreNeitherTypedNorRefused) {
       {"F12", stroke(VK_F12)},
       {"Caps Lock", stroke(VK_CAPITAL, 0, CAPSLOCK_ON)},
       {"the Windows key", stroke(VK_LWIN)},
-      {"a key let go", {event(false, 'A', L'a')}},
+      {"a key let go", {keyRecord('A', L'a', false)}},
   };
   for (const Case& c : cases) {
     Typing t;
@@ -85,18 +69,18 @@ TEST(KeyEvents, AltGrTypesAPolishLetter) {
   Typing t;
   const DWORD altGr = LEFT_CTRL_PRESSED | RIGHT_ALT_PRESSED;
   const KeysTaken taken =
-      t.take({event(true, VK_CONTROL, 0, 1, altGr), event(true, VK_MENU, 0, 1, altGr),
-              event(true, 'L', L'ł', 1, altGr), event(false, 'L', L'ł', 1, altGr),
-              event(false, VK_MENU, 0, 1, altGr), event(false, VK_CONTROL, 0)});
+      t.take({keyRecord(VK_CONTROL, 0, true, 1, altGr), keyRecord(VK_MENU, 0, true, 1, altGr),
+              keyRecord('L', L'ł', true, 1, altGr), keyRecord('L', L'ł', false, 1, altGr),
+              keyRecord(VK_MENU, 0, false, 1, altGr), keyRecord(VK_CONTROL, 0, false)});
   EXPECT_FALSE(taken.refused);
   EXPECT_EQ(t.line.text, "\x92");
 }
 
 TEST(KeyEvents, AHeldKeyRepeatsAsOftenAsTheConsoleCounts) {
   Typing t;
-  t.take({event(true, 'A', L'a', 5), event(true, 'B', L'b', 1)});
+  t.take({keyRecord('A', L'a', true, 5), keyRecord('B', L'b', true, 1)});
   EXPECT_EQ(t.line.text, "aaaaab");
-  t.take({event(true, VK_LEFT, 0, 2), event(true, VK_BACK, L'\b', 2)});
+  t.take({keyRecord(VK_LEFT, 0, true, 2), keyRecord(VK_BACK, L'\b', true, 2)});
   EXPECT_EQ(t.line.text, "aaab");
   EXPECT_EQ(t.line.cursor, 2u);
 }
@@ -105,11 +89,11 @@ TEST(KeyEvents, ACharacterMadeWithAltAndTheNumericPadComesWithAltLetGo) {
   // Alt+0179 (ł in the ANSI code page of central Europe): the digits bring
   // nothing, the release of Alt brings the letter.
   Typing t;
-  std::vector<INPUT_RECORD> events = {event(true, VK_MENU, 0, 1, LEFT_ALT_PRESSED)};
+  std::vector<INPUT_RECORD> events = {keyRecord(VK_MENU, 0, true, 1, LEFT_ALT_PRESSED)};
   for (const int digit : {VK_NUMPAD0, VK_NUMPAD1, VK_NUMPAD7, VK_NUMPAD9}) {
     events = events + stroke(WORD(digit), 0, LEFT_ALT_PRESSED);
   }
-  events.push_back(event(false, VK_MENU, L'ł'));
+  events.push_back(keyRecord(VK_MENU, L'ł', false));
   const KeysTaken taken = t.take(events);
   EXPECT_FALSE(taken.refused);
   EXPECT_EQ(t.line.text, "\x92");
