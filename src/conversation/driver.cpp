@@ -90,9 +90,7 @@ void reportLogFolder() {
   std::string_view end = where;
   const bool cut = end.size() > ShortString::kCapacity;
   if (cut) end.remove_prefix(end.size() - ShortString::kCapacity);
-  while (!end.empty() && (static_cast<unsigned char>(end.front()) & 0xC0) == 0x80) {
-    end.remove_prefix(1);
-  }
+  while (!end.empty() && utf8::continuesCharacter(end.front())) end.remove_prefix(1);
   ShortString folder;
   utf8::Decoder decoder;
   utf8::appendAsMazovia(folder, decoder, end, ShortString::kCapacity);

@@ -102,7 +102,7 @@ void appendAsUtf8(std::string& out, std::string_view mazovia) {
 
 std::size_t countCharacters(std::string_view text) {
   std::size_t n = 0;
-  for (const char c : text) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  for (const char c : text) n += !continuesCharacter(c);
   return n;
 }
 

@@ -25,12 +25,18 @@ struct Decoder {
   std::uint8_t missing = 0;  // continuation bytes still expected
 };
 
+// A byte that continues a character begun before it, rather than one that
+// starts a character.
+constexpr bool continuesCharacter(char byte) {
+  return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
 // Feeds one byte; returns a complete code point, kNeedMore or kMalformed.
 // After kMalformed the byte that broke the sequence has already been
 // taken up again as the start of a new one when it can start one.
 constexpr int feed(Decoder& d, unsigned char byte) {
   if (d.missing > 0) {
-    if ((byte & 0xC0) == 0x80) {
+    if (continuesCharacter(char(byte))) {
       d.codePoint = (d.codePoint << 6) | (byte & 0x3F);
       if (--d.missing > 0) return kNeedMore;
       const char32_t cp = d.codePoint;

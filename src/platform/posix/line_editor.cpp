@@ -146,8 +146,7 @@ void cutLineToLimit() {
   int characters = 0;
   int end = 0;
   while (end < rl_end) {
-    if ((static_cast<unsigned char>(rl_line_buffer[end]) & 0xC0) != 0x80 &&
-        characters++ == kMaxLineCharacters) {
+    if (!utf8::continuesCharacter(rl_line_buffer[end]) && characters++ == kMaxLineCharacters) {
       break;
     }
     ++end;

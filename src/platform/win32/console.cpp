@@ -71,9 +71,7 @@ void findScreen() {
   if (console.outputIsConsole) {
     console.screen = console.output;
   } else if (console.inputIsConsole) {
-    console.screen =
-        CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                    nullptr, OPEN_EXISTING, 0, nullptr);
+    console.screen = wide_text::openConsole(L"CONOUT$");
   }
   CONSOLE_SCREEN_BUFFER_INFO info{};
   if (console.screen != INVALID_HANDLE_VALUE && GetConsoleScreenBufferInfo(console.screen, &info)) {

@@ -1,7 +1,5 @@
 #include "platform/win32/input_text.h"
 
-#include <climits>
-
 #include "platform/win32/wide_text.h"
 #include "text/utf8.h"
 
@@ -38,16 +36,6 @@ void appendWide(std::string& utf8, std::wstring_view wide) {
   utf8 += wide_text::toUtf8(wide);
 }
 
-void appendFromCodePage(std::string& utf8, UINT codePage, std::string_view bytes) {
-  if (bytes.empty()) return;
-  const int size = int(std::min<std::size_t>(bytes.size(), INT_MAX));
-  const int length = MultiByteToWideChar(codePage, 0, bytes.data(), size, nullptr, 0);
-  if (length <= 0) return;
-  std::wstring wide(std::size_t(length), L'\0');
-  MultiByteToWideChar(codePage, 0, bytes.data(), size, wide.data(), length);
-  appendWide(utf8, wide);
-}
-
 // UTF-16 in either order of its bytes. An odd byte, or the first half of
 // a character beyond the Basic Multilingual Plane, waits for the rest.
 std::string_view takeUtf16(InputText& input, std::string_view bytes, bool ended,
@@ -82,7 +70,7 @@ Utf8Look lookAtUtf8(std::string_view bytes) {
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     const auto byte = static_cast<unsigned char>(bytes[i]);
     // The decoder takes up a byte that breaks a character as a new start.
-    if (d.missing > 0 && (byte & 0xC0) != 0x80) return {false, 0};
+    if (d.missing > 0 && !utf8::continuesCharacter(bytes[i])) return {false, 0};
     const int got = utf8::feed(d, byte);
     if (got == utf8::kMalformed) return {false, 0};
     if (got != utf8::kNeedMore) characterStart = i + 1;
@@ -109,7 +97,7 @@ std::string_view takeLinePart(InputText& input, std::string_view part, bool line
     if (mayContinue && !part.empty() && IsDBCSLeadByteEx(input.codePage, BYTE(part.back()))) {
       held = 1;
     }
-    appendFromCodePage(utf8, input.codePage, part.substr(0, part.size() - held));
+    appendWide(utf8, wide_text::fromCodePage(part.substr(0, part.size() - held), input.codePage));
   }
   if (lineEnds) input.lineNotUtf8 = false;
   return part.substr(part.size() - held);

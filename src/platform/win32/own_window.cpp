@@ -32,11 +32,6 @@ bool windowIsOwn() {
          wide_text::isConsole(wide_text::standardHandle(STD_ERROR_HANDLE));
 }
 
-HANDLE openConsole(const wchar_t* name) {
-  return CreateFileW(name, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                     nullptr, OPEN_EXISTING, 0, nullptr);
-}
-
 // Shift, Ctrl, Alt and the lock keys alone close nothing, nor does a key
 // let go: the key that closes is one pressed after the sentence appeared.
 bool closesWindow(const INPUT_RECORD& r) {
@@ -77,8 +72,8 @@ void waitForKey(HANDLE keys) {
 
 void holdOwnWindow() {
   if (!windowIsOwn()) return;
-  const HANDLE keys = openConsole(L"CONIN$");
-  const HANDLE screen = openConsole(L"CONOUT$");
+  const HANDLE keys = wide_text::openConsole(L"CONIN$");
+  const HANDLE screen = wide_text::openConsole(L"CONOUT$");
   if (keys == INVALID_HANDLE_VALUE || screen == INVALID_HANDLE_VALUE) return;
   stopWaiting = CreateEventW(nullptr, TRUE, FALSE, nullptr);
   SetConsoleCtrlHandler(onControlWhileHeld, TRUE);

@@ -7,6 +7,7 @@
 
 #include "platform/read_only_file.h"
 #include "platform/win32/wide_text.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ DWORD writeStream(DWORD which, ConsoleStream& stream, std::string_view bytes) {
   std::size_t whole = text.size();
   // Back to the start of the last character; keep it if its bytes are not all in.
   std::size_t start = whole;
-  while (start > 0 && (static_cast<unsigned char>(text[start - 1]) & 0xC0) == 0x80) --start;
+  while (start > 0 && utf8::continuesCharacter(text[start - 1])) --start;
   if (start > 0) {
     const auto lead = static_cast<unsigned char>(text[start - 1]);
     const std::size_t need = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;

@@ -35,25 +35,25 @@ bool holdsPolishLetters(UINT codePage) {
 
 }  // namespace
 
-std::wstring fromUtf8(std::string_view utf8) {
-  if (utf8.empty()) return {};
-  const int size = int(std::min<std::size_t>(utf8.size(), INT_MAX));
-  const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0);
+std::wstring fromCodePage(std::string_view bytes, UINT codePage) {
+  if (bytes.empty()) return {};
+  const int size = int(std::min<std::size_t>(bytes.size(), INT_MAX));
+  const int length = MultiByteToWideChar(codePage, 0, bytes.data(), size, nullptr, 0);
   std::wstring wide(std::size_t(std::max(length, 0)), L'\0');
-  if (length > 0) MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, wide.data(), length);
+  if (length > 0) MultiByteToWideChar(codePage, 0, bytes.data(), size, wide.data(), length);
   return wide;
 }
 
-std::string toUtf8(std::wstring_view wide) {
+std::string toCodePage(std::wstring_view wide, UINT codePage) {
   if (wide.empty()) return {};
   const int size = int(std::min<std::size_t>(wide.size(), INT_MAX));
   const int length =
-      WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
-  std::string utf8(std::size_t(std::max(length, 0)), '\0');
+      WideCharToMultiByte(codePage, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
+  std::string bytes(std::size_t(std::max(length, 0)), '\0');
   if (length > 0) {
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, utf8.data(), length, nullptr, nullptr);
+    WideCharToMultiByte(codePage, 0, wide.data(), size, bytes.data(), length, nullptr, nullptr);
   }
-  return utf8;
+  return bytes;
 }
 
 void appendMazovia(std::wstring& out, std::string_view mazovia) {
@@ -72,6 +72,11 @@ HANDLE standardHandle(DWORD which) {
 bool isConsole(HANDLE handle) {
   DWORD mode = 0;
   return handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode) != 0;
+}
+
+HANDLE openConsole(const wchar_t* name) {
+  return CreateFileW(name, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                     nullptr, OPEN_EXISTING, 0, nullptr);
 }
 
 DWORD writeBytes(HANDLE handle, std::string_view bytes) {
@@ -100,16 +105,7 @@ DWORD writeText(HANDLE handle, std::string_view utf8) {
   if (isConsole(handle)) return writeConsole(handle, fromUtf8(utf8));
   const UINT codePage = textCodePage(handle);
   if (codePage == CP_UTF8) return writeBytes(handle, utf8);
-  const std::wstring wide = fromUtf8(utf8);
-  if (wide.empty()) return 0;
-  const int size = int(std::min<std::size_t>(wide.size(), INT_MAX));
-  const int length =
-      WideCharToMultiByte(codePage, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
-  std::string bytes(std::size_t(std::max(length, 0)), '\0');
-  if (length > 0) {
-    WideCharToMultiByte(codePage, 0, wide.data(), size, bytes.data(), length, nullptr, nullptr);
-  }
-  return writeBytes(handle, bytes);
+  return writeBytes(handle, toCodePage(fromUtf8(utf8), codePage));
 }
 
 }  // namespace wide_text

@@ -25,8 +25,17 @@ inline int descriptorOf(HANDLE handle) {
   return HandleToLong(handle);
 }
 
-std::wstring fromUtf8(std::string_view utf8);
-std::string toUtf8(std::wstring_view wide);
+// Text in a code page to and from UTF-16; what the code page cannot hold
+// goes as Windows replaces it.
+std::wstring fromCodePage(std::string_view bytes, UINT codePage);
+std::string toCodePage(std::wstring_view wide, UINT codePage);
+
+inline std::wstring fromUtf8(std::string_view utf8) {
+  return fromCodePage(utf8, CP_UTF8);
+}
+inline std::string toUtf8(std::wstring_view wide) {
+  return toCodePage(wide, CP_UTF8);
+}
 
 // The UTF-16 form of Mazovia text. Control bytes come out as U+FFFD, as in
 // UTF-8, so that text from outside can never steer the console.
@@ -37,6 +46,10 @@ void appendMazovia(std::wstring& out, std::string_view mazovia);
 HANDLE standardHandle(DWORD which);
 
 bool isConsole(HANDLE handle);
+
+// The console itself, "CONIN$" or "CONOUT$", whatever the standard handles
+// are; INVALID_HANDLE_VALUE without a console.
+HANDLE openConsole(const wchar_t* name);
 
 // 0, or the system's error number. A console is written in UTF-16, all else
 // gets the bytes.
