@@ -165,5 +165,6 @@ void systemReport(std::string_view utf8) {
 }
 
 void systemConsoleRestore(std::string& out) {
+  if (terminal.inputIsTerminal) closeEditor(out);
   if (terminal.colour != nullptr) out += kReset;
 }

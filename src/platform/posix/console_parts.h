@@ -5,6 +5,7 @@
 
 #include <signal.h>
 
+#include <string>
 #include <string_view>
 
 #include "platform/console.h"
@@ -40,5 +41,7 @@ bool waitForInput();
 // The line editor, when input is a terminal.
 void openEditor();
 LineRead readWithEditor(ShortString& line, std::string_view prompt);
+// What the editor set in the terminal, put back by codes added to `out`.
+void closeEditor(std::string& out);
 
 }  // namespace posix_console

@@ -238,6 +238,9 @@ void openEditor() {
   handle(SIGTSTP, onSuspend);
 }
 
+// Readline puts the terminal's modes back itself after each line.
+void closeEditor(std::string&) {}
+
 LineRead readWithEditor(ShortString& line, std::string_view prompt) {
   rl_already_prompted = 1;  // the driver has shown it
   editorError = 0;
