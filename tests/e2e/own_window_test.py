@@ -49,7 +49,7 @@ class OwnWindow(ScratchDirTest):
         os.mkdir(self.path("bajdak.001"))
         screen = self.held_then_closed(Terminal(self.dir, base_env(), args=PROGRAM), 80)
         self.assertIn("nr 80 przy tworzeniu pliku bajdak.001", screen)
-        self.assertIn("Uruchom program w folderze, w którym wolno zapisywać pliki.", screen)
+        self.assertIn("Zmień nazwę tego folderu albo uruchom program w innym folderze.", screen)
 
     def test_the_log_reader_dropped_onto_shows_the_logs_until_a_key(self):
         with open(self.path("bajdak.001"), "wb") as f:
