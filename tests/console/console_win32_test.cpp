@@ -4,8 +4,8 @@
 // screen is read back from the console.
 //
 // The program runs on a console of its own, 30 columns wide (see
-// in_console.py), on a blue background, so that whatever the program
-// paints black shows; its report goes to standard error, off the screen.
+// in_console.py), in bright white on a blue background, so that whatever
+// the program paints black, or bright, shows; its report goes to standard error, off the screen.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -244,8 +244,8 @@ class Console : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     GetConsoleMode(input(), &inputModeAtStart);
-    SetConsoleTextAttribute(screen(),
-                            BACKGROUND_BLUE | FOREGROUND_RED | FOREGROUND_GREEN | FOREGROUND_BLUE);
+    SetConsoleTextAttribute(screen(), BACKGROUND_BLUE | FOREGROUND_INTENSITY | FOREGROUND_RED |
+                                          FOREGROUND_GREEN | FOREGROUND_BLUE);
     SetConsoleTitleW(L"Wiersz polecenia");
     attributesAtStart = screenInfo().wAttributes;
     countBells();
@@ -381,6 +381,17 @@ TEST_F(Console, TypedCharactersInThePromptColourOnTheStartBackground) {
   EXPECT_EQ(attributeAt(6, y), WORD(background | 3));
   EXPECT_EQ(attributeAt(20, y), attributesAtStart) << "the screen cleared in the start colours";
   EXPECT_EQ(attributeAt(0, SHORT(y + 5)), attributesAtStart);
+}
+
+// Only the colour of the text is the program's: neither the background
+// nor the brightness of the text the console started with stays in it.
+TEST_F(Console, TheTitleIsGreenOnTheStartBackground) {
+  ASSERT_EQ(attributesAtStart, WORD(0x1F));
+  consoleClear();
+  consoleSetColour(Colour::Green);
+  consoleWriteLine("TRELOMAT (!)");
+  EXPECT_EQ(attributeAt(0, 0), WORD(0x12));
+  EXPECT_EQ(attributeAt(11, 0), WORD(0x12));
 }
 
 TEST_F(Console, TheWindowIsNamedTrelomatWhileTheProgramRuns) {
