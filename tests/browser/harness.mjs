@@ -163,6 +163,25 @@ function settled(page) {
 // Conditions are polled on a timer, not at each frame, for the same reason.
 const POLLED = { polling: 20 };
 
+const WAIT_MS = 120_000;
+
+// The focus has come to rest on the element that `selector` names, where
+// the page's work after a key or a click (which may first wait for the
+// storage) leaves it.
+export function waitForFocus(page, selector) {
+  return page.waitForFunction((s) => document.activeElement?.matches(s) === true, POLLED, selector);
+}
+
+// The element is shown, or with `shown` false is not (or is not there).
+export function waitForVisible(page, selector, shown = true) {
+  return page.waitForFunction(
+    (s, want) => (document.querySelector(s)?.checkVisibility() ?? false) === want,
+    POLLED,
+    selector,
+    shown,
+  );
+}
+
 // The program waits for a line.
 export async function waitForPrompt(page) {
   await page.waitForSelector("#screen .editing");
@@ -181,6 +200,9 @@ const devTools = (page) => page.browser().protocol === "cdp";
 // own scripts, at every load; `viewport` is the window's size.
 export async function load(context, url, { init, viewport } = {}) {
   const page = await context.newPage();
+  // A wait is for a state, however long a busy machine takes to get there;
+  // its time is only how long to wait for one that never comes.
+  page.setDefaultTimeout(WAIT_MS);
   page.errors = watchErrors(page);
   // Every tab keeps its focus, as in windows side by side (Firefox's do).
   if (devTools(page)) await (await page.createCDPSession()).send("Emulation.setFocusEmulationEnabled", { enabled: true });
@@ -359,13 +381,18 @@ export function bells(page) {
   return page.evaluate(() => window.bellsSeen);
 }
 
-// Counts the flashes of the screen, from the page's first moment.
+// Counts the flashes of the screen, from the page's first moment, and keeps
+// the last one, which lasts a moment: `window.lastFlash`, to be looked at
+// whenever the test gets to it.
 function countBells() {
   window.bellsSeen = 0;
   const animate = Element.prototype.animate;
   Element.prototype.animate = function (...args) {
     const animation = animate.apply(this, args);
-    if (this.id === "screen") ++window.bellsSeen;
+    if (this.id === "screen") {
+      ++window.bellsSeen;
+      window.lastFlash = animation;
+    }
     return animation;
   };
 }

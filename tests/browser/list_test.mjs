@@ -25,9 +25,11 @@ import {
   typedLine,
   visible,
   waitForEnd,
+  waitForFocus,
   waitForNoRow,
   waitForPrompt,
   waitForRow,
+  waitForVisible,
 } from "./harness.mjs";
 
 let run;
@@ -35,7 +37,6 @@ before(async () => (run = await setUp()));
 after(() => run.close());
 
 const PHONE = { width: 360, height: 640, isMobile: true, hasTouch: true };
-const focused = (page) => page.evaluate(() => document.activeElement.id || document.activeElement.getAttribute("aria-label"));
 
 // A page beside `count` logs from before, bajdak.002 on: its first
 // conversation left bajdak.001 empty at a reload, the one going on writes
@@ -61,7 +62,7 @@ test("Czytaj shows the text where one is looking, Zamknij closes it, and typing 
   });
   assert.ok(box.top >= 0 && box.top < box.height, `the viewer at ${box.top} of ${box.height}`);
   assert.equal(await textOf(page, "#logs .view pre"), "TY> log 31\nJA> Tak.\n");
-  assert.equal(await focused(page), "keys");
+  await waitForFocus(page, "#keys");
   await page.keyboard.type("ala ma kota");
   assert.equal(await typedLine(page), "ala ma kota");
   // Back at the conversation, with the lines before the typed one in view.
@@ -71,8 +72,8 @@ test("Czytaj shows the text where one is looking, Zamknij closes it, and typing 
   });
 
   await page.click('#logs .view button[data-action="close"]');
-  assert.equal(await visible(page, "#logs .view"), false);
-  assert.equal(await focused(page), "keys");
+  await waitForVisible(page, "#logs .view", false);
+  await waitForFocus(page, "#keys");
   await page.keyboard.type("!");
   assert.equal(await typedLine(page), "ala ma kota!");
   await context.close();
@@ -94,10 +95,11 @@ test("after every button of the list the keys go back to the conversation", asyn
   for (const [i, button] of buttons.entries()) {
     await page.click(button);
     if (button.endsWith('"delete-all"]')) {
-      assert.equal(await focused(page), null, "the question takes the keys: its answer");
+      // The question takes the keys: its answer.
+      await waitForFocus(page, '#logs .question button[data-action="delete-all-no"]');
       continue;
     }
-    await page.waitForFunction(() => document.activeElement.id === "keys");
+    await waitForFocus(page, "#keys");
     await page.keyboard.type(`ala ma kota ${i}`);
     assert.equal(await typedLine(page), `ala ma kota ${i}`, button);
     await enter(page);
@@ -116,7 +118,7 @@ test("a deleted log can be brought back for a while; the keys go to the next log
   const before = await storedLogs(page);
   await page.click(logButton("bajdak.002", "delete"));
   await waitForNoRow(page, "bajdak.002");
-  assert.equal(await focused(page), "Usuń bajdak.003");
+  await waitForFocus(page, `${logButton("bajdak.003", "delete")}[aria-label="Usuń bajdak.003"]`);
   assert.equal(await textOf(page, '#logs tr[data-deleted="bajdak.002"] td'), "usunięty");
   assert.deepEqual(Object.keys(await storedLogs(page)), ["bajdak.001", "bajdak.003", "bajdak.004", "bajdak.005"]);
 
@@ -128,7 +130,7 @@ test("a deleted log can be brought back for a while; the keys go to the next log
   // The last one deleted: nothing after it, the keys go to the conversation.
   await page.click(logButton("bajdak.004", "delete"));
   await waitForNoRow(page, "bajdak.004");
-  assert.equal(await focused(page), "keys");
+  await waitForFocus(page, "#keys");
   await context.close();
 });
 
@@ -161,10 +163,10 @@ test("Usuń wszystkie asks first, then deletes every log but those being written
   const context = await run.newContext();
   const page = await withLogs(context, 4);
   await page.click('#logs button[data-action="delete-all"]');
-  assert.equal(await visible(page, "#logs .question"), true);
+  await waitForVisible(page, "#logs .question");
   assert.match(await textOf(page, "#logs .question .words"), /Usunąć wszystkie zapisane rozmowy \(6\)\?/);
   await page.click('#logs button[data-action="delete-all-no"]');
-  assert.equal(await visible(page, "#logs .question"), false);
+  await waitForVisible(page, "#logs .question", false);
   assert.equal(Object.keys(await storedLogs(page)).length, 6, "nothing deleted");
 
   await page.click('#logs button[data-action="delete-all"]');
@@ -184,7 +186,7 @@ test("with no log stored the list says so", async () => {
   await page.waitForFunction((s) => !document.querySelector(s).disabled, {}, logButton("bajdak.001", "delete"));
   await page.click(logButton("bajdak.001", "delete"));
   await waitForNoRow(page, "bajdak.001");
-  assert.equal(await visible(page, "#logs .empty"), true);
+  await waitForVisible(page, "#logs .empty");
   assert.equal(await textOf(page, "#logs .empty"), "Nie ma jeszcze żadnej.");
   assert.equal(await visible(page, "#logs .tools"), false, "nothing to download or delete");
   await context.close();
@@ -234,7 +236,7 @@ test("with every name taken the page points to the list; a delete offers a conve
   assert.equal(await visible(page, "#again"), false, "no conversation offered that cannot start");
   assert.match(await textOf(page, "#all-taken"), /Wszystkie pliki\s+bajdak\.001 … bajdak\.999 są zajęte/);
   await page.keyboard.press("Enter");
-  assert.equal(await page.evaluate(() => document.activeElement.id), "logs-heading");
+  await waitForFocus(page, "#logs-heading");
 
   await page.click(logButton("bajdak.007", "delete"));
   await page.waitForFunction(() => !document.getElementById("again").hidden);

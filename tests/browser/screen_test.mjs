@@ -62,11 +62,13 @@ test("with reduced motion the cursor is a steady block, and an outline while the
   await context.close();
 });
 
-// The screen as the bell's flash begins.
+// The screen as the bell's last flash begins. The flash is over in a
+// moment, perhaps before the test looks: its clock is stopped and set back
+// to its start, where it shows as it did then, and let run out again.
 function flashStart(page) {
   return page.$eval("#screen", (screen) => {
-    const [flash] = screen.getAnimations();
-    if (flash === undefined) return null;
+    const flash = window.lastFlash;
+    if (flash === undefined || flash.effect.target !== screen) return null;
     flash.pause();
     flash.currentTime = 0;
     const s = getComputedStyle(screen);
