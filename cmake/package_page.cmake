@@ -21,8 +21,8 @@ set(icon_dir ${CMAKE_BINARY_DIR}/page-icons)
 set(page_icons ${icon_dir}/icon-192.png ${icon_dir}/icon-512.png ${icon_dir}/icon-maskable-512.png)
 add_custom_command(OUTPUT ${page_icons}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${icon_dir}
-  COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/draw_icon.py --page ${icon_dir}
-  DEPENDS ${PROJECT_SOURCE_DIR}/cmake/draw_icon.py
+  COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/tools/draw_icon.py --page ${icon_dir}
+  DEPENDS ${PROJECT_SOURCE_DIR}/cmake/tools/draw_icon.py
   COMMENT "The page's icons"
   VERBATIM)
 # What the page's JavaScript, style sheet and text share with the program,
@@ -54,9 +54,9 @@ add_custom_target(page ALL
   COMMAND ${CMAKE_COMMAND} -E copy ${fflate_dir}/LICENSE ${TRELOMAT_PAGE_DIR}/fflate-LICENSE.txt
   COMMAND ${CMAKE_COMMAND} -E copy ${page_icons} ${TRELOMAT_PAGE_DIR}
   COMMAND ${CMAKE_COMMAND} -E copy ${page_facts} ${TRELOMAT_PAGE_DIR}
-  COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/page_worker.py
+  COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/tools/page_worker.py
     ${worker_template} ${TRELOMAT_PAGE_DIR}
-  DEPENDS ${page_files} ${page_icons} ${page_facts} ${worker_template} ${PROJECT_SOURCE_DIR}/scripts/page_worker.py
+  DEPENDS ${page_files} ${page_icons} ${page_facts} ${worker_template} ${PROJECT_SOURCE_DIR}/cmake/tools/page_worker.py
   COMMENT "The page in ${TRELOMAT_PAGE_DIR}"
   VERBATIM)
 add_dependencies(page trelomat)

@@ -1,12 +1,12 @@
-# What Explorer shows of each program: an icon, drawn by cmake/draw_icon.py
+# What Explorer shows of each program: an icon, drawn by cmake/tools/draw_icon.py
 # with nothing but Python, and version information in Polish from the
 # project's version and the copyright notice, whose holder is also the
 # company named.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(icon ${CMAKE_CURRENT_BINARY_DIR}/trelomat.ico)
 add_custom_command(OUTPUT ${icon}
-  COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/cmake/draw_icon.py ${icon}
-  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/cmake/draw_icon.py
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/cmake/tools/draw_icon.py ${icon}
+  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/cmake/tools/draw_icon.py
   VERBATIM)
 file(STRINGS ${CMAKE_CURRENT_SOURCE_DIR}/doc/copyright copyright REGEX "^Copyright: "
   LIMIT_COUNT 1)

@@ -21,7 +21,11 @@ function sizeWords(size) {
 function isLogName(name) {
   const number = name.slice(LogName.base.length);
   return (
-    name.startsWith(LogName.base) && number.length === LogName.digits && /^\d+$/.test(number) && Number(number) > 0 && Number(number) <= LogName.last
+    name.startsWith(LogName.base) &&
+    number.length === LogName.digits &&
+    /^\d+$/.test(number) &&
+    Number(number) > 0 &&
+    Number(number) <= LogName.last
   );
 }
 
@@ -233,7 +237,7 @@ export class LogList {
     const button = e.target.closest("button");
     if (button === null || button.disabled) return;
     const tr = button.closest("tr");
-    const name = tr === null ? null : tr.dataset.name ?? tr.dataset.deleted;
+    const name = tr === null ? null : (tr.dataset.name ?? tr.dataset.deleted);
     const actions = {
       read: () => this.read(name),
       download: () => this.download(name),
@@ -373,7 +377,9 @@ export class LogList {
   async removeAll() {
     this.question.hidden = true;
     const kept = await this.store.removeAll();
-    this.announce(kept === 0 ? "Usunięto wszystkie rozmowy." : `Usunięto wszystkie rozmowy prócz trwających (${kept}).`);
+    this.announce(
+      kept === 0 ? "Usunięto wszystkie rozmowy." : `Usunięto wszystkie rozmowy prócz trwających (${kept}).`,
+    );
     await this.draw();
     return false;
   }

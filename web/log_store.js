@@ -122,9 +122,7 @@ async function heldNames() {
   if (locks === null) return new Set();
   const state = await locks.query();
   return new Set(
-    state.held
-      .filter((l) => l.mode === "exclusive" && l.name.startsWith(LOCK))
-      .map((l) => l.name.slice(LOCK.length)),
+    state.held.filter((l) => l.mode === "exclusive" && l.name.startsWith(LOCK)).map((l) => l.name.slice(LOCK.length)),
   );
 }
 

@@ -22,8 +22,7 @@ const FAILURES = {
   [StoreFailure.Full]:
     "Przeglądarka nie przyjęła zapisu rozmowy: jej pamięć dla tej strony jest pełna. " +
     "Usuń stare rozmowy z listy niżej albo zwolnij miejsce w przeglądarce.",
-  [StoreFailure.Unavailable]:
-    "Przeglądarka nie przyjęła zapisu rozmowy: zapisywanie jest dla tej strony wyłączone.",
+  [StoreFailure.Unavailable]: "Przeglądarka nie przyjęła zapisu rozmowy: zapisywanie jest dla tej strony wyłączone.",
   [StoreFailure.Cleared]:
     "Dane tej strony wyczyszczono, gdy rozmowa trwała, i jej zapis przepadł razem z nimi. " +
     "Nowa rozmowa zapisze się od nowa.",
@@ -91,9 +90,7 @@ function converse(logStore = store) {
     pageScreen: screen,
     logStore,
     instantiateWasm(imports, done) {
-      compiled
-        .then((module) => WebAssembly.instantiate(module, imports))
-        .then((instance) => done(instance));
+      compiled.then((module) => WebAssembly.instantiate(module, imports)).then((instance) => done(instance));
       return {};
     },
   }).then((m) => (program = m));
@@ -187,7 +184,9 @@ if (channel !== null) channel.onmessage = () => logs.refresh();
 
 // The page's files are kept for offline use from the first visit.
 if ("serviceWorker" in navigator) {
-  addEventListener("load", () => navigator.serviceWorker.register("service_worker.js", { updateViaCache: "none" }).catch(() => {}));
+  addEventListener("load", () =>
+    navigator.serviceWorker.register("service_worker.js", { updateViaCache: "none" }).catch(() => {}),
+  );
 }
 
 // The list is drawn once the program has made its log, or has ended.

@@ -12,8 +12,7 @@ import { fileURLToPath } from "node:url";
 import puppeteer from "puppeteer-core";
 
 const HERE = path.dirname(fileURLToPath(import.meta.url));
-export const PAGE_DIR =
-  process.env.TRELOMAT_PAGE ?? path.resolve(HERE, "../../build-web/page");
+export const PAGE_DIR = process.env.TRELOMAT_PAGE ?? path.resolve(HERE, "../../build-web/page");
 const SERVER = path.resolve(HERE, "../../scripts/serve.py");
 
 export const BROWSER = process.env.TRELOMAT_BROWSER === "firefox" ? "firefox" : "chromium";
@@ -205,7 +204,8 @@ export async function load(context, url, { init, viewport } = {}) {
   page.setDefaultTimeout(WAIT_MS);
   page.errors = watchErrors(page);
   // Every tab keeps its focus, as in windows side by side (Firefox's do).
-  if (devTools(page)) await (await page.createCDPSession()).send("Emulation.setFocusEmulationEnabled", { enabled: true });
+  if (devTools(page))
+    await (await page.createCDPSession()).send("Emulation.setFocusEmulationEnabled", { enabled: true });
   await page.evaluateOnNewDocument(countBells);
   if (viewport !== undefined) await page.setViewport(viewport);
   if (init !== undefined) await page.evaluateOnNewDocument(init);
@@ -300,7 +300,9 @@ export const phone = {
           input.dispatchEvent(new CompositionEvent("compositionstart", { data: "" }));
         }
         input.value = input.dataset.composedFrom + t;
-        input.dispatchEvent(new InputEvent("input", { inputType: "insertCompositionText", data: t, isComposing: true }));
+        input.dispatchEvent(
+          new InputEvent("input", { inputType: "insertCompositionText", data: t, isComposing: true }),
+        );
       },
       text,
     );
@@ -318,7 +320,9 @@ export const phone = {
         if (input.dataset.composedFrom !== undefined) {
           input.value = input.dataset.composedFrom + t;
           delete input.dataset.composedFrom;
-          input.dispatchEvent(new InputEvent("input", { inputType: "insertCompositionText", data: t, isComposing: true }));
+          input.dispatchEvent(
+            new InputEvent("input", { inputType: "insertCompositionText", data: t, isComposing: true }),
+          );
           input.dispatchEvent(new CompositionEvent("compositionend", { data: t }));
           return;
         }
@@ -336,7 +340,15 @@ export const phone = {
     }
     await page.$eval(
       "#keys",
-      (input, t) => input.dispatchEvent(new KeyboardEvent(t === "keyDown" ? "keydown" : "keyup", { key: "Unidentified", keyCode: 229, bubbles: true, cancelable: true })),
+      (input, t) =>
+        input.dispatchEvent(
+          new KeyboardEvent(t === "keyDown" ? "keydown" : "keyup", {
+            key: "Unidentified",
+            keyCode: 229,
+            bubbles: true,
+            cancelable: true,
+          }),
+        ),
       type,
     );
   },
@@ -345,7 +357,11 @@ export const phone = {
   async backspace(page) {
     await phone.unidentifiedKey(page, "keyDown");
     await page.$eval("#keys", (input) => {
-      const key = new InputEvent("beforeinput", { inputType: "deleteContentBackward", cancelable: true, bubbles: true });
+      const key = new InputEvent("beforeinput", {
+        inputType: "deleteContentBackward",
+        cancelable: true,
+        bubbles: true,
+      });
       if (input.dispatchEvent(key)) document.execCommand("delete", false);
     });
     await phone.unidentifiedKey(page, "keyUp");

@@ -13,7 +13,6 @@ import {
   logBytes,
   logButton,
   logName,
-  logRow,
   open,
   reload,
   say,
@@ -107,7 +106,11 @@ test("after every button of the list the keys go back to the conversation", asyn
   const lines = await screenLines(page);
   assert.equal(lines.filter((l) => /^TY> ala ma kota \d$/.test(l)).length, buttons.length - 1);
   await downloaded(context, "bajdak.zip");
-  assert.deepEqual(fs.readdirSync(context.downloads).sort(), ["bajdak.002", "bajdak.002.txt", "bajdak.zip"], "each download once");
+  assert.deepEqual(
+    fs.readdirSync(context.downloads).sort(),
+    ["bajdak.002", "bajdak.002.txt", "bajdak.zip"],
+    "each download once",
+  );
   assert.deepEqual(Object.keys(await storedLogs(page)), ["bajdak.001", "bajdak.002", "bajdak.003", "bajdak.004"]);
   await context.close();
 });
@@ -197,14 +200,24 @@ test("on a phone the list's buttons are at least 24 px high and apart, and sizes
   const page = await withLogs(context, 3, { viewport: PHONE });
   await storeLogs(page, { "bajdak.002": logBytes(Array(20).fill("TY> Jak się masz?")) });
   await reload(page);
-  await page.waitForFunction(() => document.querySelector('#logs tr[data-name="bajdak.002"] .size').textContent === "380 B");
+  await page.waitForFunction(
+    () => document.querySelector('#logs tr[data-name="bajdak.002"] .size').textContent === "380 B",
+  );
   const layout = await page.$$eval("#logs button, #again button, #logs .size, #logs .time", (elements) =>
     elements
       .filter((e) => e.checkVisibility())
       .map((e) => {
         const r = e.getBoundingClientRect();
         const lineHeight = parseFloat(getComputedStyle(e).lineHeight);
-        return { button: e.tagName === "BUTTON", text: e.textContent, x: r.x, y: r.y, w: r.width, h: r.height, lineHeight };
+        return {
+          button: e.tagName === "BUTTON",
+          text: e.textContent,
+          x: r.x,
+          y: r.y,
+          w: r.width,
+          h: r.height,
+          lineHeight,
+        };
       }),
   );
   const buttons = layout.filter((e) => e.button);

@@ -6,8 +6,6 @@ import fs from "node:fs";
 import { after, before, test } from "node:test";
 import {
   downloaded,
-  enter,
-  load,
   logBytes,
   logButton,
   logName,
@@ -67,9 +65,10 @@ test("a downloaded log is the program's bytes: Mazovia, CR LF, the lines as show
   const file = await downloaded(context, "bajdak.001");
   const bytes = [...fs.readFileSync(file)];
   assert.deepEqual(bytes, logBytes(shown));
-  assert.deepEqual(bytes.slice(0, 21), [
-    84, 89, 62, 32, 90, 97, 167, 162, 146, 141, 32, 103, 145, 158, 108, 134, 32, 106, 97, 166, 164,
-  ]);
+  assert.deepEqual(
+    bytes.slice(0, 21),
+    [84, 89, 62, 32, 90, 97, 167, 162, 146, 141, 32, 103, 145, 158, 108, 134, 32, 106, 97, 166, 164],
+  );
   // The console build's log reader shows it as the page did.
   if (process.env.TRELOMAT_LOG) {
     const text = execFileSync(process.env.TRELOMAT_LOG, [file], { encoding: "utf8" });

@@ -20,7 +20,6 @@ import {
   say,
   startServer,
   storedLogs,
-  waitForPrompt,
 } from "./harness.mjs";
 
 const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
@@ -53,14 +52,24 @@ async function servedCopy() {
 test("offline, a reload opens the page from what its first visit kept; it talks, stores and zips", async () => {
   const site = await servedCopy();
   const downloads = fs.mkdtempSync(path.join(os.tmpdir(), "trelomat-downloads-"));
-  const context = await browser.createBrowserContext({ downloadBehavior: { policy: "allow", downloadPath: downloads } });
+  const context = await browser.createBrowserContext({
+    downloadBehavior: { policy: "allow", downloadPath: downloads },
+  });
   context.downloads = downloads;
   try {
     const page = await open(context, site.url);
     await kept(page);
     await site.stop();
-    assert.equal(await page.evaluate(() => fetch("trelomat.wasm", { cache: "no-store" }).then(() => "served", () => "no server")),
-      "served", "by the worker alone");
+    assert.equal(
+      await page.evaluate(() =>
+        fetch("trelomat.wasm", { cache: "no-store" }).then(
+          () => "served",
+          () => "no server",
+        ),
+      ),
+      "served",
+      "by the worker alone",
+    );
     await reload(page);
     await say(page, "Cześć");
     await say(page, "Do widzenia");
@@ -90,9 +99,17 @@ test("a new build's files take the place of those kept, named by their content",
 
     // A build that changes one file, and the worker written again for it.
     fs.appendFileSync(path.join(site.dir, "page.css"), "\n/* the next build */\n");
-    execFileSync("python3", [path.join(ROOT, "scripts/page_worker.py"), path.join(ROOT, "web/service_worker.js"), site.dir]);
+    execFileSync("python3", [
+      path.join(ROOT, "cmake/tools/page_worker.py"),
+      path.join(ROOT, "web/service_worker.js"),
+      site.dir,
+    ]);
     await reload(page); // the browser finds the new worker
-    await page.waitForFunction((old) => caches.keys().then((names) => names.length === 1 && names[0] !== old), {}, first);
+    await page.waitForFunction(
+      (old) => caches.keys().then((names) => names.length === 1 && names[0] !== old),
+      {},
+      first,
+    );
     await reload(page);
     const css = await page.evaluate(() => fetch("page.css").then((r) => r.text()));
     assert.match(css, /the next build/);
@@ -128,7 +145,10 @@ test("the page is installable: a manifest with its name, icons, black theme, sta
     assert.equal(manifest.theme_color, "#000000");
     assert.equal(manifest.background_color, "#000000");
     assert.equal(manifest.themeInPage, "#000000");
-    assert.deepEqual(manifest.iconSizes, manifest.icons.map((icon) => icon.sizes));
+    assert.deepEqual(
+      manifest.iconSizes,
+      manifest.icons.map((icon) => icon.sizes),
+    );
     assert.ok(manifest.icons.some((icon) => icon.sizes === "512x512" && icon.purpose === "maskable"));
     if (!FIREFOX) {
       // Chromium says itself what would keep it from installing the page.
@@ -146,7 +166,9 @@ test("the page is installable: a manifest with its name, icons, black theme, sta
 // Every refusal of the page's policy, from the page's first moment.
 function recordRefusals() {
   window.refusals = [];
-  document.addEventListener("securitypolicyviolation", (e) => window.refusals.push(`${e.violatedDirective} ${e.blockedURI}`));
+  document.addEventListener("securitypolicyviolation", (e) =>
+    window.refusals.push(`${e.violatedDirective} ${e.blockedURI}`),
+  );
 }
 
 test("the page's policy lets it run its own files and its WebAssembly, and nothing else", async () => {
@@ -177,7 +199,10 @@ test("the page's policy lets it run its own files and its WebAssembly, and nothi
       } catch {
         evaluated = "refused";
       }
-      const fetched = await fetch(`${elsewhere}index.html`).then(() => "fetched", () => "refused");
+      const fetched = await fetch(`${elsewhere}index.html`).then(
+        () => "fetched",
+        () => "refused",
+      );
       return { inline: window.inlineRan === true ? "ran" : "refused", foreign, evaluated, fetched };
     }, other);
     assert.deepEqual(outcome, { inline: "refused", foreign: "refused", evaluated: "refused", fetched: "refused" });

@@ -165,7 +165,8 @@ test("a refused key is said to a screen reader", async () => {
   await page.waitForFunction(() => document.querySelector("#announce").textContent.includes("Odrzucony klawisz"));
   await press(page, "Control+D");
   await page.waitForFunction(
-    () => [...document.querySelectorAll("#announce p")].filter((p) => p.textContent === "Odrzucony klawisz").length === 2,
+    () =>
+      [...document.querySelectorAll("#announce p")].filter((p) => p.textContent === "Odrzucony klawisz").length === 2,
   );
   await context.close();
 });

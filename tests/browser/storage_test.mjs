@@ -112,8 +112,11 @@ test("a full storage ends the conversation with the report; what was stored stay
       "pamięć przeglądarki dla tej strony jest pełna",
   ]);
   assert.match(lines[6], /^JA> ./);
-  assert.equal(await page.$eval("#screen .report span", (e) => getComputedStyle(e).color), PALETTE[7],
-    "the report in the console's own grey");
+  assert.equal(
+    await page.$eval("#screen .report span", (e) => getComputedStyle(e).color),
+    PALETTE[7],
+    "the report in the console's own grey",
+  );
   assert.equal(await visible(page, "#failure"), true);
   assert.match(await wordsOf(page, "#failure"), /pamięć dla tej strony jest pełna\. Usuń stare rozmowy/);
   assert.equal(await visible(page, "#again"), true);
@@ -139,7 +142,7 @@ test("a full storage ends the conversation with the report; what was stored stay
 const CLEARINGS = [
   [
     "another tab deletes the database",
-    async (context, page) => {
+    async (context, _page) => {
       const other = await load(context, `${run.url}fflate-LICENSE.txt`);
       const outcome = await other.evaluate(
         () =>

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the page's service worker into FOLDER, from the one in web/.
 
-    scripts/page_worker.py TEMPLATE FOLDER
+    page_worker.py TEMPLATE FOLDER
 
 The worker keeps every other file of the folder, and its cache is named
 after their names and content: a build that changes any file gives a new
@@ -26,7 +26,7 @@ def main(template, folder):
     with open(template, encoding="utf-8") as f:
         worker = f.read()
     worker = (worker.replace("@VERSION@", digest.hexdigest()[:16])
-              .replace("@FILES@", json.dumps(["./"] + files)))
+              .replace('["@FILES@"]', json.dumps(["./"] + files)))
     with open(os.path.join(folder, WORKER), "w", encoding="utf-8") as f:
         f.write(worker)
 
