@@ -172,7 +172,7 @@ class OnAPolishWindows(ScratchDirTest):
         self.assertEqual(r.returncode, 5, r.stderr)
         self.assertEqual(r.stderr.decode().split("\n")[:2], [
             "Błąd wejścia/wyjścia nr 5 przy tworzeniu pliku bajdak.001: Odmówiono dostępu",
-            f"Dziennik rozmowy miał powstać w folderze {windows_path(self.dir)}. "
+            f"Zapis rozmowy miał powstać w folderze {windows_path(self.dir)}. "
             "Uruchom program w folderze, w którym wolno zapisywać pliki."])
 
 
