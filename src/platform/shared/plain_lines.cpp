@@ -4,12 +4,23 @@
 
 #include "text/utf8.h"
 
+namespace {
+
+const char* nextLineEnd(const PlainLines& input) {
+  if (input.lineEndFound) return input.lineEnd;
+  const char* start = input.bytes + input.start;
+  return static_cast<const char*>(std::memchr(start, '\n', input.end - input.start));
+}
+
+}  // namespace
+
 LineRead takePlainLine(PlainLines& input, ShortString& line, ReadMore readMore) {
   utf8::Decoder d;
   bool sawBytes = false;
   for (;;) {
     if (input.start == input.end) {
       LineRead failure{LineStatus::EndOfInput, {}};
+      input.lineEndFound = false;  // the piece read next has ends of its own
       if (input.ended || !readMore(input, failure)) {
         if (failure.status != LineStatus::EndOfInput || !sawBytes) return failure;
         break;
@@ -17,7 +28,8 @@ LineRead takePlainLine(PlainLines& input, ShortString& line, ReadMore readMore) 
     }
     const char* start = input.bytes + input.start;
     const std::size_t available = input.end - input.start;
-    const char* newline = static_cast<const char*>(std::memchr(start, '\n', available));
+    const char* newline = nextLineEnd(input);
+    input.lineEndFound = false;
     const std::size_t taken = newline ? std::size_t(newline - start) : available;
     utf8::appendAsMazovia(line, d, {start, taken}, kMaxLineCharacters);
     sawBytes = true;
@@ -27,7 +39,9 @@ LineRead takePlainLine(PlainLines& input, ShortString& line, ReadMore readMore) 
   return {LineStatus::Line, {}};
 }
 
-bool plainLinePending(const PlainLines& input) {
+bool plainLinePending(PlainLines& input) {
   if (input.ended) return true;
-  return std::memchr(input.bytes + input.start, '\n', input.end - input.start) != nullptr;
+  input.lineEnd = nextLineEnd(input);
+  input.lineEndFound = true;
+  return input.lineEnd != nullptr;
 }
