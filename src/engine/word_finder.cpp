@@ -4,6 +4,11 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace automaton_errors {
+// Not constexpr: calling it while compiling is the error message.
+void tooManyWordsForSixteenBitSteps();
+}  // namespace automaton_errors
+
 namespace {
 
 constexpr std::size_t countStates() {
@@ -40,7 +45,6 @@ constexpr std::uint16_t kNone = 0xFFFF;
 // Set in a step whose state ends some word, so that the pass looks up the
 // words only there.
 constexpr std::uint16_t kEndsWords = 0x8000;
-static_assert(kMaxStates < kEndsWords);
 
 struct Automaton {
   std::array<std::uint16_t, kMaxStates * kClasses> next{};  // state * kClasses + class
@@ -103,19 +107,24 @@ constexpr bool endsWords(const FoundWords& words) {
   return false;
 }
 
+// Each step is written as where its state's row starts, which saves the
+// pass a multiplication a byte.
 constexpr Automaton build() {
   Automaton a;
   for (std::uint16_t& step : a.next) step = kNone;
   std::size_t states = 1;
   addWords(a, states);
+  if (states * kClasses >= kEndsWords) automaton_errors::tooManyWordsForSixteenBitSteps();
   completeSteps(a);
   // Prefixes the words share leave rows unused at the end.
   for (std::size_t i = 0; i < a.next.size(); ++i) {
     std::uint16_t& step = a.next[i];
     if (i >= states * kClasses) {
       step = 0;
-    } else if (endsWords(a.words[step])) {
-      step |= kEndsWords;
+    } else {
+      const bool ends = endsWords(a.words[step]);
+      step = std::uint16_t(step * kClasses);
+      if (ends) step |= kEndsWords;
     }
   }
   return a;
@@ -126,12 +135,12 @@ constexpr Automaton kAutomaton = build();
 }  // namespace
 
 void findTriggerWords(std::string_view line, FoundWords& found) {
-  found = {};
-  std::size_t s = 0;
+  FoundWords words;  // kept where `found` cannot alias the tables
+  std::size_t row = 0;
   for (const char byte : line) {
-    const std::uint16_t step =
-        kAutomaton.next[s * kClasses + kClassOf[static_cast<unsigned char>(byte)]];
-    s = step & ~kEndsWords;
-    if (step & kEndsWords) addWordsOf(found, kAutomaton.words[s]);
+    const std::uint16_t step = kAutomaton.next[row + kClassOf[static_cast<unsigned char>(byte)]];
+    row = step & ~kEndsWords;
+    if (step & kEndsWords) addWordsOf(words, kAutomaton.words[row / kClasses]);
   }
+  found = words;
 }
