@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 
 namespace automaton_errors {
 // Not constexpr: calling it while compiling is the error message.
@@ -46,9 +47,12 @@ constexpr std::uint16_t kNone = 0xFFFF;
 // words only there.
 constexpr std::uint16_t kEndsWords = 0x8000;
 
+// Plain arrays, which cost the compiler fewer steps to build than
+// std::array's calls do: clang stops a constant evaluation at a million
+// steps, and the list takes about half of them.
 struct Automaton {
-  std::array<std::uint16_t, kMaxStates * kClasses> next{};  // state * kClasses + class
-  std::array<FoundWords, kMaxStates> words{};               // the words that end at each state
+  std::uint16_t next[kMaxStates * kClasses] = {};  // state * kClasses + class
+  FoundWords words[kMaxStates] = {};               // the words that end at each state
 };
 
 constexpr void addWords(Automaton& a, std::size_t& states) {
@@ -72,8 +76,8 @@ constexpr void addWordsOf(FoundWords& to, const FoundWords& from) {
 // of its text that is the start of some word, ends the words that end
 // there too, and every missing step is the step of its fallback.
 constexpr void completeSteps(Automaton& a) {
-  std::array<std::uint16_t, kMaxStates> fallback{};
-  std::array<std::uint16_t, kMaxStates> queue{};
+  std::uint16_t fallback[kMaxStates] = {};
+  std::uint16_t queue[kMaxStates] = {};
   std::size_t head = 0;
   std::size_t tail = 0;
   for (std::size_t c = 0; c < kClasses; ++c) {
@@ -108,7 +112,18 @@ constexpr bool endsWords(const FoundWords& words) {
 }
 
 // Each step is written as where its state's row starts, which saves the
-// pass a multiplication a byte.
+// pass a multiplication a byte, and marked when its state ends words.
+constexpr void writeRows(Automaton& a, std::size_t states) {
+  bool ends[kMaxStates] = {};
+  for (std::size_t s = 0; s < states; ++s) ends[s] = endsWords(a.words[s]);
+  for (std::size_t i = 0; i < states * kClasses; ++i) {
+    const std::uint16_t s = a.next[i];
+    a.next[i] = std::uint16_t(s * kClasses | (ends[s] ? kEndsWords : 0));
+  }
+  // Prefixes the words share leave rows unused at the end.
+  for (std::size_t i = states * kClasses; i < std::size(a.next); ++i) a.next[i] = 0;
+}
+
 constexpr Automaton build() {
   Automaton a;
   for (std::uint16_t& step : a.next) step = kNone;
@@ -116,17 +131,7 @@ constexpr Automaton build() {
   addWords(a, states);
   if (states * kClasses >= kEndsWords) automaton_errors::tooManyWordsForSixteenBitSteps();
   completeSteps(a);
-  // Prefixes the words share leave rows unused at the end.
-  for (std::size_t i = 0; i < a.next.size(); ++i) {
-    std::uint16_t& step = a.next[i];
-    if (i >= states * kClasses) {
-      step = 0;
-    } else {
-      const bool ends = endsWords(a.words[step]);
-      step = std::uint16_t(step * kClasses);
-      if (ends) step |= kEndsWords;
-    }
-  }
+  writeRows(a, states);
   return a;
 }
 
