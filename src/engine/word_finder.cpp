@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <iterator>
 
+#include "text/case_fold.h"
+
 namespace automaton_errors {
 // Not constexpr: calling it while compiling is the error message.
 void tooManyWordsForSixteenBitSteps();
@@ -18,8 +20,9 @@ constexpr std::size_t countStates() {
   return states;
 }
 
-// The bytes that occur in some word each have a class of their own; every
-// other byte is class 0 and leads back to the start.
+// The bytes that occur in some word each have a class of their own, and a
+// capital letter the class of its small one; every other byte is class 0
+// and leads back to the start.
 constexpr std::array<std::uint8_t, 256> buildClasses() {
   std::array<std::uint8_t, 256> classOf{};
   int classes = 1;
@@ -29,6 +32,7 @@ constexpr std::array<std::uint8_t, 256> buildClasses() {
       if (c == 0) c = std::uint8_t(classes++);
     }
   }
+  for (int b = 0; b < 256; ++b) classOf[b] = classOf[foldToLower(static_cast<unsigned char>(b))];
   return classOf;
 }
 
@@ -139,11 +143,13 @@ constexpr Automaton kAutomaton = build();
 
 }  // namespace
 
-void findTriggerWords(std::string_view line, FoundWords& found) {
+void foldFindingWords(ShortString& line, FoundWords& found) {
   FoundWords words;  // kept where `found` cannot alias the tables
   std::size_t row = 0;
-  for (const char byte : line) {
-    const std::uint16_t step = kAutomaton.next[row + kClassOf[static_cast<unsigned char>(byte)]];
+  for (int i = 0; i < line.length; ++i) {
+    const auto byte = static_cast<unsigned char>(line.bytes[i]);
+    line.bytes[i] = static_cast<char>(foldToLower(byte));
+    const std::uint16_t step = kAutomaton.next[row + kClassOf[byte]];
     row = step & ~kEndsWords;
     if (step & kEndsWords) addWordsOf(words, kAutomaton.words[row / kClasses]);
   }

@@ -3,9 +3,9 @@
 // an automaton of the whole list, built while compiling.
 #pragma once
 
-#include <string_view>
-
 #include "engine/trigger_words.h"
+#include "text/short_string.h"
 
-// Sets the bit of every listed word that `line` holds; clears the others.
-void findTriggerWords(std::string_view line, FoundWords& found);
+// Folds `line` to lower case, and sets the bit of every listed word that the
+// folded line holds and clears the others, in the same pass.
+void foldFindingWords(ShortString& line, FoundWords& found);

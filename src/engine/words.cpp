@@ -12,8 +12,7 @@ void prepareInputLine(ConversationState& state, std::string_view typed) {
   line.bytes[0] = ' ';
   std::memcpy(line.bytes + 1, typed.data(), length);
   line.length = static_cast<std::uint8_t>(length + 1);
-  foldLineToLower(line);
-  findTriggerWords(view(line), state.Found);
+  foldFindingWords(line, state.Found);
 }
 
 bool lineHolds(const ConversationState& state, std::string_view keyword) {

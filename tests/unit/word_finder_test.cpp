@@ -11,6 +11,7 @@
 #include "engine/words.h"
 #include "fakes/corpus.h"
 #include "fakes/turn.h"
+#include "text/case_fold.h"
 
 namespace {
 
@@ -50,12 +51,24 @@ std::string randomLine(std::mt19937& random) {
   return line;
 }
 
+// The line the words are found in is folded in the same pass, byte for
+// byte as the fold of every byte on its own.
+std::string plainlyPrepared(std::string_view typed) {
+  std::string line = " ";
+  for (const char c : typed.substr(0, ShortString::kCapacity - 1)) {
+    line += static_cast<char>(foldToLower(static_cast<unsigned char>(c)));
+  }
+  return line;
+}
+
 TEST(WordFinder, FindsEveryWordAsTheSearchDoesOverRandomLines) {
   std::mt19937 random(1321);
   for (int i = 0; i < 20000; ++i) {
     SCOPED_TRACE(i);
+    const std::string typed = randomLine(random);
     ConversationState s;
-    prepareInputLine(s, randomLine(random));
+    prepareInputLine(s, typed);
+    ASSERT_EQ(std::string(view(s.InputLine)), plainlyPrepared(typed));
     expectFoundAsSearched(s);
   }
 }
