@@ -409,6 +409,15 @@ export function waitForNoRow(page, name) {
   return page.waitForFunction((s) => document.querySelector(s) === null, POLLED, logRow(name));
 }
 
+// A deleted log's row, and its Cofnij.
+export const deletedRow = (name) => `#logs tr[data-deleted="${name}"]`;
+export const undoButton = (name) => `${deletedRow(name)} button[data-action="undo"]`;
+
+// The time to bring a deleted log back is over: its row has gone.
+export function waitForUndoOver(page, name) {
+  return page.waitForFunction((s) => document.querySelector(s) === null, { ...POLLED, timeout: 60_000 }, deletedRow(name));
+}
+
 // A file the page downloaded into the context's folder, once it is whole.
 export async function downloaded(context, name) {
   const file = path.join(context.downloads, name);

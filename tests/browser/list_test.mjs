@@ -38,10 +38,11 @@ const PHONE = { width: 360, height: 640, isMobile: true, hasTouch: true };
 const focused = (page) => page.evaluate(() => document.activeElement.id || document.activeElement.getAttribute("aria-label"));
 
 // A page beside `count` logs from before, bajdak.002 on: its first
-// conversation left bajdak.001 empty at a reload, the one going on writes
-// the next after them.
+// conversation left bajdak.001 at a reload after a turn, the one going on
+// writes the next after them.
 async function withLogs(context, count, options) {
   const page = await open(context, run.url, options);
+  await say(page, "Cześć");
   const earlier = {};
   for (let n = 2; n <= count + 1; ++n) earlier[logName(n)] = logBytes([`TY> log ${n}`, "JA> Tak."]);
   await storeLogs(page, earlier);
@@ -117,7 +118,7 @@ test("a deleted log can be brought back for a while; the keys go to the next log
   await page.click(logButton("bajdak.002", "delete"));
   await waitForNoRow(page, "bajdak.002");
   assert.equal(await focused(page), "Usuń bajdak.003");
-  assert.equal(await textOf(page, '#logs tr[data-deleted="bajdak.002"] td'), "usunięty");
+  assert.match(await textOf(page, '#logs tr[data-deleted="bajdak.002"] td'), /^usunięty – można go przywrócić jeszcze przez (10|9) s$/);
   assert.deepEqual(Object.keys(await storedLogs(page)), ["bajdak.001", "bajdak.003", "bajdak.004", "bajdak.005"]);
 
   await page.click('#logs tr[data-deleted="bajdak.002"] button[data-action="undo"]');
@@ -132,15 +133,17 @@ test("a deleted log can be brought back for a while; the keys go to the next log
   await context.close();
 });
 
-test("Pobierz wszystkie gives every log in one zip, each with its bytes", async () => {
+test("Pobierz wszystkie gives every log in one zip, each with its bytes and its UTF-8 text beside", async () => {
   const context = await run.newContext({ downloads: true });
   const page = await withLogs(context, 3);
   await say(page, "Zażółć gęślą jaźń");
   await page.click('#logs button[data-action="download-all"]');
   const zip = unzipSync(fs.readFileSync(await downloaded(context, "bajdak.zip")));
   const stored = await storedLogs(page);
-  assert.deepEqual(Object.keys(zip).sort(), Object.keys(stored));
+  assert.deepEqual(Object.keys(zip).sort(), Object.keys(stored).flatMap((name) => [name, `${name}.txt`]));
   for (const [name, bytes] of Object.entries(stored)) assert.deepEqual([...zip[name]], bytes, name);
+  assert.equal(Buffer.from(zip["bajdak.002.txt"]).toString("utf8"), "TY> log 2\nJA> Tak.\n");
+  assert.equal(Buffer.from(zip["bajdak.005.txt"]).toString("utf8").split("\n")[0], "TY> Zażółć gęślą jaźń");
   await context.close();
 });
 
@@ -162,7 +165,8 @@ test("Usuń wszystkie asks first, then deletes every log but those being written
   const page = await withLogs(context, 4);
   await page.click('#logs button[data-action="delete-all"]');
   assert.equal(await visible(page, "#logs .question"), true);
-  assert.match(await textOf(page, "#logs .question .words"), /Usunąć wszystkie zapisane rozmowy \(6\)\?/);
+  assert.equal(await textOf(page, "#logs .question .words"),
+    "Usunąć 5 zapisów rozmów (trwające rozmowy zostaną)? Tego nie da się cofnąć.", "the running one not counted");
   await page.click('#logs button[data-action="delete-all-no"]');
   assert.equal(await visible(page, "#logs .question"), false);
   assert.equal(Object.keys(await storedLogs(page)).length, 6, "nothing deleted");
@@ -171,6 +175,8 @@ test("Usuń wszystkie asks first, then deletes every log but those being written
   await page.click('#logs button[data-action="delete-all-yes"]');
   await waitForNoRow(page, "bajdak.005");
   assert.deepEqual(Object.keys(await storedLogs(page)), ["bajdak.006"], "this tab's own conversation stays");
+  assert.equal(await textOf(page, "#logs .outcome"), "Usunięto 5 zapisów rozmów, oprócz trwających (1).");
+  assert.equal(await visible(page, '#logs button[data-action="delete-all"]'), false, "nothing left that could go");
   await context.close();
 });
 
@@ -185,7 +191,7 @@ test("with no log stored the list says so", async () => {
   await page.click(logButton("bajdak.001", "delete"));
   await waitForNoRow(page, "bajdak.001");
   assert.equal(await visible(page, "#logs .empty"), true);
-  assert.equal(await textOf(page, "#logs .empty"), "Nie ma jeszcze żadnej.");
+  assert.equal(await textOf(page, "#logs .empty"), "Nie ma zapisanych rozmów.");
   assert.equal(await visible(page, "#logs .tools"), false, "nothing to download or delete");
   await context.close();
 });

@@ -24,13 +24,14 @@ import {
   waitForNoRow,
   waitForPrompt,
   waitForRow,
+  waitForUndoOver,
 } from "./harness.mjs";
 
 let run;
 before(async () => (run = await setUp()));
 after(() => run.close());
 
-test("each load takes the first free number; a deleted log's number is taken again", async () => {
+test("each load takes the first free number; a deleted log's number once it cannot be brought back", async () => {
   const context = await run.newContext();
   const page = await open(context, run.url);
   await say(page, "Cześć");
@@ -46,11 +47,18 @@ test("each load takes the first free number; a deleted log's number is taken aga
 
   await page.click(logButton("bajdak.001", "delete"));
   await waitForNoRow(page, "bajdak.001");
-  await reload(page);
+  await reload(page); // bajdak.003, empty, goes with the page
   await say(page, "Znowu");
+  const meanwhile = await storedLogs(page);
+  assert.deepEqual(Object.keys(meanwhile), ["bajdak.002", "bajdak.003"], "bajdak.001 can still be brought back");
+  assert.equal(Buffer.from(meanwhile["bajdak.003"]).toString("latin1").split("\r\n")[0], "TY> Znowu");
+
+  await waitForUndoOver(page, "bajdak.001");
+  await reload(page);
+  await say(page, "Jeszcze raz");
   const again = await storedLogs(page);
   assert.deepEqual(Object.keys(again), ["bajdak.001", "bajdak.002", "bajdak.003"]);
-  assert.equal(Buffer.from(again["bajdak.001"]).toString("latin1").split("\r\n")[0], "TY> Znowu");
+  assert.equal(Buffer.from(again["bajdak.001"]).toString("latin1").split("\r\n")[0], "TY> Jeszcze raz");
   await context.close();
 });
 

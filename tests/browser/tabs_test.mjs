@@ -78,10 +78,11 @@ test("a log is free again once the tab writing it is gone, and the lists say so"
   await waitForNoRow(a, "bajdak.002");
   assert.deepEqual(Object.keys(await storedLogs(a)), ["bajdak.001"]);
 
-  // The freed name is taken by the next tab, and A's own is still A's.
+  // The next tab leaves the deleted one's name while it can be brought
+  // back, and A's own is still A's.
   const c = await open(context, run.url);
   await say(c, "Jestem C");
-  assert.deepEqual(Object.keys(firstLines(await storedLogs(a))), ["bajdak.001", "bajdak.002"]);
+  assert.deepEqual(Object.keys(firstLines(await storedLogs(a))), ["bajdak.001", "bajdak.003"]);
   assert.deepEqual(await deleteButton(a, "bajdak.001"), { disabled: true, why: "Ta rozmowa jeszcze trwa" });
   await context.close();
 });
