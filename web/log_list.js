@@ -398,7 +398,7 @@ export class LogList {
     const { deleted, kept } = await this.store.removeAll();
     const words =
       deleted === 0
-        ? "Nie usunięto żadnego zapisu rozmowy: wszystkie rozmowy jeszcze trwają."
+        ? "Nie usunięto żadnego zapisu rozmowy: wszystkie pozostałe rozmowy jeszcze trwają."
         : `Usunięto ${logsWords(deleted)}${kept > 0 ? `, oprócz trwających (${kept})` : ""}.`;
     this.outcome.textContent = words;
     this.outcome.hidden = false;

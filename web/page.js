@@ -217,7 +217,8 @@ function registerWorker() {
     // refused, as for a site that may keep nothing
   }
 }
-if ("serviceWorker" in navigator) addEventListener("load", registerWorker);
+// A browser that blocks the site's cookies keeps no worker for it either.
+if ("serviceWorker" in navigator && navigator.cookieEnabled) addEventListener("load", registerWorker);
 
 // The list is drawn once the program has made its log, or has ended.
 start();

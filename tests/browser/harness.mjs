@@ -54,8 +54,17 @@ export const VIEWPORT = { width: 1280, height: 720 };
 // `reducedMotion`: the system asks for reduced motion, which each browser
 // is told in its own way at launch. `preciseClock`: Firefox gives the page
 // its clock to the microsecond rather than the millisecond, for the
-// benchmark.
-export function launchBrowser({ browser = BROWSER, reducedMotion = false, preciseClock = false } = {}) {
+// benchmark. `firefoxPrefs` are preferences of a Firefox run;
+// `chromiumProfile` the preferences of a chromium profile made for the
+// run, in the folder `profile` (its default context has them).
+export function launchBrowser({
+  browser = BROWSER,
+  reducedMotion = false,
+  preciseClock = false,
+  firefoxPrefs = {},
+  chromiumProfile,
+  profile,
+} = {}) {
   const common = { executablePath: findBrowser(browser), headless: true, defaultViewport: VIEWPORT };
   if (browser === "firefox") {
     return puppeteer.launch({
@@ -64,11 +73,17 @@ export function launchBrowser({ browser = BROWSER, reducedMotion = false, precis
       extraPrefsFirefox: {
         "ui.prefersReducedMotion": reducedMotion ? 1 : 0,
         ...(preciseClock ? { "privacy.reduceTimerPrecision": false } : {}),
+        ...firefoxPrefs,
       },
     });
   }
+  if (chromiumProfile !== undefined) {
+    fs.mkdirSync(path.join(profile, "Default"), { recursive: true });
+    fs.writeFileSync(path.join(profile, "Default", "Preferences"), JSON.stringify(chromiumProfile));
+  }
   return puppeteer.launch({
     ...common,
+    ...(chromiumProfile !== undefined ? { userDataDir: profile } : {}),
     args: [...CHROMIUM_FLAGS, ...(reducedMotion ? ["--force-prefers-reduced-motion"] : [])],
   });
 }

@@ -199,3 +199,31 @@ test("a tab that finds a number free which another tab then takes goes on to the
   assert.equal(first("bajdak.002"), "TY> Jestem B");
   await context.close();
 });
+
+// Polls `check` until it holds; the state it looks for stays once reached.
+async function until(check, what) {
+  for (const deadline = Date.now() + 60_000; !(await check()); ) {
+    if (Date.now() > deadline) throw new Error(`never: ${what}`);
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+}
+
+test("reloads before the first turn leave no log behind; a log with a turn always stays", async () => {
+  const context = await run.newContext();
+  const page = await open(context, run.url);
+  for (let i = 0; i < 3; ++i) await reload(page);
+  await until(async () => Object.keys(await storedLogs(page)).length === 1, "only the running log stored");
+  const [running] = Object.keys(await storedLogs(page));
+  await waitForRow(page, running);
+  await page.waitForFunction(() => document.querySelectorAll("#logs tbody tr").length === 1);
+
+  await say(page, "Cześć");
+  await reload(page);
+  await say(page, "Hej");
+  await reload(page);
+  await until(async () => Object.keys(await storedLogs(page)).length === 3, "two with a turn, and the running one");
+  const logs = await storedLogs(page);
+  const lines = Object.values(logs).map((bytes) => Buffer.from(bytes).toString("latin1").split("\r\n")[0]);
+  assert.deepEqual(lines.sort(), ["", "TY> Cze\x9e\x8d", "TY> Hej"]);
+  await context.close();
+});
