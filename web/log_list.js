@@ -5,6 +5,8 @@
 // writes.
 import { UNDO_MS } from "./log_store.js";
 
+import { LogName } from "./page_facts.js";
+
 const WRITERS = {
   here: "Ta rozmowa jeszcze trwa",
   elsewhere: "Ta rozmowa trwa w innej karcie",
@@ -13,6 +15,15 @@ const WRITERS = {
 function sizeWords(size) {
   if (size < 10_000) return `${size} B`;
   return `${(size / 1024).toFixed(1).replace(".", ",")} KiB`;
+}
+
+// A name the program gives a log: the base name and a number from 1 on, in
+// its digits.
+function isLogName(name) {
+  const number = name.slice(LogName.base.length);
+  return (
+    name.startsWith(LogName.base) && number.length === LogName.digits && /^\d+$/.test(number) && Number(number) > 0 && Number(number) <= LogName.last
+  );
 }
 
 const two = (n) => String(n).padStart(2, "0");
@@ -79,7 +90,7 @@ export class LogList {
     this.table = section.querySelector("tbody");
     this.empty = section.querySelector(".empty");
     this.unavailable = section.querySelector(".unavailable");
-    this.allTaken = false; // every name from 001 to 999 is stored
+    this.allTaken = false; // every name the program gives a log is stored
     this.tools = section.querySelector(".tools");
     this.question = section.querySelector(".question");
     this.view = section.querySelector(".view");
@@ -135,8 +146,7 @@ export class LogList {
     this.deletable = logs.filter((log) => log.writer === null).length;
     this.tools.querySelector('[data-action="delete-all"]').hidden = this.deletable === 0;
     // A name deleted for now is taken too: no conversation may have it.
-    const taken = [...logs, ...deleted].filter((log) => /^bajdak\.(?!000)\d{3}$/.test(log.name));
-    this.allTaken = taken.length === 999;
+    this.allTaken = [...logs, ...deleted].filter((log) => isLogName(log.name)).length === LogName.last;
 
     const rows = new Map([...this.table.children].map((tr) => [tr.dataset.name ?? tr.dataset.deleted, tr]));
     const wanted = [];

@@ -20,6 +20,8 @@
 // for it (a delete, an upgrade, the site's data cleared), and opens it
 // afresh when next needed; the logs it was writing then are lost.
 
+import { StoreFailure } from "./page_facts.js";
+
 const DATABASE = "trelomat";
 const VERSION = 3;
 const LOGS = "logs";
@@ -29,9 +31,9 @@ const STORES = [LOGS, DETAILS, DELETED];
 export const UNDO_MS = 10_000; // how long a deleted log can be brought back
 const LOCK = "trelomat-log "; // and the log's name
 
-// How an operation fails. The numbers are the program's too: StoreFailure
-// in src/platform/web/files.cpp.
-export const StoreFailure = { None: 0, Exists: 1, Full: 2, Unavailable: 3, Failed: 4, Cleared: 5 };
+// How an operation fails: the program's numbers, written by the build
+// (page_facts.js).
+export { StoreFailure };
 
 const LF = 10;
 

@@ -178,6 +178,25 @@ function settled(page) {
 // Conditions are polled on a timer, not at each frame, for the same reason.
 const POLLED = { polling: 20 };
 
+const WAIT_MS = 120_000;
+
+// The focus has come to rest on the element that `selector` names, where
+// the page's work after a key or a click (which may first wait for the
+// storage) leaves it.
+export function waitForFocus(page, selector) {
+  return page.waitForFunction((s) => document.activeElement?.matches(s) === true, POLLED, selector);
+}
+
+// The element is shown, or with `shown` false is not (or is not there).
+export function waitForVisible(page, selector, shown = true) {
+  return page.waitForFunction(
+    (s, want) => (document.querySelector(s)?.checkVisibility() ?? false) === want,
+    POLLED,
+    selector,
+    shown,
+  );
+}
+
 // The program waits for a line.
 export async function waitForPrompt(page) {
   await page.waitForSelector("#screen .editing");
@@ -196,6 +215,9 @@ const devTools = (page) => page.browser().protocol === "cdp";
 // own scripts, at every load; `viewport` is the window's size.
 export async function load(context, url, { init, viewport } = {}) {
   const page = await context.newPage();
+  // A wait is for a state, however long a busy machine takes to get there;
+  // its time is only how long to wait for one that never comes.
+  page.setDefaultTimeout(WAIT_MS);
   page.errors = watchErrors(page);
   // Every tab keeps its focus, as in windows side by side (Firefox's do).
   if (devTools(page)) await (await page.createCDPSession()).send("Emulation.setFocusEmulationEnabled", { enabled: true });
@@ -374,13 +396,18 @@ export function bells(page) {
   return page.evaluate(() => window.bellsSeen);
 }
 
-// Counts the flashes of the screen, from the page's first moment.
+// Counts the flashes of the screen, from the page's first moment, and keeps
+// the last one, which lasts a moment: `window.lastFlash`, to be looked at
+// whenever the test gets to it.
 function countBells() {
   window.bellsSeen = 0;
   const animate = Element.prototype.animate;
   Element.prototype.animate = function (...args) {
     const animation = animate.apply(this, args);
-    if (this.id === "screen") ++window.bellsSeen;
+    if (this.id === "screen") {
+      ++window.bellsSeen;
+      window.lastFlash = animation;
+    }
     return animation;
   };
 }
@@ -404,12 +431,22 @@ export function colourOf(page, selector) {
 
 // The classic 16-colour palette, as the console shows it.
 export const PALETTE = {
+  0: "rgb(0, 0, 0)",
+  1: "rgb(0, 0, 170)",
   2: "rgb(0, 170, 0)",
   3: "rgb(0, 170, 170)",
+  4: "rgb(170, 0, 0)",
+  5: "rgb(170, 0, 170)",
+  6: "rgb(170, 85, 0)",
   7: "rgb(170, 170, 170)",
+  8: "rgb(85, 85, 85)",
+  9: "rgb(85, 85, 255)",
   10: "rgb(85, 255, 85)",
+  11: "rgb(85, 255, 255)",
   12: "rgb(255, 85, 85)",
+  13: "rgb(255, 85, 255)",
   14: "rgb(255, 255, 85)",
+  15: "rgb(255, 255, 255)",
 };
 
 // The list's row of a log, and one of its buttons.
@@ -427,6 +464,30 @@ export function waitForNoRow(page, name) {
 // A deleted log's row, and its Cofnij.
 export const deletedRow = (name) => `#logs tr[data-deleted="${name}"]`;
 export const undoButton = (name) => `${deletedRow(name)} button[data-action="undo"]`;
+
+// A deleted log can be brought back for `ms` from now, in every tab, as
+// though it had been deleted then: the test's steps take what time they
+// take, and one that waits for the time to be over need not wait long.
+export function undoFor(page, name, ms) {
+  return page.evaluate(
+    (n, left) =>
+      new Promise((resolve, reject) => {
+        const request = indexedDB.open("trelomat");
+        request.onsuccess = () => {
+          const tx = request.result.transaction("deleted", "readwrite");
+          const store = tx.objectStore("deleted");
+          store.get(n).onsuccess = (e) => store.put({ ...e.target.result, until: Date.now() + left }, n);
+          tx.oncomplete = () => (request.result.close(), resolve());
+          tx.onabort = () => reject(tx.error);
+        };
+        request.onerror = () => reject(request.error);
+      }),
+    name,
+    ms,
+  );
+}
+
+export const HOUR = 3_600_000;
 
 // The time to bring a deleted log back is over: its row has gone.
 export function waitForUndoOver(page, name) {

@@ -22,14 +22,18 @@ import {
   setUp,
   storeLogs,
   storedLogs,
+  HOUR,
   textOf,
   typedLine,
   undoButton,
+  undoFor,
   visible,
   waitForEnd,
+  waitForFocus,
   waitForNoRow,
   waitForPrompt,
   waitForRow,
+  waitForVisible,
 } from "./harness.mjs";
 
 let run;
@@ -37,7 +41,6 @@ before(async () => (run = await setUp()));
 after(() => run.close());
 
 const PHONE = { width: 360, height: 640, isMobile: true, hasTouch: true };
-const focused = (page) => page.evaluate(() => document.activeElement.id || document.activeElement.getAttribute("aria-label"));
 
 // A page beside `count` logs from before, bajdak.002 on: its first
 // conversation left bajdak.001 at a reload after a turn, the one going on
@@ -64,7 +67,7 @@ test("Czytaj shows the text where one is looking, Zamknij closes it, and typing 
   });
   assert.ok(box.top >= 0 && box.top < box.height, `the viewer at ${box.top} of ${box.height}`);
   assert.equal(await textOf(page, "#logs .view pre"), "TY> log 31\nJA> Tak.\n");
-  assert.equal(await focused(page), "keys");
+  await waitForFocus(page, "#keys");
   await page.keyboard.type("ala ma kota");
   assert.equal(await typedLine(page), "ala ma kota");
   // Back at the conversation, with the lines before the typed one in view.
@@ -74,8 +77,8 @@ test("Czytaj shows the text where one is looking, Zamknij closes it, and typing 
   });
 
   await page.click('#logs .view button[data-action="close"]');
-  assert.equal(await visible(page, "#logs .view"), false);
-  assert.equal(await focused(page), "keys");
+  await waitForVisible(page, "#logs .view", false);
+  await waitForFocus(page, "#keys");
   await page.keyboard.type("!");
   assert.equal(await typedLine(page), "ala ma kota!");
   await context.close();
@@ -97,10 +100,11 @@ test("after every button of the list the keys go back to the conversation", asyn
   for (const [i, button] of buttons.entries()) {
     await page.click(button);
     if (button.endsWith('"delete-all"]')) {
-      assert.equal(await focused(page), null, "the question takes the keys: its answer");
+      // The question takes the keys: its answer.
+      await waitForFocus(page, '#logs .question button[data-action="delete-all-no"]');
       continue;
     }
-    await page.waitForFunction(() => document.activeElement.id === "keys");
+    await waitForFocus(page, "#keys");
     await page.keyboard.type(`ala ma kota ${i}`);
     assert.equal(await typedLine(page), `ala ma kota ${i}`, button);
     await enter(page);
@@ -119,8 +123,9 @@ test("a deleted log can be brought back for a while; the keys go to the next log
   const before = await storedLogs(page);
   await page.click(logButton("bajdak.002", "delete"));
   await waitForNoRow(page, "bajdak.002");
-  assert.equal(await focused(page), "Usuń bajdak.003");
-  assert.match(await textOf(page, '#logs tr[data-deleted="bajdak.002"] td'), /^usunięty – można go przywrócić jeszcze przez (10|9) s$/);
+  await waitForFocus(page, `${logButton("bajdak.003", "delete")}[aria-label="Usuń bajdak.003"]`);
+  assert.match(await textOf(page, '#logs tr[data-deleted="bajdak.002"] td'), /^usunięty – można go przywrócić jeszcze przez \d+ s$/);
+  await undoFor(page, "bajdak.002", HOUR);
   assert.deepEqual(Object.keys(await storedLogs(page)), ["bajdak.001", "bajdak.003", "bajdak.004", "bajdak.005"]);
 
   await page.click('#logs tr[data-deleted="bajdak.002"] button[data-action="undo"]');
@@ -131,7 +136,7 @@ test("a deleted log can be brought back for a while; the keys go to the next log
   // The last one deleted: nothing after it, the keys go to the conversation.
   await page.click(logButton("bajdak.004", "delete"));
   await waitForNoRow(page, "bajdak.004");
-  assert.equal(await focused(page), "keys");
+  await waitForFocus(page, "#keys");
   await context.close();
 });
 
@@ -166,11 +171,11 @@ test("Usuń wszystkie asks first, then deletes every log but those being written
   const context = await run.newContext();
   const page = await withLogs(context, 4);
   await page.click('#logs button[data-action="delete-all"]');
-  assert.equal(await visible(page, "#logs .question"), true);
+  await waitForVisible(page, "#logs .question");
   assert.equal(await textOf(page, "#logs .question .words"),
     "Usunąć 5 zapisów rozmów (trwające rozmowy zostaną)? Tego nie da się cofnąć.", "the running one not counted");
   await page.click('#logs button[data-action="delete-all-no"]');
-  assert.equal(await visible(page, "#logs .question"), false);
+  await waitForVisible(page, "#logs .question", false);
   assert.equal(Object.keys(await storedLogs(page)).length, 6, "nothing deleted");
 
   await page.click('#logs button[data-action="delete-all"]');
@@ -192,7 +197,7 @@ test("with no log stored the list says so", async () => {
   await page.waitForFunction((s) => !document.querySelector(s).disabled, {}, logButton("bajdak.001", "delete"));
   await page.click(logButton("bajdak.001", "delete"));
   await waitForNoRow(page, "bajdak.001");
-  assert.equal(await visible(page, "#logs .empty"), true);
+  await waitForVisible(page, "#logs .empty");
   assert.equal(await textOf(page, "#logs .empty"), "Nie ma zapisanych rozmów.");
   assert.equal(await visible(page, "#logs .tools"), false, "nothing to download or delete");
   await context.close();
@@ -242,9 +247,11 @@ test("with every name taken the page points to the list; a delete offers a conve
   assert.equal(await visible(page, "#again"), false, "no conversation offered that cannot start");
   assert.match(await textOf(page, "#all-taken"), /Wszystkie pliki\s+bajdak\.001 … bajdak\.999 są zajęte/);
   await page.keyboard.press("Enter");
-  assert.equal(await page.evaluate(() => document.activeElement.id), "logs-heading");
+  await waitForFocus(page, "#logs-heading");
 
   await page.click(logButton("bajdak.007", "delete"));
+  await page.waitForSelector(undoButton("bajdak.007"));
+  await undoFor(page, "bajdak.007", 0); // a conversation may take it once it cannot come back
   await page.waitForFunction(() => !document.getElementById("again").hidden);
   assert.equal(await visible(page, "#all-taken"), false);
   await page.click("#again-button");
@@ -265,7 +272,8 @@ test("a delete, then Enter: Cofnij still brings the log back, and new conversati
   await page.click(logButton("bajdak.001", "delete"));
   await page.waitForSelector(undoButton("bajdak.001"));
   assert.match(await textOf(page, `${deletedRow("bajdak.001")} td`), /można go przywrócić jeszcze przez \d+ s/, "how long, on screen");
-  assert.equal(await focused(page), "keys");
+  await undoFor(page, "bajdak.001", HOUR);
+  await waitForFocus(page, "#keys");
 
   await page.keyboard.press("Enter"); // as the page invites: "(albo Enter)"
   await waitForPrompt(page);
@@ -297,6 +305,7 @@ test("Usuń wszystkie is offered only when something can go, and says so when no
   await waitForPrompt(a);
   await a.waitForSelector('#logs button[data-action="delete-all"]', { visible: true });
   await a.click('#logs button[data-action="delete-all"]');
+  await waitForVisible(a, "#logs .question");
   assert.equal(await textOf(a, "#logs .question .words"), "Usunąć 1 zapis rozmowy (trwające rozmowy zostaną)? Tego nie da się cofnąć.");
 
   // While A asks, another tab deletes the one log that could go.
@@ -304,6 +313,8 @@ test("Usuń wszystkie is offered only when something can go, and says so when no
   await waitForRow(b, "bajdak.001");
   await b.waitForFunction((s) => !document.querySelector(s).disabled, {}, logButton("bajdak.001", "delete"));
   await b.click(logButton("bajdak.001", "delete"));
+  await b.waitForSelector(undoButton("bajdak.001"));
+  await undoFor(b, "bajdak.001", HOUR);
   await waitForNoRow(a, "bajdak.001");
   await a.click('#logs button[data-action="delete-all-yes"]');
   await a.waitForSelector("#logs .outcome", { visible: true });
@@ -323,17 +334,17 @@ test("Escape closes the log on view and the question; an opened log is announced
     [...document.querySelectorAll("#announce p")].some((p) => p.textContent.startsWith("Otwarto zapis rozmowy bajdak.002.")),
   );
   assert.equal(await page.$eval("#logs .view", (v) => v.getAttribute("role")), "region");
-  assert.equal(await focused(page), "keys");
+  await waitForFocus(page, "#keys");
   await page.keyboard.type("ala");
   await page.keyboard.press("Escape");
-  assert.equal(await visible(page, "#logs .view"), false);
+  await waitForVisible(page, "#logs .view", false);
   assert.equal(await typedLine(page), "ala", "Escape typed nothing");
 
   await page.click('#logs button[data-action="delete-all"]');
-  assert.equal(await visible(page, "#logs .question"), true);
+  await waitForFocus(page, '#logs .question button[data-action="delete-all-no"]');
   await page.keyboard.press("Escape");
-  assert.equal(await visible(page, "#logs .question"), false);
-  assert.equal(await focused(page), "keys");
+  await waitForVisible(page, "#logs .question", false);
+  await waitForFocus(page, "#keys");
   await page.keyboard.type(" ma kota");
   assert.equal(await typedLine(page), "ala ma kota");
   assert.equal(Object.keys(await storedLogs(page)).length, 4, "nothing deleted");

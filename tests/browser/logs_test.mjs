@@ -25,6 +25,8 @@ import {
   waitForPrompt,
   waitForRow,
   waitForUndoOver,
+  HOUR,
+  undoFor,
 } from "./harness.mjs";
 
 let run;
@@ -47,12 +49,14 @@ test("each load takes the first free number; a deleted log's number once it cann
 
   await page.click(logButton("bajdak.001", "delete"));
   await waitForNoRow(page, "bajdak.001");
+  await undoFor(page, "bajdak.001", HOUR);
   await reload(page); // bajdak.003, empty, goes with the page
   await say(page, "Znowu");
   const meanwhile = await storedLogs(page);
   assert.deepEqual(Object.keys(meanwhile), ["bajdak.002", "bajdak.003"], "bajdak.001 can still be brought back");
   assert.equal(Buffer.from(meanwhile["bajdak.003"]).toString("latin1").split("\r\n")[0], "TY> Znowu");
 
+  await undoFor(page, "bajdak.001", 0);
   await waitForUndoOver(page, "bajdak.001");
   await reload(page);
   await say(page, "Jeszcze raz");
@@ -149,6 +153,7 @@ test("with all 999 logs stored the page says so, creates nothing, and lets logs 
   await waitForRow(page, "bajdak.500");
   await page.click(logButton("bajdak.500", "delete"));
   await waitForNoRow(page, "bajdak.500");
+  await undoFor(page, "bajdak.500", 0); // a conversation may take it once it cannot come back
   await page.waitForSelector("#again-button", { visible: true }); // a name is free
   await page.click("#again-button");
   await waitForPrompt(page);

@@ -20,6 +20,7 @@ import {
   visible,
   waitForEnd,
   waitForPrompt,
+  waitForVisible,
 } from "./harness.mjs";
 
 let run;
@@ -55,7 +56,7 @@ for (const [how, refuse] of REFUSALS) {
     assert.match(await wordsOf(page, "#refused"), /nie pozwala tej stronie niczego zapisywać/);
     assert.match(await wordsOf(page, "#refused"), /Nic z takiej rozmowy nie zostanie zachowane/);
     assert.deepEqual(await screenLines(page), [], "no conversation started by itself");
-    assert.equal(await visible(page, "#logs .unavailable"), true);
+    await waitForVisible(page, "#logs .unavailable");
     assert.equal(await page.evaluate(() => document.activeElement.id), "unkept-button");
 
     await page.keyboard.press("Enter");
@@ -146,7 +147,8 @@ const CLEARINGS = [
             const request = indexedDB.deleteDatabase("trelomat");
             request.onsuccess = () => resolve("deleted");
             request.onerror = () => resolve("failed");
-            request.onblocked = () => setTimeout(() => resolve("blocked"), 2000);
+            // Fired only when a connection stays open after it was told.
+            request.onblocked = () => resolve("kept waiting");
           }),
       );
       assert.equal(outcome, "deleted");

@@ -16,6 +16,8 @@ import {
   waitForNoRow,
   waitForPrompt,
   waitForRow,
+  HOUR,
+  undoFor,
 } from "./harness.mjs";
 
 let run;
@@ -76,6 +78,7 @@ test("a log is free again once the tab writing it is gone, and the lists say so"
   assert.deepEqual(await deleteButton(a, "bajdak.002"), { disabled: false, why: "" });
   await a.click(logButton("bajdak.002", "delete"));
   await waitForNoRow(a, "bajdak.002");
+  await undoFor(a, "bajdak.002", HOUR);
   assert.deepEqual(Object.keys(await storedLogs(a)), ["bajdak.001"]);
 
   // The next tab leaves the deleted one's name while it can be brought
