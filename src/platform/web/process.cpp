@@ -36,3 +36,12 @@ void endBySignal(int signal) {
 
 // The page stays when its conversation ends.
 void holdOwnWindow() {}
+
+bool hasOwnWindow() {
+  return false;
+}
+
+// The page is in Polish.
+bool userSpeaksPolish() {
+  return true;
+}
