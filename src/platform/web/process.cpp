@@ -15,7 +15,7 @@ struct Description {
 constexpr Description kDescriptions[] = {
     {ENOSPC, "pamięć przeglądarki dla tej strony jest pełna"},
     {EACCES, "przeglądarka nie pozwala tej stronie niczego zapisywać"},
-    {ESTALE, "dane tej strony wyczyszczono, gdy była otwarta"},
+    {ESTALE, "dane strony zostały wyczyszczone, gdy była otwarta"},
     {EIO, "pamięć przeglądarki zawiodła"},
 };
 
