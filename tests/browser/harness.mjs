@@ -590,9 +590,21 @@ export function mazovia(text) {
   });
 }
 
+// A log's line end, as the program writes it: CR LF.
+const LOG_LINE_END = [13, 10];
+
 // The bytes of a log holding these lines.
 export function logBytes(lines) {
-  return lines.flatMap((line) => [...mazovia(line), 13, 10]);
+  return lines.flatMap((line) => [...mazovia(line), ...LOG_LINE_END]);
+}
+
+// A stored log's lines, each the Latin-1 text of its Mazovia bytes, without
+// their ends; the last is what follows the last line end ("" after a whole
+// line).
+export function logLines(bytes) {
+  return Buffer.from(bytes)
+    .toString("latin1")
+    .split(String.fromCharCode(...LOG_LINE_END));
 }
 
 export function logName(number) {

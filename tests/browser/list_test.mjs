@@ -33,6 +33,7 @@ import {
   waitForPrompt,
   waitForRow,
   waitForVisible,
+  logLines,
 } from "./harness.mjs";
 
 let run;
@@ -318,12 +319,7 @@ test("a delete, then Enter: Cofnij still brings the log back, and new conversati
     "back as it was, the new ones unchanged",
   );
   await say(page, "Dalej druga");
-  assert.equal(
-    Buffer.from((await storedLogs(page))["bajdak.002"])
-      .toString("latin1")
-      .split("\r\n")[2],
-    "TY> Dalej druga",
-  );
+  assert.equal(logLines((await storedLogs(page))["bajdak.002"])[2], "TY> Dalej druga");
   await context.close();
 });
 

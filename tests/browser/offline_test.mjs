@@ -20,6 +20,7 @@ import {
   say,
   startServer,
   storedLogs,
+  logLines,
 } from "./harness.mjs";
 
 const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
@@ -76,7 +77,7 @@ test("offline, a reload opens the page from what its first visit kept; it talks,
     const logs = await storedLogs(page);
     // The first visit's log had no turn, and went with it.
     assert.deepEqual(Object.keys(logs), ["bajdak.001"]);
-    assert.equal(Buffer.from(logs["bajdak.001"]).toString("latin1").split("\r\n")[0], "TY> Cze\x9e\x8d");
+    assert.equal(logLines(logs["bajdak.001"])[0], "TY> Cze\x9e\x8d");
     await page.click('#logs button[data-action="download-all"]');
     await downloaded(context, "bajdak.zip");
     assert.deepEqual(page.errors, []);

@@ -21,6 +21,7 @@ import {
   waitForEnd,
   waitForPrompt,
   waitForVisible,
+  logLines,
 } from "./harness.mjs";
 
 let run;
@@ -196,7 +197,7 @@ for (const [how, clear] of CLEARINGS) {
     await say(page, "Dzień dobry");
     const logs = await storedLogs(page);
     assert.deepEqual(Object.keys(logs), ["bajdak.001"], "a fresh database");
-    assert.equal(Buffer.from(logs["bajdak.001"]).toString("latin1").split("\r\n")[0], "TY> Dzie\xa4 dobry");
+    assert.equal(logLines(logs["bajdak.001"])[0], "TY> Dzie\xa4 dobry");
     await page.waitForSelector('#logs tr[data-name="bajdak.001"]');
     assert.deepEqual(page.errors, []);
     await context.close();

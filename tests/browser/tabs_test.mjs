@@ -18,6 +18,7 @@ import {
   waitForRow,
   HOUR,
   undoFor,
+  logLines,
 } from "./harness.mjs";
 
 let run;
@@ -26,13 +27,7 @@ after(() => run.close());
 
 const firstLines = (logs) =>
   Object.fromEntries(
-    Object.entries(logs).map(([name, bytes]) => [
-      name,
-      Buffer.from(bytes)
-        .toString("latin1")
-        .split("\r\n")
-        .filter((l) => l.startsWith("TY> ")),
-    ]),
+    Object.entries(logs).map(([name, bytes]) => [name, logLines(bytes).filter((l) => l.startsWith("TY> "))]),
   );
 
 function deleteButton(page, name) {
