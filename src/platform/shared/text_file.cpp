@@ -5,6 +5,7 @@
 
 #include "platform/files.h"
 #include "platform/shared/file_output.h"
+#include "text/short_copy.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ IoResult fileWriteJoined(TextFile& file, std::initializer_list<std::string_view>
     if (!succeeded(r)) return r;
   }
   for (const std::string_view piece : pieces) {
-    std::memcpy(file.buffer + file.used, piece.data(), piece.size());
+    copyBytes(file.buffer + file.used, piece.data(), piece.size());
     file.used += piece.size();
   }
   return {};
