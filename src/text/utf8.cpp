@@ -66,6 +66,22 @@ inline char* putEncoded(char* out, unsigned char byte) {
   return out + kEncoded[byte].length;
 }
 
+// A character of two bytes at `i`, as a Polish letter is, taken whole when
+// both are there and nothing is left over from before: what the decoder
+// would make of them, without its states.
+inline bool takeTwoByteCharacter(char* out, std::size_t& length, std::string_view in,
+                                 std::size_t& i) {
+  const auto lead = static_cast<unsigned char>(in[i]);
+  if (lead < 0xC2 || lead > 0xDF || i + 1 == in.size() || !continuesCharacter(in[i + 1])) {
+    return false;
+  }
+  const char32_t cp = char32_t(lead & 0x1F) << 6 | (static_cast<unsigned char>(in[i + 1]) & 0x3F);
+  const int mazoviaByte = mazoviaByteOf(cp);
+  if (mazoviaByte >= 0) out[length++] = static_cast<char>(mazoviaByte);
+  i += 2;
+  return true;
+}
+
 // One byte of input, the plain way.
 inline void takeByte(char* out, std::size_t& length, Decoder& decoder, unsigned char byte) {
   if (byte < 0x80 && decoder.missing == 0) {
@@ -97,6 +113,7 @@ void appendAsMazovia(ShortString& out, Decoder& decoder, std::string_view in,
       length += run;
       i += run;
       if (run == 8) continue;
+      if (takeTwoByteCharacter(out.bytes, length, in, i)) continue;
     }
     takeByte(out.bytes, length, decoder, static_cast<unsigned char>(in[i++]));
   }
