@@ -22,6 +22,7 @@ import {
   startServer,
   storedLogs,
   logLines,
+  waitForPrompt,
 } from "./harness.mjs";
 
 const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
@@ -128,8 +129,15 @@ test("a new build's files take the place of those kept, named by their content",
 // A host that lets the browser keep every file for a day, as many do: the
 // browser then reuses what it holds without asking, unless told to ask.
 function cachingServer(dir) {
-  const TYPES = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".wasm": "application/wasm",
-    ".png": "image/png", ".webmanifest": "application/manifest+json", ".txt": "text/plain" };
+  const TYPES = {
+    ".html": "text/html",
+    ".js": "text/javascript",
+    ".css": "text/css",
+    ".wasm": "application/wasm",
+    ".png": "image/png",
+    ".webmanifest": "application/manifest+json",
+    ".txt": "text/plain",
+  };
   const server = http.createServer((request, response) => {
     const name = new URL(request.url, "http://x").pathname.slice(1) || "index.html";
     const file = path.join(dir, path.basename(name));
@@ -139,7 +147,11 @@ function cachingServer(dir) {
     }
     const st = fs.statSync(file);
     const etag = `"${st.mtimeMs}-${st.size}"`;
-    const headers = { ETag: etag, "Cache-Control": "max-age=86400", "Content-Type": TYPES[path.extname(file)] ?? "application/octet-stream" };
+    const headers = {
+      ETag: etag,
+      "Cache-Control": "max-age=86400",
+      "Content-Type": TYPES[path.extname(file)] ?? "application/octet-stream",
+    };
     if (request.headers["if-none-match"] === etag) {
       response.writeHead(304, headers).end();
       return;
@@ -148,7 +160,10 @@ function cachingServer(dir) {
   });
   return new Promise((resolve) =>
     server.listen(0, "127.0.0.1", () =>
-      resolve({ url: `http://127.0.0.1:${server.address().port}/`, stop: () => new Promise((done) => server.close(done)) }),
+      resolve({
+        url: `http://127.0.0.1:${server.address().port}/`,
+        stop: () => new Promise((done) => server.close(done)),
+      }),
     ),
   );
 }
@@ -162,12 +177,22 @@ test("a new build's worker from a host that lets files be kept takes the new fil
     const [first] = await page.evaluate(() => caches.keys());
 
     fs.appendFileSync(path.join(site.dir, "page.css"), "\n/* the next build */\n");
-    execFileSync("python3", [path.join(ROOT, "scripts/page_worker.py"), path.join(ROOT, "web/service_worker.js"), site.dir]);
+    execFileSync("python3", [
+      path.join(ROOT, "cmake/tools/page_worker.py"),
+      path.join(ROOT, "web/service_worker.js"),
+      site.dir,
+    ]);
     // The next visit, not a reload, which would have the browser ask anew.
     await page.goto(site.url);
     await waitForPrompt(page);
-    await page.waitForFunction((old) => caches.keys().then((names) => names.length === 1 && names[0] !== old), {}, first);
-    const css = await page.evaluate(async () => (await (await caches.open((await caches.keys())[0])).match("page.css")).text());
+    await page.waitForFunction(
+      (old) => caches.keys().then((names) => names.length === 1 && names[0] !== old),
+      {},
+      first,
+    );
+    const css = await page.evaluate(async () =>
+      (await (await caches.open((await caches.keys())[0])).match("page.css")).text(),
+    );
     assert.match(css, /the next build/);
     assert.deepEqual(page.errors, []);
   } finally {
@@ -185,9 +210,17 @@ test("the first visit fetches each file once: the worker keeps what the page has
     const page = await open(context, site.url);
     await kept(page);
     const sent = requests.filter((r) => r.status === 200).map((r) => r.path);
-    assert.deepEqual(sent.filter((p, i) => sent.indexOf(p) !== i), [], "sent twice");
+    assert.deepEqual(
+      sent.filter((p, i) => sent.indexOf(p) !== i),
+      [],
+      "sent twice",
+    );
     const files = fs.readdirSync(site.dir).map((f) => (f === "index.html" ? "/" : `/${f}`));
-    assert.deepEqual(files.filter((f) => !sent.includes(f)), [], "every file sent");
+    assert.deepEqual(
+      files.filter((f) => !sent.includes(f)),
+      [],
+      "every file sent",
+    );
     assert.deepEqual(page.errors, []);
   } finally {
     await context.close();

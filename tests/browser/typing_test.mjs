@@ -144,7 +144,11 @@ test("a paste cut into pieces keeps a line break whole, and rings once for all i
     assert.equal(await typedLine(page), line, JSON.stringify(pasted.slice(-6)));
     assert.equal(await bells(page), 1, "one bell for the paste");
     await page.keyboard.type("d");
-    await page.waitForFunction((l) => document.querySelector("#screen .editing").textContent.startsWith(l), {}, line + "d");
+    await page.waitForFunction(
+      (l) => document.querySelector("#screen .editing").textContent.startsWith(l),
+      {},
+      line + "d",
+    );
     assert.equal(await bells(page), 1, "none for the key after it");
     await context.close();
   }
