@@ -120,6 +120,12 @@ bool waitForInput() {
   return ready;
 }
 
+FILE* editorScreen() {
+  if (terminal.outputIsTerminal) return stdout;
+  FILE* screen = fdopen(dup(STDIN_FILENO), "w");
+  return screen != nullptr ? screen : stdout;
+}
+
 }  // namespace posix_console
 
 using namespace posix_console;
@@ -155,10 +161,6 @@ void systemSetColour(std::string& out, Colour colour) {
 
 OutputWritten systemWriteOut(std::string_view utf8, bool mayWait) {
   return mayWait ? writeWaiting(utf8) : writeWithoutWaiting(utf8);
-}
-
-LineRead systemReadTyped(ShortString& line, std::string_view prompt) {
-  return readWithEditor(line, prompt);
 }
 
 void systemReport(std::string_view utf8) {

@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "platform/posix/console_parts.h"
+#include "platform/shared/console_system.h"
 #include "platform/shared/line_editing.h"
 #include "text/utf8.h"
 
@@ -267,10 +268,7 @@ int editedLine(const wchar_t*& text) {
 }  // namespace
 
 void openEditor() {
-  // The screen is the terminal the keys come from, even when the output
-  // goes to a pipe: what is typed is shown there as it is edited.
-  editor.screen = terminal.outputIsTerminal ? stdout : fdopen(dup(STDIN_FILENO), "w");
-  if (editor.screen == nullptr) editor.screen = stdout;
+  editor.screen = editorScreen();
   editor.el = el_init("trelomat", stdin, editor.screen, stderr);
   editor.history = history_winit();
   history_w(editor.history, &editor.event, H_SETSIZE, 1000);
@@ -295,7 +293,11 @@ void closeEditor(std::string& out) {
   editor.marksPastes = false;
 }
 
-LineRead readWithEditor(ShortString& line, std::string_view prompt) {
+}  // namespace posix_console
+
+using namespace posix_console;
+
+LineRead systemReadTyped(ShortString& line, std::string_view prompt) {
   editor.prompt = wideOf(prompt);
   editor.error = 0;
   editor.ended = false;
@@ -311,14 +313,8 @@ LineRead readWithEditor(ShortString& line, std::string_view prompt) {
   if (editor.error != 0) return {LineStatus::ReadFailed, {editor.error, 0}};
   if (count < 0) return {LineStatus::EndOfInput, {}};
   const std::string utf8Line = utf8Of(text, count);
-  if (!terminal.outputIsTerminal) {
-    (void)!write(STDOUT_FILENO, utf8Line.data(), utf8Line.size());
-    (void)!write(STDOUT_FILENO, "\n", 1);
-  }
   remember(text, count);
   utf8::Decoder d;
   appendAsMazovia(line, d, utf8Line, kMaxLineCharacters);
   return {LineStatus::Line, {}};
 }
-
-}  // namespace posix_console
