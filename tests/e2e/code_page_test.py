@@ -13,6 +13,7 @@ import subprocess
 import tempfile
 import unittest
 
+from harness import PATIENCE
 from harness import (RUNNER, WINDOWS, ScratchDirTest, Terminal, base_env, plain, run_piped,
                      windows_path)
 
@@ -59,7 +60,7 @@ class AtTheConsolesCodePage(ScratchDirTest):
         t = Terminal(self.dir, base_env(), args=at_console(code_page, command),
                      stdout=subprocess.PIPE if stdout else None)
         piped = t.proc.stdout.read() if stdout else b""
-        code = t.wait_exit(timeout=30)
+        code = t.wait_exit(timeout=PATIENCE)
         if stdout:
             t.proc.stdout.close()
         self.assertEqual(code, 0, plain(t.output))
@@ -148,12 +149,12 @@ class OnAPolishWindows(ScratchDirTest):
     def test_the_consoles_code_page_is_the_polish_one_of_dos(self):
         t = Terminal(self.dir, self.env(), args=[*RUNNER, "cmd", "/c",
                                                  f"echo Ty głupku| {windows_path(BINARY)}"])
-        self.assertEqual(t.wait_exit(timeout=30), 0)
+        self.assertEqual(t.wait_exit(timeout=PATIENCE), 0)
         self.assertEqual(self.log().split(b"\r\n")[0], b"TY> Ty g\x92upku")
 
     def test_the_log_readers_report_in_polish(self):
         r = subprocess.run([*RUNNER, READER, "bajdak.404"], capture_output=True, cwd=self.dir,
-                           env=self.env(), timeout=60)
+                           env=self.env(), timeout=PATIENCE)
         self.assertEqual(r.returncode, 1)
         self.assertEqual(r.stderr.decode(),
                          "trelomat-log: bajdak.404: Nie znaleziono pliku\n")

@@ -5,6 +5,7 @@ import select
 import subprocess
 import unittest
 
+from harness import PATIENCE
 from harness import (WINDOWS, ScratchDirTest, Terminal, base_env, command, plain, run_piped,
                      shell_command, windows_path)
 
@@ -31,8 +32,8 @@ def reported(what, posix_reason):
 
 
 def read_logs(*args, **kwargs):
-    return subprocess.run(command(READER, *args), capture_output=True, env=base_env(), timeout=60,
-                          **kwargs)
+    return subprocess.run(command(READER, *args), capture_output=True, env=base_env(),
+                          timeout=PATIENCE, **kwargs)
 
 
 class LogReader(ScratchDirTest):
@@ -90,10 +91,17 @@ class LogReader(ScratchDirTest):
         self.assertEqual(r.stdout, b"TY> a\n")
         self.assertIn(r.stderr.decode(), reported(self.dir, "Is a directory"))
 
-    @unittest.skipIf(os.geteuid() == 0, "root reads a file whatever its mode")
+    @unittest.skipIf(os.geteuid() == 0 and WINDOWS,
+                     "wine runs only as the owner of its prefix, and root reads any file")
     def test_an_unreadable_file_is_reported(self):
         secret = self.write("bajdak.001", b"TY> a\r\n", mode=0o200)
-        r = read_logs(secret)
+        if os.geteuid() == 0:
+            os.chmod(self.dir, 0o755)  # only the file's own mode keeps it from nobody
+            nobody = self.as_nobody(READER)
+            r = subprocess.run([*nobody.pop("args"), secret], capture_output=True, env=base_env(),
+                               timeout=PATIENCE, **nobody)
+        else:
+            r = read_logs(secret)
         self.assertEqual(r.returncode, 1)
         self.assertEqual(r.stderr.decode(), f"trelomat-log: {secret}: Permission denied\n")
 
@@ -122,13 +130,13 @@ class LogReader(ScratchDirTest):
         try:
             proc.stdin.write(b"TY> pierwszy\r\n")
             proc.stdin.flush()
-            ready, _, _ = select.select([proc.stdout], [], [], 20)
+            ready, _, _ = select.select([proc.stdout], [], [], PATIENCE)
             self.assertTrue(ready, "the first line waits for the end of the input")
             self.assertEqual(os.read(proc.stdout.fileno(), 100), "TY> pierwszy\n".encode())
             proc.stdin.write(b"JA> drugi")
             proc.stdin.close()
             self.assertEqual(proc.stdout.read(), b"JA> drugi\n")
-            self.assertEqual(proc.wait(timeout=20), 0)
+            self.assertEqual(proc.wait(timeout=PATIENCE), 0)
         finally:
             proc.kill()
             proc.wait()
@@ -196,7 +204,7 @@ class LogReader(ScratchDirTest):
         log = self.write("bajdak.001", b"TY> a\r\n")
         with open("/dev/full", "wb") as full:
             r = subprocess.run(command(READER, log, log), stdout=full, stderr=subprocess.PIPE,
-                               env=base_env(), timeout=60)
+                               env=base_env(), timeout=PATIENCE)
         self.assertEqual(r.returncode, 1)
         self.assertIn(r.stderr.decode(), reported("standard output", "No space left on device"),
                       "reported once: the second file is not tried")

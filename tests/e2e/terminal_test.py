@@ -5,9 +5,9 @@ import re
 import select
 import signal
 import subprocess
-import time
 import unittest
 
+from harness import PATIENCE
 from harness import (PROGRAM, WINDOWS, ScratchDirTest, Terminal, base_env, from_mazovia, mazovia,
                      plain)
 
@@ -230,8 +230,8 @@ class LineEditor(ScratchDirTest):
         else:
             t.send("xyzzy\rab")  # a pasted line, and the start of the next
         t.expect(re.compile(rb"TY> [^\r\n]*ab"))
-        time.sleep(0.1)
-        self.assertTrue(self.log().startswith(b"TY> xyzzy\r\nJA> "))
+        self.wait_for_log(lambda log: log.startswith(b"TY> xyzzy\r\nJA> "),
+                          "the first turn never logged")
         t.send("c\r")
         t.wait_prompt(3)
         t.send("spadam\r")
@@ -328,7 +328,7 @@ class Ending(ScratchDirTest):
         t = self.half_typed_second_line()
         os.close(t.master)  # the terminal goes away: the kernel sends SIGHUP
         try:
-            self.assertEqual(t.proc.wait(timeout=10), -signal.SIGHUP)
+            self.assertEqual(t.proc.wait(timeout=PATIENCE), -signal.SIGHUP)
         finally:
             if t.proc.poll() is None:
                 t.proc.kill()
