@@ -18,7 +18,6 @@ target_link_options(trelomat PRIVATE
 
 set(TRELOMAT_PAGE_DIR ${CMAKE_BINARY_DIR}/page)
 set(page_files
-  ${PROJECT_SOURCE_DIR}/web/index.html
   ${PROJECT_SOURCE_DIR}/web/page.css
   ${PROJECT_SOURCE_DIR}/web/page.js
   ${PROJECT_SOURCE_DIR}/web/screen.js
@@ -43,6 +42,23 @@ add_custom_command(OUTPUT ${page_icons}
   DEPENDS ${PROJECT_SOURCE_DIR}/cmake/draw_icon.py
   COMMENT "The page's icons"
   VERBATIM)
+# What the page's JavaScript, style sheet and text share with the program,
+# written from the program's own tables by a tool of the build's, run under
+# node: the page itself is web/index.html with the logs' names put in.
+add_executable(write_page_facts ${PROJECT_SOURCE_DIR}/cmake/tools/page_facts.cpp)
+target_include_directories(write_page_facts PRIVATE ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(write_page_facts PRIVATE trelomat_flags)
+target_link_options(write_page_facts PRIVATE -sENVIRONMENT=node -sWASM_ASYNC_COMPILATION=0
+  -sNODERAWFS=1 -sEXIT_RUNTIME=1)
+set(facts_dir ${CMAKE_BINARY_DIR}/page-facts)
+set(page_facts ${facts_dir}/page_facts.js ${facts_dir}/palette.css ${facts_dir}/index.html)
+add_custom_command(OUTPUT ${page_facts}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${facts_dir}
+  COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:write_page_facts> ${facts_dir}
+    ${PROJECT_SOURCE_DIR}/web/index.html
+  DEPENDS write_page_facts ${PROJECT_SOURCE_DIR}/web/index.html
+  COMMENT "What the page shares with the program"
+  VERBATIM)
 set(worker_template ${PROJECT_SOURCE_DIR}/web/service_worker.js)
 # The service worker is written last: it names its cache after every other
 # file's content.
@@ -54,9 +70,10 @@ add_custom_target(page ALL
   COMMAND ${CMAKE_COMMAND} -E copy ${fflate_dir}/umd/index.js ${TRELOMAT_PAGE_DIR}/fflate.js
   COMMAND ${CMAKE_COMMAND} -E copy ${fflate_dir}/LICENSE ${TRELOMAT_PAGE_DIR}/fflate-LICENSE.txt
   COMMAND ${CMAKE_COMMAND} -E copy ${page_icons} ${TRELOMAT_PAGE_DIR}
+  COMMAND ${CMAKE_COMMAND} -E copy ${page_facts} ${TRELOMAT_PAGE_DIR}
   COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/page_worker.py
     ${worker_template} ${TRELOMAT_PAGE_DIR}
-  DEPENDS ${page_files} ${page_icons} ${worker_template} ${PROJECT_SOURCE_DIR}/scripts/page_worker.py
+  DEPENDS ${page_files} ${page_icons} ${page_facts} ${worker_template} ${PROJECT_SOURCE_DIR}/scripts/page_worker.py
   COMMENT "The page in ${TRELOMAT_PAGE_DIR}"
   VERBATIM)
 add_dependencies(page trelomat)

@@ -8,6 +8,7 @@ find_library(READLINE_LIBRARY readline REQUIRED)
 # command line, files read and never written, the standard streams.
 trelomat_platform_library(trelomat_system
   posix/process.cpp
+  posix/user_locale.cpp
   posix/command_line.cpp
   posix/read_only_file.cpp)
 

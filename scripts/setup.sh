@@ -33,8 +33,10 @@ need_packages() {
 BUILD_PACKAGES=(cmake ninja-build g++ libreadline-dev)
 # pyte plays what the program writes to a terminal onto a screen, for the
 # picture in the README; like every python3-* package it is a module of
-# Debian's own Python, which the tests and scripts run in.
-TEST_PACKAGES=(libgtest-dev libgmock-dev python3 python3-pyte clang-format)
+# Debian's own Python, which the tests and scripts run in. tmux pastes as a
+# real terminal does; locales has the sources of the Polish locales that
+# the tests make for themselves.
+TEST_PACKAGES=(libgtest-dev libgmock-dev python3 python3-pyte clang-format tmux locales)
 PYTHON=/usr/bin/python3
 # The manual pages (mandoc and groff lint them, man-db finds them) and the
 # Debian package (dpkg-shlibdeps works out its Depends; file, readelf and

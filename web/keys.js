@@ -14,22 +14,10 @@
 // line: text goes in at the program's cursor, and a selection made in the
 // element (Tab into it, a double click) is put back to that cursor.
 
-// The numbers are the program's too: PageKey in src/platform/web/console.cpp.
-export const Key = {
-  Text: 0,
-  Left: 1,
-  Right: 2,
-  Home: 3,
-  End: 4,
-  Backspace: 5,
-  Delete: 6,
-  Up: 7,
-  Down: 8,
-  Enter: 9,
-  Break: 10,
-  EndOfFile: 11,
-  TextPiece: 12,
-};
+// The numbers are the program's, written by the build (page_facts.js).
+import { Key } from "./page_facts.js";
+
+export { Key };
 
 const NAMED = {
   ArrowLeft: Key.Left,

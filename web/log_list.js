@@ -3,6 +3,8 @@
 // back for a while); all of them can be downloaded in one zip, or deleted
 // at once after a question. The list follows every tab's writes.
 
+import { LogName } from "./page_facts.js";
+
 const UNDO_MS = 10_000; // how long a deleted log can be brought back
 const WRITERS = {
   here: "Ta rozmowa jeszcze trwa",
@@ -12,6 +14,15 @@ const WRITERS = {
 function sizeWords(size) {
   if (size < 10_000) return `${size} B`;
   return `${(size / 1024).toFixed(1).replace(".", ",")} KiB`;
+}
+
+// A name the program gives a log: the base name and a number from 1 on, in
+// its digits.
+function isLogName(name) {
+  const number = name.slice(LogName.base.length);
+  return (
+    name.startsWith(LogName.base) && number.length === LogName.digits && /^\d+$/.test(number) && Number(number) > 0 && Number(number) <= LogName.last
+  );
 }
 
 const two = (n) => String(n).padStart(2, "0");
@@ -60,7 +71,7 @@ export class LogList {
     this.table = section.querySelector("tbody");
     this.empty = section.querySelector(".empty");
     this.unavailable = section.querySelector(".unavailable");
-    this.allTaken = false; // every name from 001 to 999 is stored
+    this.allTaken = false; // every name the program gives a log is stored
     this.tools = section.querySelector(".tools");
     this.question = section.querySelector(".question");
     this.view = section.querySelector(".view");
@@ -109,7 +120,7 @@ export class LogList {
     this.empty.hidden = logs.length > 0;
     this.tools.hidden = logs.length === 0;
     this.section.dataset.count = String(logs.length);
-    this.allTaken = logs.filter((log) => /^bajdak\.(?!000)\d{3}$/.test(log.name)).length === 999;
+    this.allTaken = logs.filter((log) => isLogName(log.name)).length === LogName.last;
 
     const rows = new Map([...this.table.children].map((tr) => [tr.dataset.name ?? tr.dataset.deleted, tr]));
     const wanted = [];

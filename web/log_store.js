@@ -18,15 +18,17 @@
 // for it (a delete, an upgrade, the site's data cleared), and opens it
 // afresh when next needed; the logs it was writing then are lost.
 
+import { StoreFailure } from "./page_facts.js";
+
 const DATABASE = "trelomat";
 const VERSION = 2;
 const LOGS = "logs";
 const DETAILS = "details"; // name -> { size, time }: bytes, and ms since 1970
 const LOCK = "trelomat-log "; // and the log's name
 
-// How an operation fails. The numbers are the program's too: StoreFailure
-// in src/platform/web/files.cpp.
-export const StoreFailure = { None: 0, Exists: 1, Full: 2, Unavailable: 3, Failed: 4, Cleared: 5 };
+// How an operation fails: the program's numbers, written by the build
+// (page_facts.js).
+export { StoreFailure };
 
 const LF = 10;
 

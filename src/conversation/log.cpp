@@ -6,14 +6,13 @@
 
 namespace {
 
-constexpr std::string_view kBaseName = "bajdak.";
-
 // The number of a log name, or 0 for any other name.
 int numberOf(std::string_view name) {
-  if (name.size() != kBaseName.size() + 3 || name.substr(0, kBaseName.size()) != kBaseName)
+  if (name.size() != kLogBaseName.size() + kLogNumberDigits ||
+      name.substr(0, kLogBaseName.size()) != kLogBaseName)
     return 0;
   int number = 0;
-  for (const char c : name.substr(kBaseName.size())) {
+  for (const char c : name.substr(kLogBaseName.size())) {
     if (c < '0' || c > '9') return 0;
     number = number * 10 + (c - '0');
   }
@@ -31,10 +30,10 @@ int firstFreeByAsking(int from) {
 
 ShortString logName(int number) {
   ShortString name;
-  assign(name, kBaseName);
-  appendByte(name, char('0' + number / 100 % 10));
-  appendByte(name, char('0' + number / 10 % 10));
-  appendByte(name, char('0' + number % 10));
+  assign(name, kLogBaseName);
+  int place = 1;
+  for (int digit = 1; digit < kLogNumberDigits; ++digit) place *= 10;
+  for (; place > 0; place /= 10) appendByte(name, char('0' + number / place % 10));
   return name;
 }
 
@@ -42,7 +41,7 @@ ShortString logName(int number) {
 // hundreds of old logs the questions would hold up the first prompt.
 int findFreeLogNumber(int from) {
   std::vector<std::string> names;
-  if (!listTakenNames(kBaseName, names)) return firstFreeByAsking(from);
+  if (!listTakenNames(kLogBaseName, names)) return firstFreeByAsking(from);
   std::bitset<kMaxLogNumber + 1> taken;
   for (const std::string& name : names) taken.set(std::size_t(numberOf(name)));
   for (int number = from; number <= kMaxLogNumber; ++number) {

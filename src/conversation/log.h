@@ -7,6 +7,10 @@
 #include "platform/files.h"
 #include "text/short_string.h"
 
+// A log's name: the base name and the number in so many digits. The page's
+// list of logs takes the same rule from the build (cmake/tools/page_facts.cpp).
+inline constexpr std::string_view kLogBaseName = "bajdak.";
+inline constexpr int kLogNumberDigits = 3;
 inline constexpr int kMaxLogNumber = 999;
 
 // "bajdak." and the number as three digits.

@@ -418,12 +418,22 @@ export function colourOf(page, selector) {
 
 // The classic 16-colour palette, as the console shows it.
 export const PALETTE = {
+  0: "rgb(0, 0, 0)",
+  1: "rgb(0, 0, 170)",
   2: "rgb(0, 170, 0)",
   3: "rgb(0, 170, 170)",
+  4: "rgb(170, 0, 0)",
+  5: "rgb(170, 0, 170)",
+  6: "rgb(170, 85, 0)",
   7: "rgb(170, 170, 170)",
+  8: "rgb(85, 85, 85)",
+  9: "rgb(85, 85, 255)",
   10: "rgb(85, 255, 85)",
+  11: "rgb(85, 255, 255)",
   12: "rgb(255, 85, 85)",
+  13: "rgb(255, 85, 255)",
   14: "rgb(255, 255, 85)",
+  15: "rgb(255, 255, 255)",
 };
 
 // The list's row of a log, and one of its buttons.

@@ -1,4 +1,5 @@
-// What a person sees and hears of the screen: the cursor in every state
+// What a person sees and hears of the screen: each colour of the palette,
+// the cursor in every state
 // (blinking, a steady block when motion is to be kept down, an outline
 // while the keys are elsewhere), the bell as a flash and as a tone that a
 // switch on the page turns off for good, and a refused key said to a
@@ -27,6 +28,23 @@ function cursorStyle(page) {
 
 // The keys leave the conversation, as when the window loses the focus.
 const blur = (page) => page.evaluate(() => document.getElementById("keys").blur());
+
+test("each of the palette's 16 colours shows on the screen in its own colour", async () => {
+  const context = await run.newContext();
+  const page = await open(context, run.url);
+  const shown = await page.$eval("#screen", (screen) => {
+    const colours = {};
+    for (let n = 0; n < 16; ++n) {
+      const span = document.createElement("span");
+      span.className = `c${n}`;
+      screen.append(span);
+      colours[n] = getComputedStyle(span).color;
+      span.remove();
+    }
+    return colours;
+  });
+  assert.deepEqual(shown, PALETTE);
+});
 
 test("the cursor blinks while the keys are in the conversation, and is an outline while they are not", async () => {
   const context = await run.newContext();

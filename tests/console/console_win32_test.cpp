@@ -4,8 +4,8 @@
 // screen is read back from the console.
 //
 // The program runs on a console of its own, 30 columns wide (see
-// in_console.py), on a blue background, so that whatever the program
-// paints black shows; its report goes to standard error, off the screen.
+// in_console.py), in bright white on a blue background, so that whatever
+// the program paints black, or bright, shows; its report goes to standard error, off the screen.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -14,19 +14,35 @@
 #include <atomic>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
 #include "platform/console.h"
+#include "platform/process.h"
 #include "win32/key_record.h"
 
-// The tone of a refused key, counted: the program calls Beep through its
-// import table, whose entry the test points at a counter of its own. The
-// editor's waits for keys are counted the same way.
+// The program calls the system through its import table, whose entries a
+// test points at functions of its own: the tone of a refused key counted,
+// and the console's answers watched or changed.
 extern "C" BOOL(WINAPI* __imp_Beep)(DWORD, DWORD);
+extern "C" BOOL(WINAPI* __imp_ReadConsoleInputW)(HANDLE, PINPUT_RECORD, DWORD, LPDWORD);
+extern "C" BOOL(WINAPI* __imp_WriteConsoleW)(HANDLE, const VOID*, DWORD, LPDWORD, LPVOID);
+extern "C" BOOL(WINAPI* __imp_GetConsoleScreenBufferInfo)(HANDLE, PCONSOLE_SCREEN_BUFFER_INFO);
+extern "C" BOOL(WINAPI* __imp_SetConsoleCursorPosition)(HANDLE, COORD);
+extern "C" DWORD(WINAPI* __imp_GetConsoleProcessList)(LPDWORD, DWORD);
 extern "C" DWORD(WINAPI* __imp_WaitForMultipleObjects)(DWORD, const HANDLE*, BOOL, DWORD);
 
 namespace {
+
+template <typename Function>
+Function* replaceImport(Function*& entry, Function* with) {
+  Function* const was = entry;
+  DWORD protection = 0;
+  VirtualProtect(&entry, sizeof entry, PAGE_READWRITE, &protection);
+  entry = with;
+  return was;
+}
 
 int bells = 0;
 
@@ -36,9 +52,93 @@ BOOL WINAPI countBell(DWORD, DWORD) {
 }
 
 void countBells() {
-  DWORD protection = 0;
-  VirtualProtect(&__imp_Beep, sizeof __imp_Beep, PAGE_READWRITE, &protection);
-  __imp_Beep = countBell;
+  replaceImport(__imp_Beep, countBell);
+}
+
+// Windows Terminal, and Windows' own console with virtual terminal
+// processing, delay the wrap: a character written into a row's last column
+// leaves the cursor there until the next character, which goes to the next
+// row; a line end written then only finishes the row. Wine's console wraps
+// at once; while `on`, what it says of the cursor, and what a line end then
+// does, are made those of a console that delays.
+struct DelayedWrap {
+  bool on = false;
+  bool waiting = false;  // the cursor waits in the last column
+};
+DelayedWrap delayedWrap;
+
+// Keys put in the console's input the moment a sentence is written.
+struct KeysOnSentence {
+  std::wstring_view sentence;
+  std::vector<INPUT_RECORD> keys;
+};
+KeysOnSentence keysOnSentence;
+
+// Every event the program reads from the console, while `watched`.
+bool watched = false;
+std::vector<INPUT_RECORD> eventsRead;
+
+// The system's own functions, behind the ones the import table points at.
+struct RealConsole {
+  decltype(__imp_ReadConsoleInputW) read;
+  decltype(__imp_WriteConsoleW) write;
+  decltype(__imp_GetConsoleScreenBufferInfo) screenInfo;
+  decltype(__imp_SetConsoleCursorPosition) placeCursor;
+};
+RealConsole real;
+
+BOOL WINAPI readConsoleInput(HANDLE h, PINPUT_RECORD events, DWORD size, LPDWORD got) {
+  const BOOL ok = real.read(h, events, size, got);
+  if (ok && watched) eventsRead.insert(eventsRead.end(), events, events + *got);
+  return ok;
+}
+
+BOOL WINAPI writeConsole(HANDLE h, const VOID* data, DWORD size, LPDWORD written, LPVOID r) {
+  const std::wstring_view text(static_cast<const wchar_t*>(data), size);
+  if (delayedWrap.on && delayedWrap.waiting && text.starts_with(L'\n')) {
+    delayedWrap.waiting = false;  // the cursor is where the line end takes it
+    *written = 1;
+    return TRUE;
+  }
+  const BOOL ok = real.write(h, data, size, written, r);
+  if (delayedWrap.on) {
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    real.screenInfo(h, &info);
+    delayedWrap.waiting = ok && size > 0 && !text.ends_with(L'\n') && info.dwCursorPosition.X == 0;
+  }
+  if (!keysOnSentence.sentence.empty() && text.find(keysOnSentence.sentence) != text.npos) {
+    DWORD put = 0;
+    WriteConsoleInputW(GetStdHandle(STD_INPUT_HANDLE), keysOnSentence.keys.data(),
+                       DWORD(keysOnSentence.keys.size()), &put);
+    keysOnSentence = {};
+  }
+  return ok;
+}
+
+BOOL WINAPI getScreenInfo(HANDLE h, PCONSOLE_SCREEN_BUFFER_INFO info) {
+  const BOOL ok = real.screenInfo(h, info);
+  if (ok && delayedWrap.on && delayedWrap.waiting) {
+    info->dwCursorPosition = {SHORT(info->dwSize.X - 1), SHORT(info->dwCursorPosition.Y - 1)};
+  }
+  return ok;
+}
+
+BOOL WINAPI placeCursor(HANDLE h, COORD at) {
+  delayedWrap.waiting = false;
+  return real.placeCursor(h, at);
+}
+
+// As after a double click in Explorer: no shell shares the console.
+DWORD WINAPI aloneOnTheConsole(LPDWORD processes, DWORD size) {
+  if (size > 0) processes[0] = GetCurrentProcessId();
+  return 1;
+}
+
+void takeOverTheConsole() {
+  real.read = replaceImport(__imp_ReadConsoleInputW, readConsoleInput);
+  real.write = replaceImport(__imp_WriteConsoleW, writeConsole);
+  real.screenInfo = replaceImport(__imp_GetConsoleScreenBufferInfo, getScreenInfo);
+  real.placeCursor = replaceImport(__imp_SetConsoleCursorPosition, placeCursor);
 }
 
 HANDLE input() {
@@ -61,11 +161,7 @@ DWORD WINAPI countIdleWait(DWORD count, const HANDLE* handles, BOOL all, DWORD m
 }
 
 void countIdleWaits() {
-  DWORD protection = 0;
-  VirtualProtect(&__imp_WaitForMultipleObjects, sizeof __imp_WaitForMultipleObjects, PAGE_READWRITE,
-                 &protection);
-  systemWait = __imp_WaitForMultipleObjects;
-  __imp_WaitForMultipleObjects = countIdleWait;
+  systemWait = replaceImport(__imp_WaitForMultipleObjects, countIdleWait);
 }
 
 // Returns once the editor waits for keys with none to take, for the first
@@ -176,12 +272,13 @@ class Console : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     GetConsoleMode(input(), &inputModeAtStart);
-    SetConsoleTextAttribute(screen(),
-                            BACKGROUND_BLUE | FOREGROUND_RED | FOREGROUND_GREEN | FOREGROUND_BLUE);
+    SetConsoleTextAttribute(screen(), BACKGROUND_BLUE | FOREGROUND_INTENSITY | FOREGROUND_RED |
+                                          FOREGROUND_GREEN | FOREGROUND_BLUE);
     SetConsoleTitleW(L"Wiersz polecenia");
     attributesAtStart = screenInfo().wAttributes;
     countBells();
     countIdleWaits();
+    takeOverTheConsole();
     consoleOpen();
   }
 
@@ -315,6 +412,17 @@ TEST_F(Console, TypedCharactersInThePromptColourOnTheStartBackground) {
   EXPECT_EQ(attributeAt(0, SHORT(y + 5)), attributesAtStart);
 }
 
+// Only the colour of the text is the program's: neither the background
+// nor the brightness of the text the console started with stays in it.
+TEST_F(Console, TheTitleIsGreenOnTheStartBackground) {
+  ASSERT_EQ(attributesAtStart, WORD(0x1F));
+  consoleClear();
+  consoleSetColour(Colour::Green);
+  consoleWriteLine("TRELOMAT (!)");
+  EXPECT_EQ(attributeAt(0, 0), WORD(0x12));
+  EXPECT_EQ(attributeAt(11, 0), WORD(0x12));
+}
+
 TEST_F(Console, TheWindowIsNamedTrelomatWhileTheProgramRuns) {
   wchar_t title[64] = {};
   GetConsoleTitleW(title, DWORD(std::size(title)));
@@ -388,6 +496,91 @@ TEST_F(Console, TheCharacterPastTheLimitIsRefused) {
   type(std::wstring(127, L'ł'));
   EXPECT_EQ(readLine(), std::string(126, '\x92'));
   EXPECT_EQ(row(SHORT(y + 4)), std::wstring(10, L'ł')) << "4 + 126 characters: 4 rows and 10";
+}
+
+// With the output elsewhere (trelomat | tee zapis.txt) the prompt goes
+// there, and the line starts at the start of a row: Enter on an empty line
+// still moves down a row.
+TEST_F(Console, AnEmptyLineEnteredAtTheStartOfARowMovesDownARow) {
+  consoleClear();
+  const SHORT y = screenInfo().dwCursorPosition.Y;
+  ASSERT_EQ(screenInfo().dwCursorPosition.X, 0);
+  EXPECT_EQ(readLine(), "");
+  EXPECT_EQ(screenInfo().dwCursorPosition.X, 0);
+  EXPECT_EQ(screenInfo().dwCursorPosition.Y, y + 1);
+}
+
+TEST_F(Console, ALineThatFillsItsRowEditsAlikeOnAConsoleThatDelaysItsWrap) {
+  const std::wstring full(26, L'r');  // with the prompt, the whole row
+  struct Case {
+    const char* what;
+    std::vector<INPUT_RECORD> keys;
+    std::string line;
+    std::wstring first, second;
+    SHORT rowsDown;  // where Enter leaves the cursor
+  };
+  const Case cases[] = {
+      {"entered", keys(full), std::string(26, 'r'), L"TY> " + full, L"", 1},
+      {"a character inserted before its end", keys(full) + keys(VK_LEFT, 3) + keys(L"X"),
+       std::string(23, 'r') + "Xrrr", L"TY> " + std::wstring(23, L'r') + L"Xrr", L"r", 2},
+      {"its last character rubbed out and another typed",
+       keys(full) + keys(VK_BACK, 1) + keys(L"ś"), std::string(25, 'r') + "\x9e",
+       L"TY> " + std::wstring(25, L'r') + L"ś", L"", 1},
+      {"one more character", keys(full) + keys(L"s"), std::string(26, 'r') + "s", L"TY> " + full,
+       L"s", 2},
+  };
+  for (const Case& c : cases) {
+    const SHORT y = prompt();
+    delayedWrap = {true, false};
+    std::string line;
+    {
+      Typist typist(c.keys);
+      line = readTypedLine();
+    }
+    const COORD cursor = screenInfo().dwCursorPosition;
+    delayedWrap = {};
+    EXPECT_EQ(line, c.line) << c.what;
+    EXPECT_EQ(row(y), c.first) << c.what;
+    EXPECT_EQ(row(SHORT(y + 1)), c.second) << c.what;
+    EXPECT_EQ(cursor.X, 0) << c.what;
+    EXPECT_EQ(cursor.Y, y + c.rowsDown) << c.what;
+  }
+}
+
+// The window held until a key, as after a double click: only a key pressed
+// once the sentence is there closes it, and a key that brings nothing
+// (Alt, Shift, Ctrl, a lock key) does not.
+TEST_F(Console, AHeldWindowClosesOnAKeyPressedAfterItsSentence) {
+  replaceImport(__imp_GetConsoleProcessList, aloneOnTheConsole);
+  struct Case {
+    const char* what;
+    std::vector<INPUT_RECORD> before, after;
+  };
+  const Case cases[] = {
+      {"a key pressed before the sentence", stroke('X', L'x'), {}},
+      {"keys that bring no character",
+       {},
+       stroke(VK_MENU, 0, LEFT_ALT_PRESSED) + stroke(VK_SHIFT, 0, SHIFT_PRESSED) +
+           stroke(VK_CONTROL, 0, LEFT_CTRL_PRESSED) + stroke(VK_CAPITAL, 0, CAPSLOCK_ON) +
+           stroke(VK_NUMLOCK, 0, NUMLOCK_ON) + stroke(VK_SCROLL, 0, SCROLLLOCK_ON) +
+           stroke(VK_LWIN, 0) + stroke(VK_RWIN, 0)},
+  };
+  for (const Case& c : cases) {
+    consoleClear();
+    put(c.before);
+    keysOnSentence = {L"Naciśnij dowolny klawisz, aby zamknąć okno.", c.after + stroke('Y', L'y')};
+    eventsRead.clear();
+    watched = true;
+    holdOwnWindow();
+    watched = false;
+    ASSERT_FALSE(eventsRead.empty()) << c.what;
+    const KEY_EVENT_RECORD& closing = eventsRead.back().Event.KeyEvent;
+    EXPECT_EQ(closing.wVirtualKeyCode, 'Y') << c.what;
+    EXPECT_TRUE(closing.bKeyDown) << c.what;
+    DWORD left = 1;
+    GetNumberOfConsoleInputEvents(input(), &left);
+    EXPECT_EQ(left, 0u) << "the rest of the key is left for nobody";
+  }
 }
 
 // Last: closing gives the console back as it was.

@@ -10,11 +10,11 @@ program it starts, while the console comes from the pseudo-terminal."""
 import os
 import shutil
 import subprocess
-import tempfile
 import unittest
 
 from harness import PATIENCE
-from harness import (RUNNER, WINDOWS, ScratchDirTest, Terminal, base_env, plain, run_piped,
+from harness import (RUNNER, WINDOWS, ScratchDirTest, Terminal, base_env, made_locales, plain,
+                     run_piped,
                      windows_path)
 
 BINARY = os.environ.get("TRELOMAT", "trelomat")
@@ -33,20 +33,6 @@ HOSTILE = b"\x1b[91m"
 def at_console(code_page, command):
     """cmd at a console of that code page, running `command`."""
     return [*RUNNER, "cmd", "/c", f"chcp {code_page} >nul & {command}"]
-
-
-def polish_locale():
-    """A Polish locale for wine to take as the user's and the system's
-    (made here, into a folder of the test's own); None when it cannot be."""
-    if shutil.which("localedef") is None:
-        return None
-    folder = tempfile.mkdtemp(prefix="trelomat-locale-")
-    made = subprocess.run(["localedef", "-i", "pl_PL", "-f", "UTF-8",
-                           os.path.join(folder, "pl_PL.UTF-8")], capture_output=True)
-    if made.returncode not in (0, 1) or not os.path.isdir(os.path.join(folder, "pl_PL.UTF-8")):
-        shutil.rmtree(folder, ignore_errors=True)
-        return None
-    return folder
 
 
 @unittest.skipUnless(WINDOWS, ONLY_WINDOWS)
@@ -130,7 +116,7 @@ class OnAPolishWindows(ScratchDirTest):
 
     @classmethod
     def setUpClass(cls):
-        cls.locale = polish_locale()
+        cls.locale = made_locales("pl_PL.UTF-8")
         if cls.locale is None:
             raise unittest.SkipTest("no Polish locale can be made here (localedef)")
 

@@ -94,9 +94,36 @@ def from_wine_console(raw):
     return out.replace(b"\x1b[m", b"\x1b[0m")
 
 
+# Readline asks the terminal to mark pastes while it reads a line, and turns
+# the mode off after it, back at the start of the screen line: codes that
+# draw nothing, taken out so that the screen can be compared as drawn.
+_PASTE_MODE = re.compile(rb"\x1b\[\?2004h|\x1b\[\?2004l\r?")
+
+
+def from_terminal(raw):
+    return _PASTE_MODE.sub(b"", raw)
+
+
 def plain(output):
     """Screen output without colour and cursor sequences, as text."""
     return ANSI.sub(b"", output).decode("utf-8", "replace").replace("\r\n", "\n")
+
+
+def made_locales(*names):
+    """A folder (for LOCPATH) with the locales named, such as pl_PL.UTF-8,
+    made here from the system's sources (Debian's locales); None when they
+    cannot be made. The caller removes it."""
+    if shutil.which("localedef") is None:
+        return None
+    folder = tempfile.mkdtemp(prefix="trelomat-locale-")
+    for name in names:
+        source, charmap = name.split(".")
+        made = subprocess.run(["localedef", "-i", source, "-f", charmap,
+                               os.path.join(folder, name)], capture_output=True)
+        if made.returncode not in (0, 1) or not os.path.isdir(os.path.join(folder, name)):
+            shutil.rmtree(folder, ignore_errors=True)
+            return None
+    return folder
 
 
 def base_env(**extra):
@@ -158,7 +185,7 @@ class Terminal:
         except OSError:  # EIO once the program has gone
             return False
         self.raw += data
-        self.output = from_wine_console(self.raw) if WINDOWS else self.raw
+        self.output = from_wine_console(self.raw) if WINDOWS else from_terminal(self.raw)
         return bool(data)
 
     def wait_until(self, done, what, timeout=PATIENCE):
@@ -281,5 +308,5 @@ class ScratchDirTest(unittest.TestCase):
 
 
 __all__ = ["Terminal", "ScratchDirTest", "run_piped", "mazovia", "from_mazovia", "plain",
-           "base_env", "signal", "command", "shell_command", "windows_path", "PROGRAM",
+           "base_env", "made_locales", "signal", "command", "shell_command", "windows_path", "PROGRAM",
            "WINDOWS", "PATIENCE"]

@@ -84,6 +84,20 @@ class LogReader(ScratchDirTest):
         self.assertIn(r.stderr.decode(), reported(missing, "No such file or directory"))
         self.assertFalse(os.path.exists(missing), "reading creates nothing")
 
+    def test_control_characters_in_a_files_name_are_reported_as_question_marks(self):
+        for name, shown in [("bajdak\x1b[2J.404", "bajdak?[2J.404"),
+                            ("bajdak\x07.404", "bajdak?.404"),
+                            ("bajdak\x7f.404", "bajdak?.404")]:
+            with self.subTest(shown):
+                r = read_logs(self.path(name))
+                self.assertEqual((r.returncode, r.stdout), (1, b""))
+                # Windows finds a name with a control character below 32
+                # invalid, rather than missing: the reason is its own.
+                report = r.stderr.decode()
+                self.assertTrue(report.startswith(f"trelomat-log: {self.path(shown)}: "), report)
+                self.assertEqual(report.count("\n"), 1, report)
+                self.assertTrue(report.endswith("\n"), report)
+
     def test_a_directory_is_reported_as_such(self):
         log = self.write("bajdak.001", b"TY> a\r\n")
         r = read_logs(self.dir, log)
@@ -180,6 +194,15 @@ class LogReader(ScratchDirTest):
             with self.subTest(pattern):
                 r = read_logs(pattern, cwd=self.dir)
                 self.assertEqual((r.returncode, r.stdout.decode(), r.stderr), (0, shown, b""))
+
+    @unittest.skipUnless(WINDOWS, "a POSIX shell expands the patterns itself")
+    def test_a_pattern_matches_names_in_either_case_and_orders_them_as_one(self):
+        for name in ("bajdak.002", "BAJDAK.004", "BAJDAK.001", "bajdak.003"):
+            self.write(name, b"TY> " + name.encode() + b"\r\n")
+        r = read_logs("bajdak.*", cwd=self.dir)
+        self.assertEqual((r.returncode, r.stdout.decode(), r.stderr),
+                         (0, "TY> BAJDAK.001\nTY> bajdak.002\nTY> bajdak.003\nTY> BAJDAK.004\n",
+                          b""))
 
     @unittest.skipUnless(WINDOWS, "a POSIX shell expands the patterns itself")
     def test_a_pattern_that_matches_nothing_is_reported_as_given(self):

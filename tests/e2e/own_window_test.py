@@ -51,6 +51,15 @@ class OwnWindow(ScratchDirTest):
         self.assertIn("nr 80 przy tworzeniu pliku bajdak.001", screen)
         self.assertIn("Uruchom program w folderze, w którym wolno zapisywać pliki.", screen)
 
+    def test_with_the_output_in_a_file_an_error_report_on_the_window_stays_until_a_key(self):
+        os.mkdir(self.path("bajdak.001"))
+        with open(self.path("output.txt"), "wb") as output:
+            t = Terminal(self.dir, base_env(), args=PROGRAM, stdout=output)
+            screen = self.held_then_closed(t, 80)
+        self.assertIn("nr 80 przy tworzeniu pliku bajdak.001", screen)
+        with open(self.path("output.txt"), "rb") as f:
+            self.assertNotIn(KEY_CLOSES.encode(), f.read())
+
     def test_the_log_reader_dropped_onto_shows_the_logs_until_a_key(self):
         with open(self.path("bajdak.001"), "wb") as f:
             f.write(b"TY> \x92za\r\n")

@@ -3,13 +3,15 @@
 import os
 import re
 import select
+import shutil
 import signal
 import subprocess
+import time
 import unittest
 
 from harness import PATIENCE
-from harness import (PROGRAM, WINDOWS, ScratchDirTest, Terminal, base_env, from_mazovia, mazovia,
-                     plain)
+from harness import (PROGRAM, WINDOWS, ScratchDirTest, Terminal, base_env, from_mazovia,
+                     made_locales, mazovia, plain, run_piped)
 
 GREEN, CYAN = b"\x1b[32m", b"\x1b[36m"
 REPLY_COLOURS = {b"\x1b[91m": "hostile", b"\x1b[93m": "neutral", b"\x1b[92m": "friendly"}
@@ -101,6 +103,65 @@ class Log(ScratchDirTest):
         self.assertIn(b"Za\xa7\xa2\x92\x8d G\x90\x98L\x8f", self.log())
 
 
+@unittest.skipIf(WINDOWS, "the locale variables of a POSIX system: wine takes them for its own")
+class PolishLettersInEveryLocale(ScratchDirTest):
+    """The terminal is taken for UTF-8 whatever locale the environment
+    names: Polish letters typed, pasted and piped arrive whole."""
+
+    TYPED = "Zażółć gęślą jaźń"
+    PASTED = "ŻÓŁW\tźle"
+
+    @classmethod
+    def setUpClass(cls):
+        cls.locales = made_locales("pl_PL.UTF-8", "pl_PL.ISO-8859-2")
+
+    @classmethod
+    def tearDownClass(cls):
+        if cls.locales:
+            shutil.rmtree(cls.locales, ignore_errors=True)
+
+    def environments(self):
+        cases = [("unset", {"LANG": None}), ("LANG=C", {"LANG": "C"}),
+                 ("LC_ALL=C", {"LC_ALL": "C"}), ("LANG=POSIX", {"LANG": "POSIX"}),
+                 ("LC_CTYPE=C", {"LC_CTYPE": "C"}), ("C.UTF-8", {"LANG": "C.UTF-8"}),
+                 ("LANG=pl_PL.UTF-8", {"LANG": "pl_PL.UTF-8"}),
+                 ("LC_ALL=pl_PL.ISO-8859-2", {"LC_ALL": "pl_PL.ISO-8859-2"})]
+        for name, env in cases:
+            if any(str(value).startswith("pl_PL") for value in env.values()):
+                if self.locales is None:
+                    continue  # no localedef here to make them with
+                env = dict(env, LOCPATH=self.locales)
+            yield name, env
+
+    def test_typed_and_pasted_letters_stay_whole_on_screen_and_in_the_log(self):
+        for name, env in self.environments():
+            with self.subTest(name):
+                self.forget_logs()
+                t = self.terminal(**env)
+                t.wait_prompt(1)
+                t.send(self.TYPED + "\r")
+                t.wait_prompt(2)
+                t.send(f"\x1b[200~{self.PASTED}\x1b[201~\r")
+                t.wait_prompt(3)
+                t.send("spadam\r")
+                self.assertEqual(t.wait_exit(), 0)
+                shown = plain(t.output)
+                self.assertIn(f"TY> {self.TYPED}\n", shown)
+                self.assertIn("TY> ŻÓŁW źle\n", shown)
+                lines = self.log().split(b"\r\n")
+                self.assertEqual(lines[0], b"TY> " + mazovia(self.TYPED))
+                self.assertEqual(lines[2], b"TY> " + mazovia("ŻÓŁW źle"))
+
+    def test_piped_letters_stay_whole(self):
+        for name, env in self.environments():
+            with self.subTest(name):
+                self.forget_logs()
+                r = run_piped(self.dir, f"{self.TYPED}\nspadam\n".encode(), env=base_env(**env))
+                self.assertEqual(r.returncode, 0, r.stderr)
+                self.assertIn(f"TY> {self.TYPED}\n", r.stdout.decode())
+                self.assertEqual(self.log().split(b"\r\n")[0], b"TY> " + mazovia(self.TYPED))
+
+
 class LineEditor(ScratchDirTest):
     def typed_line_logged(self, keys, slowly=False):
         t = self.terminal()
@@ -165,8 +226,8 @@ class LineEditor(ScratchDirTest):
             ("Ctrl+V and ESC", b"a\x16\x1bb", b"ab"),
             ("Ctrl+V and NUL", b"a\x16\x00b", b"ab"),
             ("Ctrl+V and a Polish letter", "a\x16łb".encode(), b"a\x92b"),
-            # Bracketed paste is never asked for, but a terminal may send its
-            # marks anyway: the pasted text is typed in like any other keys.
+            # A bracketed paste: the pasted text is typed in like any other
+            # keys, held to the limit.
             ("bracketed paste", ("a\x1b[200~" + pasted + "\x1b[201~b").encode(),
              b"a" + b"\xa7" * 60 + b" " + b"x" * 64),
             ("bracketed paste of bad bytes", b"a\x1b[200~\xff\x1b[2q\x1b[201~b", b"a[2qb"),
@@ -250,6 +311,54 @@ class LineEditor(ScratchDirTest):
         lines = self.log().split(b"\r\n")
         self.assertEqual(lines[0], b"TY> pierwszy wiersz")
         self.assertEqual(lines[2], b"TY> pierwszy wiersz")
+
+
+@unittest.skipIf(WINDOWS, "a terminal's paste marks: the Windows console pastes as keys")
+class PasteAtTmux(ScratchDirTest):
+    """A real terminal's bracketed paste: tmux wraps a paste in the marks
+    only for a program that has asked for them."""
+
+    def setUp(self):
+        super().setUp()
+        self.tmux = ["tmux", "-S", self.path("tmux.socket"), "-f", "/dev/null"]
+
+    def tearDown(self):
+        subprocess.run(self.tmux + ["kill-server"], capture_output=True)
+        super().tearDown()
+
+    def screen(self):
+        return subprocess.run(self.tmux + ["capture-pane", "-p", "-t", "talk"],
+                              capture_output=True, text=True).stdout
+
+    def until(self, done, what):
+        deadline = time.monotonic() + PATIENCE
+        while not done():
+            if time.monotonic() > deadline:
+                self.fail(f"{what}: {self.screen()!r}")
+            time.sleep(0.02)
+
+    def ended(self):
+        return subprocess.run(self.tmux + ["has-session", "-t", "talk"],
+                              capture_output=True).returncode != 0
+
+    def test_a_paste_of_several_lines_is_one_turn(self):
+        subprocess.run(self.tmux + ["new-session", "-d", "-s", "talk", "-x", "150", "-y", "30",
+                                    "-c", self.dir, *PROGRAM], env=base_env(), check=True)
+        # The screen as tmux gives it keeps no spaces at the ends of lines.
+        self.until(lambda: "TY>" in self.screen(), "no prompt")
+        subprocess.run(self.tmux + ["set-buffer", "-b", "copied",
+                                    "Pierwszy wiersz\ndrugi,\tżółty"], check=True)
+        subprocess.run(self.tmux + ["paste-buffer", "-p", "-b", "copied", "-t", "talk"],
+                       check=True)
+        self.until(lambda: "TY> Pierwszy wiersz drugi, żółty" in self.screen(),
+                   "the paste is not one line")
+        subprocess.run(self.tmux + ["send-keys", "-t", "talk", "Enter"], check=True)
+        self.until(lambda: self.screen().count("TY>") == 2, "no second prompt")
+        subprocess.run(self.tmux + ["send-keys", "-t", "talk", "spadam", "Enter"], check=True)
+        self.until(self.ended, "the conversation did not end")
+        lines = self.log().split(b"\r\n")
+        self.assertEqual(lines[0], b"TY> " + mazovia("Pierwszy wiersz drugi, żółty"))
+        self.assertEqual(lines[2], b"TY> spadam")
 
 
 class KeysWithOutputToAPipe(ScratchDirTest):

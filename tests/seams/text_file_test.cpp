@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <string>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/shared/file_output.h"
@@ -17,6 +18,7 @@ struct System {
   std::string bytes;                     // the file
   std::size_t room = std::string::npos;  // bytes it takes before it refuses
   std::size_t largestWrite = std::string::npos;
+  std::vector<std::size_t> takes;  // what each write takes at most, in turn, before largestWrite
   int refusal = ENOSPC;
   int closeError = 0;
   int creates = 0;
@@ -38,7 +40,12 @@ IoResult createNew(TextFile& file, std::string_view) {
 
 Written writeSome(TextFile&, const char* data, std::size_t size) {
   const std::size_t left = sys.room == std::string::npos ? size : sys.room - sys.bytes.size();
-  const std::size_t taken = std::min({size, left, sys.largestWrite});
+  std::size_t most = sys.largestWrite;
+  if (!sys.takes.empty()) {
+    most = sys.takes.front();
+    sys.takes.erase(sys.takes.begin());
+  }
+  const std::size_t taken = std::min({size, left, most});
   sys.bytes.append(data, taken);
   if (taken == 0) return {0, sys.refusal};
   return {taken, 0};
@@ -112,6 +119,19 @@ TEST_F(TextFileOverASystem, ASystemThatTakesAFewBytesAtATimeGetsThemAll) {
   ASSERT_TRUE(succeeded(fileClose(file_)));
   EXPECT_EQ(sys.bytes, lines(50));
   EXPECT_EQ(sys.cuts, 0) << "nothing to cut when nothing was refused";
+}
+
+// The line end that came on its own, in a write of its own, is where the
+// file is cut back to when a later write stops inside a line.
+TEST_F(TextFileOverASystem, ALineEndWrittenAloneIsWhereALaterFailureCutsBackTo) {
+  writeLines(3);
+  sys.takes = {3 * kLine - 1, 1};  // all but the last LF, then the LF alone
+  ASSERT_TRUE(succeeded(fileFlush(file_)));
+  ASSERT_EQ(sys.bytes, lines(3));
+  sys.room = 3 * kLine + 10;  // inside the fourth line
+  writeLines(5);
+  EXPECT_EQ(fileFlush(file_).error, ENOSPC);
+  EXPECT_EQ(sys.bytes, lines(3));
 }
 
 // A write larger than the buffer goes straight to the system, and is cut

@@ -5,8 +5,6 @@
 // Signals only set a flag here. The flag is looked at by the next console
 // operation, which then reports the signal, so that the driver can close
 // the log and the terminal gets its modes back before the process ends.
-#include <langinfo.h>
-#include <locale.h>
 #include <poll.h>
 #include <signal.h>
 #include <unistd.h>
@@ -20,6 +18,7 @@
 #include <string_view>
 
 #include "platform/posix/console_parts.h"
+#include "platform/posix/user_locale.h"
 #include "platform/shared/console_system.h"
 
 namespace posix_console {
@@ -45,13 +44,6 @@ constexpr const char* kPaletteCodes[kPaletteColours] = {
 
 void onEndingSignal(int signal) {
   if (pendingSignal == 0) pendingSignal = signal;
-}
-
-void forceUtf8Locale() {
-  setlocale(LC_CTYPE, "");
-  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0) return;
-  // The C and POSIX locales say ASCII, but the terminal speaks UTF-8.
-  if (setlocale(LC_CTYPE, "C.UTF-8") == nullptr) setlocale(LC_CTYPE, "C.utf8");
 }
 
 // Colours and clearing need a terminal that knows the codes: one whose type
@@ -141,10 +133,8 @@ ConsoleKind systemConsoleOpen() {
   signal(SIGPIPE, SIG_IGN);
   signal(SIGXFSZ, SIG_IGN);
   for (const int s : kEndingSignals) handle(s, onEndingSignal);
-  if (terminal.inputIsTerminal) {
-    forceUtf8Locale();
-    openEditor();
-  }
+  posix_locale::takeUserLocale();
+  if (terminal.inputIsTerminal) openEditor();
   return {terminal.inputIsTerminal, terminal.outputIsTerminal};
 }
 

@@ -110,12 +110,11 @@ int refuse(int, int) {
 }
 
 // A terminal in bracketed-paste mode wraps pasted text in ESC [ 200 ~ and
-// ESC [ 201 ~. The program never turns that mode on, but a terminal left in
-// it by another program sends the marks anyway; readline would then insert
-// the text as it stands, past the limit, line ends and controls included.
-// Here it is typed in character by character as one line, each line break
-// or tab a space (as every console pastes), with one bell for all that is
-// refused.
+// ESC [ 201 ~, so that a paste of several lines is one line, not several
+// lines sent one after the other. Readline would insert the text as it
+// stands, past the limit, line ends and controls included. Here it is
+// typed in character by character as one line, each line break or tab a
+// space (as every console pastes), with one bell for all that is refused.
 int pasteLimited(int, int) {
   static constexpr std::string_view kEnd = "\033[201~";
   std::size_t matched = 0;  // how much of kEnd the last keys were
@@ -229,8 +228,10 @@ void openEditor() {
   rl_catch_sigwinch = 0;
   rl_getc_function = readKey;
   rl_attempted_completion_function = noCompletion;
-  rl_initialize();                                    // reads the user's inputrc
-  rl_variable_bind("enable-bracketed-paste", "off");  // a paste goes through insertLimited
+  rl_initialize();  // reads the user's inputrc
+  // The mode is asked for on the screen, and only where the terminal
+  // understands the codes: a pipe that shows the conversation gets none.
+  rl_variable_bind("enable-bracketed-paste", terminal.useCodes ? "on" : "off");
   rl_pre_input_hook = limitEveryInsertion;
   using_history();
   handle(SIGWINCH, onWindowChange);

@@ -3,9 +3,12 @@
 
 #include <cstring>
 
+#include "platform/posix/user_locale.h"
 #include "platform/process.h"
 
+// In the language of the user's messages, in UTF-8.
 std::string_view errorDescription(int error) {
+  posix_locale::takeUserLocale();
   return strerror(error);
 }
 

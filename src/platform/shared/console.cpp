@@ -100,7 +100,9 @@ LineRead readPlain(ShortString& line) {
 
 }  // namespace
 
+// Each opening starts from nothing gathered and nothing read.
 void consoleOpen() {
+  console = {};
   console.kind = systemConsoleOpen();
 }
 
@@ -121,13 +123,16 @@ IoResult consoleWriteLine(std::string_view mazovia) {
 }
 
 // Whatever the input, what has been written is out before the program
-// waits for it.
+// waits for it: before the line editor, and before plain input is read
+// again (readMore). A plain line already in the buffer is taken without a
+// write, so piped lines are answered a gathering at a time.
 LineRead consoleReadLine(ShortString& line) {
   clear(line);
   if (systemPendingSignal() != 0) return {LineStatus::ReadFailed, pendingSignalResult()};
+  if (!console.kind.inputTyped) return readPlain(line);
   const IoResult flushed = flushOutput();
   if (!succeeded(flushed)) return {LineStatus::ShowFailed, flushed};
-  return console.kind.inputTyped ? readTyped(line) : readPlain(line);
+  return readTyped(line);
 }
 
 // At a screen the line editor alone knows whether a whole line has been

@@ -1,8 +1,25 @@
 #include "platform/shared/plain_lines.h"
 
 #include <cstring>
+#include <string_view>
 
 #include "text/utf8.h"
+
+namespace {
+
+// A tab is one space, as in a paste; the other control characters go.
+void appendLinePart(ShortString& line, utf8::Decoder& d, std::string_view bytes) {
+  for (;;) {
+    const std::size_t tab = bytes.find('\t');
+    utf8::appendAsMazovia(line, d, bytes.substr(0, tab), kMaxLineCharacters);
+    if (tab == std::string_view::npos) return;
+    d = {};  // a character the tab broke is not finished after it
+    if (line.length < kMaxLineCharacters) appendByte(line, ' ');
+    bytes.remove_prefix(tab + 1);
+  }
+}
+
+}  // namespace
 
 LineRead takePlainLine(PlainLines& input, ShortString& line, ReadMore readMore) {
   utf8::Decoder d;
@@ -19,7 +36,7 @@ LineRead takePlainLine(PlainLines& input, ShortString& line, ReadMore readMore) 
     const std::size_t available = input.end - input.start;
     const char* newline = static_cast<const char*>(std::memchr(start, '\n', available));
     const std::size_t taken = newline ? std::size_t(newline - start) : available;
-    utf8::appendAsMazovia(line, d, {start, taken}, kMaxLineCharacters);
+    appendLinePart(line, d, {start, taken});
     sawBytes = true;
     input.start += taken + (newline ? 1 : 0);
     if (newline) break;

@@ -20,7 +20,8 @@ struct PlainLines {
 using ReadMore = bool (*)(PlainLines& input, LineRead& failure);
 
 // Takes the next line. A line of any length is read to its end and keeps its
-// first 126 characters; the last line may lack its line end. EndOfInput only
+// first 126 characters, a tab in it one space (as in a paste) and no other
+// control character; the last line may lack its line end. EndOfInput only
 // when nothing at all was left.
 LineRead takePlainLine(PlainLines& input, ShortString& line, ReadMore readMore);
 

@@ -13,6 +13,7 @@
 
 #include "platform/console.h"
 #include "platform/shared/line_editing.h"
+#include "platform/web/page_keys.h"
 #include "text/utf8.h"
 
 // What the page does for the program: Module.pageScreen and Module.logStore
@@ -40,24 +41,6 @@ EM_ASYNC_JS(int, pageNextKey, (char* text, int capacity), {
 // clang-format on
 
 namespace {
-
-// What the page hands over for a key. The numbers are the page's too:
-// `Key` in web/keys.js.
-enum class PageKey {
-  Text = 0,  // typed or pasted characters, in the buffer: the whole text or its last piece
-  Left,
-  Right,
-  Home,
-  End,
-  Backspace,
-  Delete,
-  Up,
-  Down,
-  Enter,
-  Break,      // Ctrl+C
-  EndOfFile,  // Ctrl+D
-  TextPiece,  // a piece of a longer text, more of it to come
-};
 
 // The page cuts a long text into pieces that fit, and never between the CR
 // and LF of a line break.

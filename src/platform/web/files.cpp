@@ -14,6 +14,7 @@
 
 #include "platform/files.h"
 #include "platform/shared/file_output.h"
+#include "platform/web/store_failure.h"
 
 // What the page does for the program: Module.pageScreen and Module.logStore
 // are the page's objects, handed to the module when the page makes it.
@@ -48,10 +49,6 @@ EM_ASYNC_JS(int, storeClose, (int descriptor), {
 // clang-format on
 
 namespace {
-
-// How the store fails. The numbers are the page's too: `StoreFailure` in
-// web/log_store.js.
-enum class StoreFailure { None = 0, Exists, Full, Unavailable, Failed, Cleared };
 
 int errorOf(int failure) {
   switch (static_cast<StoreFailure>(failure)) {

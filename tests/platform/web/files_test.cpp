@@ -17,7 +17,8 @@ EM_JS(void, limitStoredRecords, (int limit), {
   const store = Module.logStore;
   if (store.realPut === undefined) store.realPut = store.put.bind(store);
   store.put = limit === 0 ? store.realPut
-                          : async (name, bytes) => (bytes.length > limit ? 2 : store.realPut(name, bytes));
+                          : async (log, bytes) => bytes.length > limit ? store.failed({ name: "QuotaExceededError" })
+                                                                      : store.realPut(log, bytes);
 });
 // clang-format on
 

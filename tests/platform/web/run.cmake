@@ -12,10 +12,18 @@ target_link_options(platform_tests PRIVATE
   -sEXIT_RUNTIME=1
   -sALLOW_MEMORY_GROWTH=1
   -sEXPORTED_RUNTIME_METHODS=UTF8ToString)
-configure_file(${PROJECT_SOURCE_DIR}/web/log_store.js ${CMAKE_CURRENT_BINARY_DIR}/log_store.mjs COPYONLY)
+# The store and the module it imports, as the page has them, in a folder
+# whose package.json tells node that its .js files are modules.
+set(store_dir ${CMAKE_CURRENT_BINARY_DIR}/page-store)
+file(WRITE ${store_dir}/package.json "{ \"type\": \"module\" }\n")
+add_custom_target(page_store ALL
+  COMMAND ${CMAKE_COMMAND} -E copy ${TRELOMAT_PAGE_DIR}/log_store.js ${TRELOMAT_PAGE_DIR}/page_facts.js
+    ${store_dir}
+  VERBATIM)
+add_dependencies(page_store page)
 find_program(NODE_EXECUTABLE NAMES node nodejs REQUIRED)
 add_test(NAME platform_web
   COMMAND ${NODE_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/platform/web/run.mjs
-    $<TARGET_FILE:platform_tests> ${CMAKE_CURRENT_BINARY_DIR}/log_store.mjs)
+    $<TARGET_FILE:platform_tests> ${store_dir}/log_store.js)
 set_tests_properties(platform_web PROPERTIES
   ENVIRONMENT "NODE_PATH=${PROJECT_SOURCE_DIR}/node_modules" TIMEOUT 120)

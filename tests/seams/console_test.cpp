@@ -1,0 +1,167 @@
+// The shared console over a scripted system: piped lines that are already
+// in the buffer are answered without a write each; what has been written
+// goes out when the gathering is full or before a read that may wait, and
+// never stays behind while the program waits.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/console.h"
+#include "platform/shared/console_system.h"
+
+namespace {
+
+// What the scripted system holds and what it saw.
+struct System {
+  std::vector<std::string> pieces;  // the plain input, a read at a time
+  std::size_t nextPiece = 0;
+  std::string written;                 // everything the output took
+  std::vector<std::size_t> writes;     // the size of each write
+  std::vector<std::size_t> readsAt;    // how much had been written at each read
+  std::vector<std::size_t> linesRead;  // how many lines had been read at each write
+};
+
+System sys;
+std::size_t linesTaken = 0;
+
+}  // namespace
+
+ConsoleKind systemConsoleOpen() {
+  return {false, false};
+}
+
+int systemPendingSignal() {
+  return 0;
+}
+
+void systemClear(std::string&) {}
+
+void systemSetColour(std::string&, Colour) {}
+
+OutputWritten systemWriteOut(std::string_view utf8, bool) {
+  if (!utf8.empty()) {
+    sys.written.append(utf8);
+    sys.writes.push_back(utf8.size());
+    sys.linesRead.push_back(linesTaken);
+  }
+  return {utf8.size(), {}};
+}
+
+LineRead systemReadTyped(ShortString&, std::string_view) {
+  return {LineStatus::ReadFailed, {0, 0}};
+}
+
+PieceRead systemReadPiece(char* bytes, std::size_t capacity) {
+  sys.readsAt.push_back(sys.written.size());
+  if (sys.nextPiece == sys.pieces.size()) return {};
+  const std::string& piece = sys.pieces[sys.nextPiece++];
+  const std::size_t size = std::min(piece.size(), capacity);
+  std::copy_n(piece.data(), size, bytes);
+  return {size, {LineStatus::Line, {}}};
+}
+
+void systemReport(std::string_view) {}
+
+void systemConsoleRestore(std::string&) {}
+
+namespace {
+
+constexpr std::string_view kReply = "Nie rozumiem.";
+
+// The prompt, the line and the reply, as a screen would have shown them.
+std::string turnShown(const std::string& line) {
+  return "TY> " + line + "\nJA> " + std::string(kReply) + "\n";
+}
+
+std::string numbered(int n) {
+  return "wiersz numer " + std::to_string(n);
+}
+
+// Input of `count` numbered lines, cut into `pieces` reads of about equal size.
+std::vector<std::string> input(int count, int pieces) {
+  std::string all;
+  for (int i = 0; i < count; ++i) all += numbered(i) + "\n";
+  std::vector<std::string> cut;
+  const std::size_t size = all.size() / std::size_t(pieces) + 1;
+  for (std::size_t at = 0; at < all.size(); at += size) cut.push_back(all.substr(at, size));
+  return cut;
+}
+
+// Turns as the driver takes them, until the input ends; what should have
+// been shown in all.
+std::string converse(int count) {
+  consoleOpen();
+  std::string expected;
+  ShortString line;
+  for (;;) {
+    EXPECT_TRUE(succeeded(consoleWrite("TY> ")));
+    if (consoleReadLine(line).status != LineStatus::Line) break;
+    ++linesTaken;
+    EXPECT_TRUE(succeeded(consoleWrite("JA> ")));
+    EXPECT_TRUE(succeeded(consoleWriteLine(kReply)));
+    expected += turnShown(std::string(view(line)));
+  }
+  EXPECT_EQ(linesTaken, std::size_t(count));
+  EXPECT_TRUE(succeeded(consoleClose()));
+  return expected + "TY> \n";
+}
+
+class ConsoleOverASystem : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    sys = {};
+    linesTaken = 0;
+  }
+};
+
+}  // namespace
+
+TEST_F(ConsoleOverASystem, LinesAllInTheBufferAreAnsweredInOneWrite) {
+  sys.pieces = input(200, 1);
+  const std::string expected = converse(200);
+  EXPECT_EQ(sys.written, expected);
+  // One write before each read, the first prompt alone before the first
+  // and every turn before the one that finds the end; the close has only
+  // the end of the last prompt's line left.
+  ASSERT_EQ(sys.writes.size(), 3u);
+  EXPECT_EQ(sys.writes[0], 4u);
+  EXPECT_EQ(sys.linesRead[1], 200u);
+}
+
+TEST_F(ConsoleOverASystem, EveryReadComesAfterAllThatWasWrittenBeforeIt) {
+  sys.pieces = input(300, 7);
+  const std::string expected = converse(300);
+  EXPECT_EQ(sys.written, expected);
+  // At every read, the last at the end of input included, the turns of the
+  // lines that the pieces before it completed are out, with the prompt of
+  // the line being read.
+  ASSERT_EQ(sys.readsAt.size(), sys.pieces.size() + 1);
+  std::size_t shownBefore = 4;
+  int lines = 0;
+  for (std::size_t i = 0; i < sys.readsAt.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(sys.readsAt[i], shownBefore);
+    if (i == sys.pieces.size()) break;
+    for (const char c : sys.pieces[i]) {
+      if (c == '\n') shownBefore += turnShown(numbered(lines++)).size();
+    }
+  }
+  // And nothing is written but at those reads and at the close.
+  EXPECT_LE(sys.writes.size(), sys.readsAt.size() + 1);
+}
+
+TEST_F(ConsoleOverASystem, OutputLargerThanTheGatheringGoesOutInFullPieces) {
+  constexpr int kLines = 4000;  // about 170 KiB shown, from two pieces of input
+  constexpr std::size_t kGathered = std::size_t(1) << 16;
+  sys.pieces = input(kLines, 2);
+  const std::string expected = converse(kLines);
+  EXPECT_EQ(sys.written, expected);
+  // A write short of a full gathering is made only before a read or at the
+  // close.
+  const auto shortWrites = std::count_if(sys.writes.begin(), sys.writes.end(),
+                                         [&](std::size_t size) { return size < kGathered; });
+  EXPECT_LE(std::size_t(shortWrites), sys.readsAt.size() + 1);
+  EXPECT_GE(sys.writes.size(), expected.size() / kGathered);
+}
