@@ -28,6 +28,15 @@ def replies(output):
     return [(colour, text.decode()) for colour, text in found]
 
 
+def assert_colours_put_back(test, output):
+    """The screen is left in the terminal's own colours. Wine's console
+    draws the colours the program put back only as it closes, and is now
+    and then stopped before it gets to it: there the console's test
+    (tests/console/) reads them from the screen buffer instead."""
+    if not WINDOWS:
+        test.assertTrue(output.rstrip(b"\r\n").endswith(b"\x1b[0m"), output[-40:])
+
+
 class Colours(ScratchDirTest):
     def test_title_prompts_and_replies_in_their_colours(self):
         t = self.converse(["Cześć", "do widzenia"])
@@ -45,7 +54,7 @@ class Colours(ScratchDirTest):
         self.assertEqual(shown[1][1], "Cześć.")
         self.assertIn(b"Cze\xc5\x9b\xc4\x87.\r\n    Nie jeste\xc5\x9b ciekawym rozm\xc3\xb3wc\xc4\x85.\r\n",
                       out)
-        self.assertTrue(out.rstrip(b"\r\n").endswith(b"\x1b[0m"), out[-40:])
+        assert_colours_put_back(self, out)
 
     def test_hostile_replies_are_red(self):
         t = self.converse(["", "", "spadam"])  # 20, 5, -10, -5
@@ -420,7 +429,7 @@ class Ending(ScratchDirTest):
         t.send("\x03")
         self.assertEqual(t.wait_exit(), 255)
         self.check_log()
-        self.assertTrue(t.output.rstrip(b"\r\n").endswith(b"\x1b[0m"), t.output[-40:])
+        assert_colours_put_back(self, t.output)
 
     @unittest.skipIf(WINDOWS, POSIX_SIGNALS_ONLY)
     def test_signal_while_typing_ends_by_it_and_keeps_the_turns(self):
