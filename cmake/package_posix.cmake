@@ -1,5 +1,6 @@
 # Where a Debian system keeps a console game: /usr/games/trelomat, its
-# manual pages in section 6, the copyright notice among the documentation.
+# manual pages in section 6 (in English, and in Polish under pl/), the
+# copyright notice among the documentation.
 include(GNUInstallDirs)
 set(TRELOMAT_INSTALL_GAMESDIR "games" CACHE STRING "Where the programs go, under the prefix")
 install(TARGETS trelomat trelomat-log RUNTIME DESTINATION ${TRELOMAT_INSTALL_GAMESDIR})
@@ -9,8 +10,9 @@ install(TARGETS trelomat trelomat-log RUNTIME DESTINATION ${TRELOMAT_INSTALL_GAM
 find_program(GZIP_EXECUTABLE gzip REQUIRED)
 function(compressed_doc source output)
   set(target ${CMAKE_CURRENT_BINARY_DIR}/doc/${output})
+  get_filename_component(target_dir ${target} DIRECTORY)
   add_custom_command(OUTPUT ${target}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/doc
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${target_dir}
     COMMAND ${GZIP_EXECUTABLE} -9nc ${CMAKE_CURRENT_SOURCE_DIR}/doc/${source} > ${target}
     DEPENDS doc/${source}
     VERBATIM)
@@ -18,12 +20,18 @@ function(compressed_doc source output)
 endfunction()
 compressed_doc(trelomat.6 trelomat.6.gz)
 compressed_doc(trelomat-log.6 trelomat-log.6.gz)
+compressed_doc(pl/trelomat.6 pl/trelomat.6.gz)
+compressed_doc(pl/trelomat-log.6 pl/trelomat-log.6.gz)
 compressed_doc(changelog changelog.gz)
 get_property(compressed_docs GLOBAL PROPERTY trelomat_compressed_docs)
 add_custom_target(compressed_docs ALL DEPENDS ${compressed_docs})
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/doc/trelomat.6.gz
   ${CMAKE_CURRENT_BINARY_DIR}/doc/trelomat-log.6.gz
   DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+# The Polish pages, where man looks for a Polish locale's.
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/doc/pl/trelomat.6.gz
+  ${CMAKE_CURRENT_BINARY_DIR}/doc/pl/trelomat-log.6.gz
+  DESTINATION ${CMAKE_INSTALL_MANDIR}/pl/man6)
 install(FILES doc/copyright ${CMAKE_CURRENT_BINARY_DIR}/doc/changelog.gz
   DESTINATION ${CMAKE_INSTALL_DOCDIR})
 

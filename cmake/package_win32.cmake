@@ -1,6 +1,7 @@
 # What Explorer shows of each program: an icon, drawn by cmake/draw_icon.py
 # with nothing but Python, and version information in Polish from the
-# project's version and the copyright notice.
+# project's version and the copyright notice, whose holder is also the
+# company named.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(icon ${CMAKE_CURRENT_BINARY_DIR}/trelomat.ico)
 add_custom_command(OUTPUT ${icon}
@@ -9,6 +10,7 @@ add_custom_command(OUTPUT ${icon}
   VERBATIM)
 file(STRINGS ${CMAKE_CURRENT_SOURCE_DIR}/doc/copyright copyright REGEX "^Copyright: "
   LIMIT_COUNT 1)
+string(REGEX REPLACE "^Copyright: [0-9, -]+ " "" holder "${copyright}")
 string(REPLACE "Copyright: " "© " copyright "${copyright}")
 string(APPEND copyright ". Licencja GNU GPL w wersji 3 lub późniejszej.")
 set(version_words "${PROJECT_VERSION_MAJOR},${PROJECT_VERSION_MINOR},${PROJECT_VERSION_PATCH},0")

@@ -1,11 +1,12 @@
 // The list of stored logs: each one can be read as text, downloaded as the
 // very bytes the program wrote or as UTF-8 text, or deleted (and brought
-// back for a while); all of them can be downloaded in one zip, or deleted
-// at once after a question. The list follows every tab's writes.
+// back for a while, from any tab); all of them can be downloaded in one
+// zip, or deleted at once after a question. The list follows every tab's
+// writes.
+import { UNDO_MS } from "./log_store.js";
 
 import { LogName } from "./page_facts.js";
 
-const UNDO_MS = 10_000; // how long a deleted log can be brought back
 const WRITERS = {
   here: "Ta rozmowa jeszcze trwa",
   elsewhere: "Ta rozmowa trwa w innej karcie",
@@ -26,6 +27,24 @@ function isLogName(name) {
 }
 
 const two = (n) => String(n).padStart(2, "0");
+
+// "1 zapis rozmowy", "2 zapisy rozmów", "5 zapisów rozmów", as Polish counts.
+function logsWords(n) {
+  const tens = n % 100;
+  const units = n % 10;
+  if (n === 1) return "1 zapis rozmowy";
+  if (units >= 2 && units <= 4 && (tens < 12 || tens > 14)) return `${n} zapisy rozmów`;
+  return `${n} zapisów rozmów`;
+}
+
+// The button's words, and what a screen reader says of it with the log's name.
+const BUTTONS = {
+  read: ["Czytaj", (name) => `Czytaj ${name}`],
+  download: ["Pobierz (Mazovia)", (name) => `Pobierz ${name} w kodowaniu Mazovia`],
+  text: ["Pobierz (UTF-8)", (name) => `Pobierz ${name} w UTF-8`],
+  delete: ["Usuń", (name) => `Usuń ${name}`],
+  undo: ["Cofnij", (name) => `Cofnij usunięcie ${name}`],
+};
 
 // The time of a log's last turn, as a Polish reader writes it.
 function timeWords(time) {
@@ -77,7 +96,9 @@ export class LogList {
     this.view = section.querySelector(".view");
     this.viewName = this.view.querySelector("h3");
     this.viewText = this.view.querySelector("pre");
-    this.deleted = new Map(); // name -> what brings it back, for a while
+    this.outcome = section.querySelector(".outcome");
+    this.deletable = 0; // logs that no tab is writing
+    this.tick = null; // the next second of the time left to bring a log back
     this.onChange = () => {}; // after each drawing
     section.addEventListener("click", (e) => this.onClick(e));
     this.queue = Promise.resolve(); // drawings and the buttons' work, one after another
@@ -104,8 +125,9 @@ export class LogList {
 
   async draw() {
     let logs;
+    let deleted;
     try {
-      logs = await this.store.list();
+      ({ logs, deleted } = await this.store.list());
     } catch {
       this.unavailable.hidden = false;
       this.empty.hidden = true;
@@ -113,6 +135,7 @@ export class LogList {
       this.table.replaceChildren();
       this.closeView();
       this.section.dataset.count = "0";
+      this.deletable = 0;
       this.onChange();
       return;
     }
@@ -120,16 +143,19 @@ export class LogList {
     this.empty.hidden = logs.length > 0;
     this.tools.hidden = logs.length === 0;
     this.section.dataset.count = String(logs.length);
-    this.allTaken = logs.filter((log) => isLogName(log.name)).length === LogName.last;
+    this.deletable = logs.filter((log) => log.writer === null).length;
+    this.tools.querySelector('[data-action="delete-all"]').hidden = this.deletable === 0;
+    // A name deleted for now is taken too: no conversation may have it.
+    this.allTaken = [...logs, ...deleted].filter((log) => isLogName(log.name)).length === LogName.last;
 
     const rows = new Map([...this.table.children].map((tr) => [tr.dataset.name ?? tr.dataset.deleted, tr]));
     const wanted = [];
     for (const log of logs) wanted.push(this.row(rows.get(log.name), log));
-    for (const name of this.deleted.keys()) {
-      if (logs.some((log) => log.name === name)) continue;
-      const tr = rows.get(name);
-      wanted.push(tr?.dataset.deleted === name ? tr : this.deletedRow(name));
+    for (const log of deleted) {
+      const tr = rows.get(log.name);
+      wanted.push(this.deletedRow(tr?.dataset.deleted === log.name ? tr : undefined, log));
     }
+    this.countDown(deleted);
     wanted.sort((a, b) => (a.dataset.name ?? a.dataset.deleted).localeCompare(b.dataset.name ?? b.dataset.deleted));
     const viewed = wanted.findIndex((tr) => !this.view.hidden && tr.dataset.name === this.view.dataset.name);
     if (viewed >= 0) wanted.splice(viewed + 1, 0, this.viewRow);
@@ -168,10 +194,10 @@ export class LogList {
       const actions = document.createElement("td");
       actions.className = "actions";
       actions.append(
-        this.button("read", "Czytaj", log.name),
-        this.button("download", "Pobierz", log.name),
-        this.button("text", "Pobierz tekst", log.name),
-        this.button("delete", "Usuń", log.name),
+        this.button("read", log.name),
+        this.button("download", log.name),
+        this.button("text", log.name),
+        this.button("delete", log.name),
       );
       tr.append(name, size, time, actions);
     }
@@ -195,22 +221,38 @@ export class LogList {
     return tr;
   }
 
-  // What stands in a deleted log's place while it can be brought back.
-  deletedRow(name) {
-    const tr = document.createElement("tr");
-    tr.dataset.deleted = name;
-    tr.className = "deleted";
-    const th = document.createElement("th");
-    th.scope = "row";
-    th.textContent = name;
-    const words = document.createElement("td");
-    words.colSpan = 2;
-    words.textContent = "usunięty";
-    const actions = document.createElement("td");
-    actions.className = "actions";
-    actions.append(this.button("undo", "Cofnij", name));
-    tr.append(th, words, actions);
+  // What stands in a deleted log's place while it can be brought back,
+  // with the time left to do so, new or brought up to date.
+  deletedRow(tr, log) {
+    if (tr === undefined) {
+      tr = document.createElement("tr");
+      tr.dataset.deleted = log.name;
+      tr.className = "deleted";
+      const th = document.createElement("th");
+      th.scope = "row";
+      th.textContent = log.name;
+      const words = document.createElement("td");
+      words.colSpan = 2;
+      const actions = document.createElement("td");
+      actions.className = "actions";
+      actions.append(this.button("undo", log.name));
+      tr.append(th, words, actions);
+    }
+    const seconds = Math.max(1, Math.ceil((log.until - Date.now()) / 1000));
+    const words = `usunięty – można go przywrócić jeszcze przez ${seconds} s`;
+    if (tr.children[1].textContent !== words) tr.children[1].textContent = words;
     return tr;
+  }
+
+  // The time left to bring deleted logs back is drawn anew every second,
+  // and a row goes when its time is over.
+  countDown(deleted) {
+    clearTimeout(this.tick);
+    this.tick = null;
+    if (deleted.length === 0) return;
+    const now = Date.now();
+    const next = Math.min(...deleted.map((log) => ((log.until - now) % 1000) || 1000));
+    this.tick = setTimeout(() => this.refresh(), next);
   }
 
   note(words) {
@@ -220,12 +262,13 @@ export class LogList {
     return span;
   }
 
-  button(action, words, name) {
+  button(action, name) {
+    const [words, label] = BUTTONS[action];
     const b = document.createElement("button");
     b.type = "button";
     b.dataset.action = action;
     b.textContent = words;
-    if (name !== undefined) b.setAttribute("aria-label", `${words} ${name}`);
+    b.setAttribute("aria-label", label(name));
     return b;
   }
 
@@ -248,6 +291,7 @@ export class LogList {
     };
     const action = actions[button.dataset.action];
     if (action === undefined) return;
+    if (button.dataset.action !== "delete-all-yes") this.outcome.hidden = true;
     const focusTaken = await this.serial(action);
     this.done(focusTaken === true);
   }
@@ -265,6 +309,7 @@ export class LogList {
     if (tr !== null) tr.after(this.viewRow);
     this.viewText.scrollTop = 0;
     this.view.scrollIntoView({ block: "nearest" });
+    this.announce(`Otwarto zapis rozmowy ${name}. Zamkniesz go klawiszem Escape albo przyciskiem Zamknij.`);
     return false;
   }
 
@@ -296,12 +341,15 @@ export class LogList {
     saveFile(`${name}.txt`, this.textOf(bytes), "text/plain;charset=utf-8");
   }
 
-  // Every log in one zip, each file with the time of its last turn.
+  // Every log in one zip, as the program wrote it and as UTF-8 text beside
+  // it, each file with the time of its last turn.
   async downloadAll() {
     const [fflate, logs] = await Promise.all([loadZipLibrary(), this.store.readAll()]);
     const files = {};
     for (const log of logs) {
-      files[log.name] = [log.bytes, { mtime: log.time === null ? new Date() : new Date(log.time) }];
+      const mtime = log.time === null ? new Date() : new Date(log.time);
+      files[log.name] = [log.bytes, { mtime }];
+      files[`${log.name}.txt`] = [fflate.strToU8(this.textOf(log.bytes)), { mtime }];
     }
     saveFile("bajdak.zip", fflate.zipSync(files, { level: 9 }), "application/zip");
   }
@@ -315,12 +363,11 @@ export class LogList {
       await this.draw(); // someone is writing it, or it was gone already
       return false;
     }
-    this.deleted.set(name, { removed, timer: setTimeout(() => this.forget(name), UNDO_MS) });
     if (this.view.dataset.name === name) this.closeView();
-    tr.replaceWith(this.deletedRow(name));
+    tr.replaceWith(this.deletedRow(undefined, removed));
     const focusTaken = next !== null && next.isConnected && !next.disabled;
     if (focusTaken) next.focus();
-    this.announce(`Usunięto ${name}. Cofnij przywróci go przez ${UNDO_MS / 1000} sekund.`);
+    this.announce(`Usunięto zapis rozmowy ${name}. Przez ${UNDO_MS / 1000} sekund możesz go przywrócić przyciskiem Cofnij.`);
     await this.draw();
     return focusTaken;
   }
@@ -334,31 +381,17 @@ export class LogList {
   }
 
   async undo(name) {
-    const entry = this.deleted.get(name);
-    if (entry === undefined) return false;
-    clearTimeout(entry.timer);
-    this.deleted.delete(name);
-    const back = await this.store.restore(entry.removed);
-    this.announce(back ? `Przywrócono ${name}.` : `Nie da się przywrócić ${name}: nowa rozmowa zajęła już tę nazwę.`);
-    this.table.querySelector(`tr[data-deleted="${CSS.escape(name)}"]`)?.remove();
+    const back = await this.store.restore(name);
+    this.announce(back ? `Przywrócono zapis rozmowy ${name}.` : `Nie da się już przywrócić zapisu rozmowy ${name}.`);
     await this.draw();
     return false;
   }
 
-  // The time to bring a deleted log back is over.
-  forget(name) {
-    const entry = this.deleted.get(name);
-    if (entry === undefined) return;
-    this.deleted.delete(name);
-    this.table.querySelector(`tr[data-deleted="${CSS.escape(name)}"]`)?.remove();
-    this.refresh();
-  }
-
-  // Usuń wszystkie asks first.
+  // Usuń wszystkie asks first, counting what it would delete.
   ask() {
-    const count = Number(this.section.dataset.count);
+    const running = Number(this.section.dataset.count) - this.deletable;
     this.question.querySelector(".words").textContent =
-      `Usunąć wszystkie zapisane rozmowy (${count})? Tego nie da się cofnąć.`;
+      `Usunąć ${logsWords(this.deletable)}${running > 0 ? " (trwające rozmowy zostaną)" : ""}? Tego nie da się cofnąć.`;
     this.question.hidden = false;
     this.question.querySelector('[data-action="delete-all-no"]').focus();
     return true;
@@ -369,12 +402,30 @@ export class LogList {
     return false;
   }
 
-  // Every log that no tab is writing.
+  // Every log that no tab is writing, and what went said on screen.
   async removeAll() {
     this.question.hidden = true;
-    const kept = await this.store.removeAll();
-    this.announce(kept === 0 ? "Usunięto wszystkie rozmowy." : `Usunięto wszystkie rozmowy prócz trwających (${kept}).`);
+    const { deleted, kept } = await this.store.removeAll();
+    const words =
+      deleted === 0
+        ? "Nie usunięto żadnego zapisu rozmowy: wszystkie pozostałe rozmowy jeszcze trwają."
+        : `Usunięto ${logsWords(deleted)}${kept > 0 ? `, oprócz trwających (${kept})` : ""}.`;
+    this.outcome.textContent = words;
+    this.outcome.hidden = false;
     await this.draw();
+    return false;
+  }
+
+  // Escape closes the question, or else the log on view; true when it did.
+  escape() {
+    if (!this.question.hidden) {
+      this.answer();
+      return true;
+    }
+    if (!this.view.hidden) {
+      this.closeView();
+      return true;
+    }
     return false;
   }
 }

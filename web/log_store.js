@@ -2,7 +2,9 @@
 // object store "logs", one record a log, its name the key and its bytes
 // (Mazovia text, CR LF line ends) the value, exactly as the console program
 // writes its files. Beside it, store "details" keeps each log's size and the
-// time of its last write, for the list.
+// time of its last write, for the list, and store "deleted" keeps each
+// deleted log for a while, so that it can be brought back: until then its
+// name is taken, in every tab, as a stored one is.
 //
 // Every tab of the site has its own copy of this store, and several may be
 // open at once. A log is written by one tab only: the tab holds a Web Lock
@@ -21,9 +23,12 @@
 import { StoreFailure } from "./page_facts.js";
 
 const DATABASE = "trelomat";
-const VERSION = 2;
+const VERSION = 3;
 const LOGS = "logs";
 const DETAILS = "details"; // name -> { size, time }: bytes, and ms since 1970
+const DELETED = "deleted"; // name -> { bytes, details, until }: ms since 1970
+const STORES = [LOGS, DETAILS, DELETED];
+export const UNDO_MS = 10_000; // how long a deleted log can be brought back
 const LOCK = "trelomat-log "; // and the log's name
 
 // How an operation fails: the program's numbers, written by the build
@@ -56,7 +61,7 @@ function openDatabase() {
     }
     request.onupgradeneeded = () => {
       const database = request.result;
-      for (const store of [LOGS, DETAILS]) {
+      for (const store of STORES) {
         if (!database.objectStoreNames.contains(store)) database.createObjectStore(store);
       }
     };
@@ -66,7 +71,7 @@ function openDatabase() {
   });
 }
 
-// Runs `work` on both stores in one transaction; resolves with what work
+// Runs `work` on the stores in one transaction; resolves with what work
 // returned once the transaction is complete, so that a write is known to
 // be kept.
 function inTransaction(database, mode, work) {
@@ -74,8 +79,8 @@ function inTransaction(database, mode, work) {
     let result;
     let tx;
     try {
-      tx = database.transaction([LOGS, DETAILS], mode);
-      result = work(tx.objectStore(LOGS), tx.objectStore(DETAILS));
+      tx = database.transaction(STORES, mode);
+      result = work(...STORES.map((store) => tx.objectStore(store)));
     } catch (error) {
       reject(error);
       return;
@@ -91,18 +96,33 @@ function lastLineEnd(bytes) {
   return bytes.lastIndexOf(LF) + 1;
 }
 
-const locks = typeof navigator !== "undefined" && navigator.locks ? navigator.locks : null;
+// Web Locks, where the browser has them: not on a page served from an
+// origin that is not secure, and a browser that keeps nothing for the site
+// may refuse them (SecurityError). Without them the add alone keeps two
+// tabs apart.
+function webLocks() {
+  try {
+    return typeof navigator !== "undefined" && navigator.locks ? navigator.locks : null;
+  } catch {
+    return null;
+  }
+}
+let locks = webLocks();
+const NO_LOCK = { release: async () => {} };
 
 // The lock of a log's name, held until `release()`, which resolves once
-// the lock is let go of; null when another tab holds it. Without Web Locks
-// (a page not served from a secure origin) the add alone keeps two tabs
-// apart.
+// the lock is let go of; null when another tab holds it.
 function hold(name) {
-  if (locks === null) return Promise.resolve({ release: async () => {} });
+  if (locks === null) return Promise.resolve(NO_LOCK);
   return new Promise((resolve) => {
+    const refused = () => {
+      locks = null; // the browser has none for this page
+      resolve(NO_LOCK);
+    };
     let letGo;
-    const held = locks
-      .request(LOCK + name, { ifAvailable: true }, (lock) => {
+    let held;
+    try {
+      held = locks.request(LOCK + name, { ifAvailable: true }, (lock) => {
         if (lock === null) {
           resolve(null);
           return undefined;
@@ -111,8 +131,12 @@ function hold(name) {
           letGo = release;
           resolve({ release: () => (letGo(), held) });
         });
-      })
-      .catch(() => resolve(null));
+      });
+    } catch {
+      refused();
+      return;
+    }
+    held.catch(refused);
   });
 }
 
@@ -120,7 +144,13 @@ function hold(name) {
 // to be free holds it shared for a moment, which is not holding it.
 async function heldNames() {
   if (locks === null) return new Set();
-  const state = await locks.query();
+  let state;
+  try {
+    state = await locks.query();
+  } catch {
+    locks = null;
+    return new Set();
+  }
   return new Set(
     state.held
       .filter((l) => l.mode === "exclusive" && l.name.startsWith(LOCK))
@@ -131,6 +161,7 @@ async function heldNames() {
 export class LogStore {
   constructor() {
     this.database = null;
+    this.connection = null; // the database once opened, for what cannot wait
     this.open = new Map(); // descriptor -> log being written by this tab
     this.nextDescriptor = 0;
     this.mine = new Set(); // names of the logs this tab is writing
@@ -147,6 +178,7 @@ export class LogStore {
       this.database = opening;
       opening.then(
         (database) => {
+          this.connection = database;
           database.onversionchange = (e) => this.lose(database, opening, e.newVersion === null);
           database.onclose = () => this.lose(database, opening, true);
         },
@@ -163,6 +195,7 @@ export class LogStore {
   lose(database, opening, cleared) {
     database.close();
     if (this.database === opening) this.database = null;
+    if (this.connection === database) this.connection = null;
     for (const log of this.open.values()) log.lost = cleared ? StoreFailure.Cleared : StoreFailure.Failed;
     this.changed();
   }
@@ -177,14 +210,18 @@ export class LogStore {
     return this.lastFailure;
   }
 
-  // Names beginning with `prefix`, stored or held, or null when the store
-  // cannot be read.
+  // Names beginning with `prefix`, stored, held or deleted for now, or
+  // null when the store cannot be read.
   async names(prefix) {
     try {
       let keys;
-      await this.run("readonly", (logs) => {
-        const request = logs.getAllKeys();
-        request.onsuccess = () => (keys = request.result);
+      await this.run("readonly", (logs, details, deleted) => {
+        const now = Date.now();
+        const stored = logs.getAllKeys();
+        const removedNames = deleted.getAllKeys();
+        const removed = deleted.getAll();
+        removed.onsuccess = () =>
+          (keys = [...stored.result, ...removedNames.result.filter((_, i) => removed.result[i].until > now)]);
       });
       const names = new Set([...keys, ...(await heldNames())]);
       return [...names].filter((key) => typeof key === "string" && key.startsWith(prefix));
@@ -194,14 +231,16 @@ export class LogStore {
     }
   }
 
-  // 1 when a log of that name is stored or held; 0 when not, or when
-  // nobody can tell.
+  // 1 when a log of that name is stored, held or deleted for now; 0 when
+  // not, or when nobody can tell.
   async has(name) {
     try {
       let count = 0;
-      await this.run("readonly", (logs) => {
-        const request = logs.count(name);
-        request.onsuccess = () => (count = request.result);
+      await this.run("readonly", (logs, details, deleted) => {
+        const now = Date.now();
+        const stored = logs.count(name);
+        const removed = deleted.get(name);
+        removed.onsuccess = () => (count = stored.result + (removed.result?.until > now ? 1 : 0));
       });
       return count > 0 || (await heldNames()).has(name) ? 1 : 0;
     } catch {
@@ -286,13 +325,23 @@ export class LogStore {
     return StoreFailure.None;
   }
 
-  // For the list of logs: every stored log by name, as one transaction saw
-  // them, with its size, the time of its last write (null when not known)
-  // and who is writing it: "here", "elsewhere" or null.
+  // For the list of logs, as one transaction saw them: every stored log by
+  // name, with its size, the time of its last write (null when not known)
+  // and who is writing it: "here", "elsewhere" or null; and every deleted
+  // log that can still be brought back, { name, until }.
   async list() {
     const held = await heldNames();
-    const logs = await this.run("readonly", (logs, details) => {
+    let deletedLogs;
+    const logs = await this.run("readonly", (logs, details, deleted) => {
+      const now = Date.now();
       const found = [];
+      const removedNames = deleted.getAllKeys();
+      const removed = deleted.getAll();
+      removed.onsuccess = () => {
+        deletedLogs = removedNames.result
+          .map((name, i) => ({ name, until: removed.result[i].until }))
+          .filter((log) => log.until > now);
+      };
       const names = logs.getAllKeys();
       const known = details.getAllKeys();
       const values = details.getAll();
@@ -313,7 +362,7 @@ export class LogStore {
       log.writer = this.mine.has(log.name) ? "here" : held.has(log.name) ? "elsewhere" : null;
       if (log.writer === "elsewhere") this.watch(log.name);
     }
-    return logs;
+    return { logs, deleted: deletedLogs };
   }
 
   // Waits for another tab to let go of a log, closed or crashed.
@@ -355,23 +404,25 @@ export class LogStore {
     });
   }
 
-  // Deletes a log unless some tab is writing it. Resolves with what brings
-  // it back, { name, bytes, details }; or with null when the log is being
-  // written, or not there.
+  // Deletes a log unless some tab is writing it, keeping it for UNDO_MS to
+  // be brought back. Resolves with { name, until } (ms since 1970); or with
+  // null when the log is being written, or not there.
   async remove(name) {
     const lock = await hold(name);
     if (lock === null) return null;
     let removed = null;
     try {
-      await this.run("readwrite", (logs, details) => {
+      await this.run("readwrite", (logs, details, deleted) => {
         const bytes = logs.get(name);
         const known = details.get(name);
         known.onsuccess = () => {
           if (bytes.result === undefined) return;
-          removed = { name, bytes: bytes.result, details: known.result };
+          removed = { name, until: Date.now() + UNDO_MS };
+          deleted.put({ bytes: bytes.result, details: known.result, until: removed.until }, name);
           logs.delete(name);
           details.delete(name);
         };
+        forgetExpired(deleted);
       });
     } finally {
       await lock.release();
@@ -381,9 +432,10 @@ export class LogStore {
   }
 
   // Deletes, in one transaction, every log that no tab is writing; resolves
-  // with the number of logs kept.
+  // with the number deleted and the number kept, { deleted, kept }. What
+  // was deleted before and can still be brought back can still be.
   async removeAll() {
-    const logs = await this.list();
+    const { logs } = await this.list();
     const free = [];
     await Promise.all(
       logs.map(async (log) => {
@@ -391,9 +443,11 @@ export class LogStore {
         if (lock !== null) free.push({ name: log.name, lock });
       }),
     );
+    let deleted = 0;
     try {
       await this.run("readwrite", (logs, details) => {
         for (const { name } of free) {
+          logs.count(name).onsuccess = (e) => (deleted += e.target.result);
           logs.delete(name);
           details.delete(name);
         }
@@ -402,20 +456,28 @@ export class LogStore {
       await Promise.all(free.map(({ lock }) => lock.release()));
       this.changed();
     }
-    return logs.length - free.length;
+    return { deleted, kept: logs.length - deleted };
   }
 
-  // A deleted log back as it was; false when that cannot be, as when a
-  // new conversation has taken its name since.
-  async restore(removed) {
-    const lock = await hold(removed.name);
+  // A deleted log back as it was, while its time lasts; false when it
+  // cannot be any more.
+  async restore(name) {
+    const lock = await hold(name);
     if (lock === null) return false;
+    let back = false;
     try {
-      await this.run("readwrite", (logs, details) => {
-        logs.add(removed.bytes, removed.name);
-        if (removed.details !== undefined) details.put(removed.details, removed.name);
+      await this.run("readwrite", (logs, details, deleted) => {
+        const request = deleted.get(name);
+        request.onsuccess = () => {
+          const removed = request.result;
+          if (removed === undefined || removed.until <= Date.now()) return;
+          logs.add(removed.bytes, name);
+          if (removed.details !== undefined) details.put(removed.details, name);
+          deleted.delete(name);
+          back = true;
+        };
       });
-      return true;
+      return back;
     } catch {
       return false;
     } finally {
@@ -423,6 +485,72 @@ export class LogStore {
       this.changed();
     }
   }
+
+  // Drops the logs that hold nothing and that no tab is writing: those of
+  // conversations closed or reloaded before their first turn. A log with a
+  // turn is always kept.
+  async dropEmpty() {
+    if (locks === null) return; // whether another tab writes one, nobody can tell
+    let empty;
+    try {
+      empty = (await this.list()).logs.filter((log) => log.size === 0 && log.writer === null);
+    } catch {
+      return;
+    }
+    const free = [];
+    await Promise.all(
+      empty.map(async (log) => {
+        const lock = await hold(log.name);
+        if (lock !== null) free.push({ name: log.name, lock });
+      }),
+    );
+    if (free.length === 0) return;
+    try {
+      await this.run("readwrite", (logs, details) => {
+        for (const { name } of free) dropIfEmpty(logs, details, name);
+      });
+    } catch {
+      // left for the next time
+    } finally {
+      await Promise.all(free.map(({ lock }) => lock.release()));
+      this.changed();
+    }
+  }
+
+  // The tab goes: the logs it is writing that hold nothing yet go with it.
+  // Whatever the browser does not finish now, dropEmpty does next time.
+  dropOwnEmpty() {
+    const empty = [...this.open.values()].filter((log) => log.bytes.length === 0 && log.lost === StoreFailure.None);
+    if (empty.length === 0 || this.connection === null) return;
+    try {
+      const tx = this.connection.transaction([LOGS, DETAILS], "readwrite");
+      for (const { name } of empty) dropIfEmpty(tx.objectStore(LOGS), tx.objectStore(DETAILS), name);
+      tx.commit?.();
+    } catch {
+      // the connection is gone already
+    }
+  }
+}
+
+function dropIfEmpty(logs, details, name) {
+  const request = logs.get(name);
+  request.onsuccess = () => {
+    if (request.result === undefined || request.result.byteLength !== 0) return;
+    logs.delete(name);
+    details.delete(name);
+  };
+}
+
+// Deleted logs whose time to be brought back is over go for good.
+function forgetExpired(deleted) {
+  const now = Date.now();
+  const request = deleted.openCursor();
+  request.onsuccess = () => {
+    const cursor = request.result;
+    if (cursor === null) return;
+    if (cursor.value.until <= now) cursor.delete();
+    cursor.continue();
+  };
 }
 
 // A store that keeps nothing, for a conversation without a log when the

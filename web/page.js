@@ -21,15 +21,15 @@ const sound = new BellSound($("sound"));
 const FAILURES = {
   [StoreFailure.Full]:
     "Przeglądarka nie przyjęła zapisu rozmowy: jej pamięć dla tej strony jest pełna. " +
-    "Usuń stare rozmowy z listy niżej albo zwolnij miejsce w przeglądarce.",
+    "Usuń stare zapisy rozmów z listy niżej albo zwolnij miejsce w przeglądarce.",
   [StoreFailure.Unavailable]:
     "Przeglądarka nie przyjęła zapisu rozmowy: zapisywanie jest dla tej strony wyłączone.",
   [StoreFailure.Cleared]:
-    "Dane tej strony wyczyszczono, gdy rozmowa trwała, i jej zapis przepadł razem z nimi. " +
-    "Nowa rozmowa zapisze się od nowa.",
+    "Dane strony zostały wyczyszczone w trakcie rozmowy, więc jej zapis przepadł. " +
+    "Następna rozmowa zapisze się normalnie.",
   [StoreFailure.Failed]: "Pamięć przeglądarki zawiodła przy zapisie rozmowy.",
 };
-const KEPT = " Rozmowy zapisane wcześniej zostały, jak były.";
+const KEPT = " Wcześniej zapisane rozmowy pozostały nienaruszone.";
 
 // Compiled once; every conversation instantiates it afresh.
 const compiled = compileModule();
@@ -109,6 +109,8 @@ async function start() {
     $("unkept-button").focus();
     return;
   }
+  // Before a name is chosen, so that an empty log left behind frees its own.
+  await store.dropEmpty();
   converse();
 }
 
@@ -160,6 +162,12 @@ document.addEventListener("click", (e) => {
 // when nothing is focused (Tab first of all); a character typed after a
 // button, whose Space and Enter stay the button's.
 document.addEventListener("keydown", (e) => {
+  // Escape closes the list's question or the log on view, wherever the keys are.
+  if (e.key === "Escape" && !e.defaultPrevented && logs.escape()) {
+    e.preventDefault();
+    backToConversation();
+    return;
+  }
   if (e.target === input || e.defaultPrevented) return;
   const nowhere = e.target === document.body || e.target === document.documentElement;
   const typed = [...e.key].length === 1 && e.key !== " " && !e.ctrlKey && !e.altKey && !e.metaKey;
@@ -176,19 +184,41 @@ document.addEventListener("keydown", (e) => {
 input.addEventListener("focus", () => screenElement.classList.add("focused"));
 input.addEventListener("blur", () => screenElement.classList.remove("focused"));
 
-// The list follows what this tab and the others do with the logs.
-const channel = "BroadcastChannel" in window ? new BroadcastChannel("trelomat-logs") : null;
+// The list follows what this tab and the others do with the logs. A
+// browser that keeps nothing for the site may refuse the channel
+// (SecurityError): the list then follows this tab alone.
+function openChannel() {
+  try {
+    return new BroadcastChannel("trelomat-logs");
+  } catch {
+    return null;
+  }
+}
+const channel = openChannel();
 store.changed = () => {
   logs.refresh();
-  if (channel !== null) channel.postMessage("changed");
+  channel?.postMessage("changed");
 };
-store.freed = () => logs.refresh();
+// A log let go of may be one that never got a turn.
+store.freed = () => store.dropEmpty().then(() => logs.refresh());
 if (channel !== null) channel.onmessage = () => logs.refresh();
 
-// The page's files are kept for offline use from the first visit.
-if ("serviceWorker" in navigator) {
-  addEventListener("load", () => navigator.serviceWorker.register("service_worker.js", { updateViaCache: "none" }).catch(() => {}));
+// A log with no turn in it is not kept when the tab goes.
+addEventListener("pagehide", (e) => {
+  if (!e.persisted) store.dropOwnEmpty();
+});
+
+// The page's files are kept for offline use from the first visit, where
+// the browser lets the page have a service worker.
+function registerWorker() {
+  try {
+    navigator.serviceWorker.register("service_worker.js", { updateViaCache: "none" }).catch(() => {});
+  } catch {
+    // refused, as for a site that may keep nothing
+  }
 }
+// A browser that blocks the site's cookies keeps no worker for it either.
+if ("serviceWorker" in navigator && navigator.cookieEnabled) addEventListener("load", registerWorker);
 
 // The list is drawn once the program has made its log, or has ended.
 start();

@@ -10,7 +10,7 @@
 
 const START_COLOUR = 7; // the console's own colour, before the program sets one
 const REPLY_PROMPT = "JA> "; // the program's, before each reply
-const REFUSED_WORDS = "Odrzucony klawisz";
+const REFUSED_WORDS = "Znak odrzucony";
 const BELL_MS = 150;
 const BELL_FLASH = { backgroundColor: ["#555555", "transparent"], easing: "ease-out" };
 const BELL_STILL = { outline: ["2px solid #aaaaaa", "2px solid #aaaaaa"] };

@@ -1,6 +1,5 @@
 #include "conversation/driver.h"
 
-#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,8 +17,7 @@ namespace {
 
 inline constexpr int kStartingScore = 20;
 
-// What the program was doing when an operation failed, for the report.
-enum class Step { Show, Read, CreateLog, WriteLog, CloseLog };
+using screen::Step;
 
 struct Run {
   ConversationState state;
@@ -49,23 +47,10 @@ void appendNumber(ShortString& text, int number) {
   while (n > 0) appendByte(text, digits[--n]);
 }
 
-// How the report names each step, in the order of Step.
-struct StepName {
-  Sentence words;
-  bool namesTheLog;
-};
-constexpr StepName kStepNames[] = {
-    {" przy wypisywaniu na ekran", false}, {" przy czytaniu wiersza", false},
-    {" przy tworzeniu pliku ", true},      {" przy zapisie do pliku ", true},
-    {" przy zamykaniu pliku ", true},
-};
-static_assert(std::size(kStepNames) == static_cast<std::size_t>(Step::CloseLog) + 1);
-
 ShortString failureReport(const Run& run) {
-  static constexpr Sentence kHead = "Błąd wejścia/wyjścia nr ";
-  const StepName& step = kStepNames[static_cast<int>(run.failedStep)];
+  const screen::StepName& step = screen::stepName(run.failedStep, consoleOutputIsScreen());
   ShortString report;
-  assign(report, kHead.view());
+  assign(report, screen::kFailureHead.view());
   appendNumber(report, run.failure.error);
   append(report, step.words.view());
   if (step.namesTheLog) append(report, view(run.logName));
@@ -76,34 +61,54 @@ ShortString failureReport(const Run& run) {
   return report;
 }
 
-// A log that could not be made: where the program tried, and what to do.
-// A folder name too long for the line keeps its end, which names it best.
-// Logs kept in no folder have nothing to say here.
-void reportLogFolder() {
-  static constexpr Sentence kHead = "Dziennik rozmowy miał powstać w folderze ";
-  static constexpr Sentence kAdvice =
-      ". Uruchom program w folderze, w którym wolno zapisywać pliki.";
-  static constexpr std::string_view kCut = "...";
+// The current folder's name, in Mazovia, with no more of it than a line
+// could hold: a name too long keeps its end, which names it best, from the
+// start of a character.
+ShortString folderName(bool& cut) {
   const std::string where = currentFolder();
-  if (where.empty()) return;
-  // No more of the name than a line could hold, from the start of a character.
   std::string_view end = where;
-  const bool cut = end.size() > ShortString::kCapacity;
+  cut = end.size() > ShortString::kCapacity;
   if (cut) end.remove_prefix(end.size() - ShortString::kCapacity);
   while (!end.empty() && utf8::continuesCharacter(end.front())) end.remove_prefix(1);
   ShortString folder;
   utf8::Decoder decoder;
   utf8::appendAsMazovia(folder, decoder, end, ShortString::kCapacity);
-  const std::size_t room = ShortString::kCapacity - kHead.view().size() - kAdvice.view().size();
+  return folder;
+}
+
+// What follows the folder's name: a folder in the way of the log's name, or
+// a folder where the program may not write.
+ShortString folderAdvice(const Run& run) {
+  ShortString advice;
+  if (nameIsFolder(view(run.logName))) {
+    assign(advice, screen::kFolderInTheWay.view());
+    append(advice, view(run.logName));
+    append(advice, screen::kMoveTheFolder.view());
+  } else {
+    assign(advice, screen::kStartWhereFilesMayBeWritten.view());
+  }
+  return advice;
+}
+
+// A log that could not be made: where the program tried, and what to do.
+// Logs kept in no folder have nothing to say here.
+void reportLogFolder(const Run& run) {
+  static constexpr std::string_view kCut = "...";
+  if (currentFolder().empty()) return;
+  bool cut = false;
+  const ShortString folder = folderName(cut);
+  const ShortString advice = folderAdvice(run);
+  const std::string_view head = screen::kLogFolderHead.view();
+  const std::size_t room = ShortString::kCapacity - head.size() - advice.length;
   std::string_view name = view(folder);
   ShortString report;
-  assign(report, kHead.view());
+  assign(report, head);
   if (cut || name.size() > room) {
     append(report, kCut);
     if (name.size() > room - kCut.size()) name.remove_prefix(name.size() - (room - kCut.size()));
   }
   append(report, name);
-  append(report, kAdvice.view());
+  append(report, view(advice));
   consoleReport(view(report));
 }
 
@@ -119,7 +124,7 @@ Ending stop(Run& run) {
   if (r.signal == kBreakSignal) return {kBreakExitCode, 0, true};
   if (r.signal != 0) return {0, r.signal};
   consoleReport(view(failureReport(run)));
-  if (run.failedStep == Step::CreateLog) reportLogFolder();
+  if (run.failedStep == Step::CreateLog) reportLogFolder(run);
   return {r.error, 0};
 }
 

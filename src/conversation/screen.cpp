@@ -1,6 +1,23 @@
 #include "conversation/screen.h"
 
+#include <iterator>
+
 namespace screen {
+
+const StepName& stepName(Step step, bool outputIsScreen) {
+  // In the order of Step; showing comes twice, on a screen and elsewhere.
+  static constexpr StepName kNames[] = {
+      {" przy wypisywaniu na ekran", false},
+      {" przy czytaniu wiersza", false},
+      {" przy tworzeniu pliku ", true},
+      {" przy zapisie do pliku ", true},
+      {" przy zamykaniu pliku ", true},
+      {" przy wypisywaniu rozmowy do potoku lub pliku", false},
+  };
+  static_assert(std::size(kNames) == static_cast<std::size_t>(Step::CloseLog) + 2);
+  if (step == Step::Show && !outputIsScreen) return kNames[std::size(kNames) - 1];
+  return kNames[static_cast<int>(step)];
+}
 
 Colour replyColour(std::int16_t tier) {
   switch (tier) {

@@ -5,16 +5,12 @@
 #include <vector>
 
 #include "logreader/log_text.h"
+#include "logreader/reader_texts.h"
 #include "platform/command_line.h"
 #include "platform/process.h"
 #include "platform/read_only_file.h"
 
 namespace {
-
-constexpr std::string_view kUsage = "usage: trelomat-log [--help] FILE...\n";
-constexpr std::string_view kHelp =
-    "Prints trelomat's conversation logs (bajdak.001 and so on) as UTF-8 text,\n"
-    "one line for each line of the log. A FILE of - is the standard input.\n";
 
 enum Exit { kAllRead = 0, kSomeFailed = 1, kBadUsage = 2 };
 
@@ -27,11 +23,21 @@ std::string shown(std::string_view name) {
   return s;
 }
 
+const ReaderTexts& texts() {
+  static const ReaderTexts& chosen = readerTexts(userSpeaksPolish());
+  return chosen;
+}
+
+void complainThat(std::string_view what, std::string_view why) {
+  writeStandardError("trelomat-log: " + shown(what) + ": " + std::string(why) + "\n");
+}
+
 void complain(std::string_view what, int error) {
-  std::string message = "trelomat-log: " + shown(what) + ": ";
-  message += errorDescription(error);
-  message += '\n';
-  writeStandardError(message);
+  complainThat(what, errorDescription(error));
+}
+
+bool isPattern(std::string_view name) {
+  return name.find_first_of("*?") != std::string_view::npos;
 }
 
 struct Outcome {
@@ -41,7 +47,7 @@ struct Outcome {
 
 bool writeOut(std::string_view text) {
   const IoResult w = writeStandardOutput(text);
-  if (!succeeded(w)) complain("standard output", w.error);
+  if (!succeeded(w)) complain(texts().standardOutput, w.error);
   return succeeded(w);
 }
 
@@ -70,12 +76,27 @@ Outcome show(ReadOnlyFile& file, std::string_view name) {
   return {false, !writeOut(text)};
 }
 
+// A name that cannot be opened: a pattern left as given names no file (the
+// system's own words would call it a bad name on Windows).
+void complainOfName(std::string_view name, PathKind kind, int error) {
+  if (kind == PathKind::Nothing && isPattern(name)) {
+    complainThat(name, texts().matchesNothing);
+  } else {
+    complain(name, error);
+  }
+}
+
 Outcome showNamed(std::string_view name) {
   ReadOnlyFile file = standardInput();
   if (name != "-") {
+    const PathKind kind = pathKind(name);
+    if (kind == PathKind::Folder) {
+      complainThat(name, texts().isFolder);
+      return {true, false};
+    }
     const IoResult opened = readOnlyOpen(file, name);
     if (!succeeded(opened)) {
-      complain(name, opened.error);
+      complainOfName(name, kind, opened.error);
       return {true, false};
     }
   }
@@ -93,14 +114,21 @@ int readLogs(const std::vector<std::string>& arguments) {
     } else if (arg == "--") {
       optionsEnded = true;
     } else if (arg == "--help" || arg == "-h") {
-      return writeOut(std::string(kUsage) + std::string(kHelp)) ? kAllRead : kSomeFailed;
+      return writeOut(std::string(texts().usage) + std::string(texts().help)) ? kAllRead
+                                                                              : kSomeFailed;
     } else {
-      writeStandardError("trelomat-log: unknown option " + shown(arg) + "\n" + std::string(kUsage));
+      writeStandardError("trelomat-log: " + std::string(texts().unknownOption) + shown(arg) + "\n" +
+                         std::string(texts().usage));
       return kBadUsage;
     }
   }
   if (names.empty()) {
-    writeStandardError(kUsage);
+    // Opened by itself, as by a double click, it says what it is for.
+    if (hasOwnWindow()) {
+      writeOut(texts().dropAFile);
+    } else {
+      writeStandardError(texts().usage);
+    }
     return kBadUsage;
   }
   bool anyFailed = false;

@@ -63,7 +63,11 @@ LineRead consoleReadLine(ShortString& line);
 // True when a line can be read without waiting for the user.
 bool consoleInputPending();
 
-// A short report of a failure, on standard error.
+// True when the output is a screen, not a pipe or a file.
+bool consoleOutputIsScreen();
+
+// A short report of a failure, on standard error. Where that is a screen,
+// a report longer than the screen is wide breaks at a space.
 void consoleReport(std::string_view mazovia);
 
 // Writes out what is still buffered and puts colours and terminal modes

@@ -13,6 +13,9 @@
 // followed: a link counts as taken even when it points nowhere.
 bool logNameTaken(std::string_view name);
 
+// True when a directory holds the name (a link to one does not count).
+bool nameIsFolder(std::string_view name);
+
 // The full name of the current directory, where the logs are made, in
 // UTF-8; empty where the logs are kept in no folder.
 std::string currentFolder();

@@ -7,6 +7,11 @@
 // in the user's language where the system has one.
 std::string_view errorDescription(int error);
 
+// True when the user's language is Polish, as the system's own tools choose
+// theirs: the messages locale on POSIX, the language of the user's
+// interface on Windows.
+bool userSpeaksPolish();
+
 // Ends the process as the signal would have, once the program has cleaned up.
 [[noreturn]] void endBySignal(int signal);
 
@@ -16,3 +21,7 @@ std::string_view errorDescription(int error);
 // can be read. Anywhere else, a program started from a shell among them,
 // it returns at once.
 void holdOwnWindow();
+
+// True where holdOwnWindow would wait: the program alone in a window of its
+// own, which shows what it writes.
+bool hasOwnWindow();

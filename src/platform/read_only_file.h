@@ -12,6 +12,11 @@ struct ReadOnlyFile {
   bool owned = false;  // standard input is not ours to close
 };
 
+// What a path names, for a report that says why it cannot be read. A link
+// counts as what it leads to.
+enum class PathKind { Nothing, Folder, Other };
+PathKind pathKind(std::string_view path);
+
 // Opens a file by its path for reading; nothing can write through it.
 IoResult readOnlyOpen(ReadOnlyFile& file, std::string_view path);
 ReadOnlyFile standardInput();

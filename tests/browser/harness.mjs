@@ -59,8 +59,17 @@ const WAIT_MS = 120_000;
 // `reducedMotion`: the system asks for reduced motion, which each browser
 // is told in its own way at launch. `preciseClock`: Firefox gives the page
 // its clock to the microsecond rather than the millisecond, for the
-// benchmark.
-export function launchBrowser({ browser = BROWSER, reducedMotion = false, preciseClock = false } = {}) {
+// benchmark. `firefoxPrefs` are preferences of a Firefox run;
+// `chromiumProfile` the preferences of a chromium profile made for the
+// run, in the folder `profile` (its default context has them).
+export function launchBrowser({
+  browser = BROWSER,
+  reducedMotion = false,
+  preciseClock = false,
+  firefoxPrefs = {},
+  chromiumProfile,
+  profile,
+} = {}) {
   // A busy machine may take a while to start a browser.
   const common = { executablePath: findBrowser(browser), headless: true, defaultViewport: VIEWPORT, timeout: WAIT_MS };
   if (browser === "firefox") {
@@ -70,11 +79,17 @@ export function launchBrowser({ browser = BROWSER, reducedMotion = false, precis
       extraPrefsFirefox: {
         "ui.prefersReducedMotion": reducedMotion ? 1 : 0,
         ...(preciseClock ? { "privacy.reduceTimerPrecision": false } : {}),
+        ...firefoxPrefs,
       },
     });
   }
+  if (chromiumProfile !== undefined) {
+    fs.mkdirSync(path.join(profile, "Default"), { recursive: true });
+    fs.writeFileSync(path.join(profile, "Default", "Preferences"), JSON.stringify(chromiumProfile));
+  }
   return puppeteer.launch({
     ...common,
+    ...(chromiumProfile !== undefined ? { userDataDir: profile } : {}),
     args: [...CHROMIUM_FLAGS, ...(reducedMotion ? ["--force-prefers-reduced-motion"] : [])],
   });
 }
@@ -446,6 +461,39 @@ export function waitForRow(page, name) {
 
 export function waitForNoRow(page, name) {
   return page.waitForFunction((s) => document.querySelector(s) === null, POLLED, logRow(name));
+}
+
+// A deleted log's row, and its Cofnij.
+export const deletedRow = (name) => `#logs tr[data-deleted="${name}"]`;
+export const undoButton = (name) => `${deletedRow(name)} button[data-action="undo"]`;
+
+// A deleted log can be brought back for `ms` from now, in every tab, as
+// though it had been deleted then: the test's steps take what time they
+// take, and one that waits for the time to be over need not wait long.
+export function undoFor(page, name, ms) {
+  return page.evaluate(
+    (n, left) =>
+      new Promise((resolve, reject) => {
+        const request = indexedDB.open("trelomat");
+        request.onsuccess = () => {
+          const tx = request.result.transaction("deleted", "readwrite");
+          const store = tx.objectStore("deleted");
+          store.get(n).onsuccess = (e) => store.put({ ...e.target.result, until: Date.now() + left }, n);
+          tx.oncomplete = () => (request.result.close(), resolve());
+          tx.onabort = () => reject(tx.error);
+        };
+        request.onerror = () => reject(request.error);
+      }),
+    name,
+    ms,
+  );
+}
+
+export const HOUR = 3_600_000;
+
+// The time to bring a deleted log back is over: its row has gone.
+export function waitForUndoOver(page, name) {
+  return page.waitForFunction((s) => document.querySelector(s) === null, { ...POLLED, timeout: 60_000 }, deletedRow(name));
 }
 
 // A file the page downloaded into the context's folder, once it is whole.

@@ -8,6 +8,7 @@ import fs from "node:fs";
 import { after, before, test } from "node:test";
 import { unzipSync } from "fflate";
 import {
+  deletedRow,
   downloaded,
   enter,
   logBytes,
@@ -21,8 +22,11 @@ import {
   setUp,
   storeLogs,
   storedLogs,
+  HOUR,
   textOf,
   typedLine,
+  undoButton,
+  undoFor,
   visible,
   waitForEnd,
   waitForFocus,
@@ -39,10 +43,11 @@ after(() => run.close());
 const PHONE = { width: 360, height: 640, isMobile: true, hasTouch: true };
 
 // A page beside `count` logs from before, bajdak.002 on: its first
-// conversation left bajdak.001 empty at a reload, the one going on writes
-// the next after them.
+// conversation left bajdak.001 at a reload after a turn, the one going on
+// writes the next after them.
 async function withLogs(context, count, options) {
   const page = await open(context, run.url, options);
+  await say(page, "Cześć");
   const earlier = {};
   for (let n = 2; n <= count + 1; ++n) earlier[logName(n)] = logBytes([`TY> log ${n}`, "JA> Tak."]);
   await storeLogs(page, earlier);
@@ -119,7 +124,8 @@ test("a deleted log can be brought back for a while; the keys go to the next log
   await page.click(logButton("bajdak.002", "delete"));
   await waitForNoRow(page, "bajdak.002");
   await waitForFocus(page, `${logButton("bajdak.003", "delete")}[aria-label="Usuń bajdak.003"]`);
-  assert.equal(await textOf(page, '#logs tr[data-deleted="bajdak.002"] td'), "usunięty");
+  assert.match(await textOf(page, '#logs tr[data-deleted="bajdak.002"] td'), /^usunięty – można go przywrócić jeszcze przez \d+ s$/);
+  await undoFor(page, "bajdak.002", HOUR);
   assert.deepEqual(Object.keys(await storedLogs(page)), ["bajdak.001", "bajdak.003", "bajdak.004", "bajdak.005"]);
 
   await page.click('#logs tr[data-deleted="bajdak.002"] button[data-action="undo"]');
@@ -134,15 +140,17 @@ test("a deleted log can be brought back for a while; the keys go to the next log
   await context.close();
 });
 
-test("Pobierz wszystkie gives every log in one zip, each with its bytes", async () => {
+test("Pobierz wszystkie gives every log in one zip, each with its bytes and its UTF-8 text beside", async () => {
   const context = await run.newContext({ downloads: true });
   const page = await withLogs(context, 3);
   await say(page, "Zażółć gęślą jaźń");
   await page.click('#logs button[data-action="download-all"]');
   const zip = unzipSync(fs.readFileSync(await downloaded(context, "bajdak.zip")));
   const stored = await storedLogs(page);
-  assert.deepEqual(Object.keys(zip).sort(), Object.keys(stored));
+  assert.deepEqual(Object.keys(zip).sort(), Object.keys(stored).flatMap((name) => [name, `${name}.txt`]));
   for (const [name, bytes] of Object.entries(stored)) assert.deepEqual([...zip[name]], bytes, name);
+  assert.equal(Buffer.from(zip["bajdak.002.txt"]).toString("utf8"), "TY> log 2\nJA> Tak.\n");
+  assert.equal(Buffer.from(zip["bajdak.005.txt"]).toString("utf8").split("\n")[0], "TY> Zażółć gęślą jaźń");
   await context.close();
 });
 
@@ -164,7 +172,8 @@ test("Usuń wszystkie asks first, then deletes every log but those being written
   const page = await withLogs(context, 4);
   await page.click('#logs button[data-action="delete-all"]');
   await waitForVisible(page, "#logs .question");
-  assert.match(await textOf(page, "#logs .question .words"), /Usunąć wszystkie zapisane rozmowy \(6\)\?/);
+  assert.equal(await textOf(page, "#logs .question .words"),
+    "Usunąć 5 zapisów rozmów (trwające rozmowy zostaną)? Tego nie da się cofnąć.", "the running one not counted");
   await page.click('#logs button[data-action="delete-all-no"]');
   await waitForVisible(page, "#logs .question", false);
   assert.equal(Object.keys(await storedLogs(page)).length, 6, "nothing deleted");
@@ -173,6 +182,8 @@ test("Usuń wszystkie asks first, then deletes every log but those being written
   await page.click('#logs button[data-action="delete-all-yes"]');
   await waitForNoRow(page, "bajdak.005");
   assert.deepEqual(Object.keys(await storedLogs(page)), ["bajdak.006"], "this tab's own conversation stays");
+  assert.equal(await textOf(page, "#logs .outcome"), "Usunięto 5 zapisów rozmów, oprócz trwających (1).");
+  assert.equal(await visible(page, '#logs button[data-action="delete-all"]'), false, "nothing left that could go");
   await context.close();
 });
 
@@ -187,7 +198,7 @@ test("with no log stored the list says so", async () => {
   await page.click(logButton("bajdak.001", "delete"));
   await waitForNoRow(page, "bajdak.001");
   await waitForVisible(page, "#logs .empty");
-  assert.equal(await textOf(page, "#logs .empty"), "Nie ma jeszcze żadnej.");
+  assert.equal(await textOf(page, "#logs .empty"), "Nie ma zapisanych rozmów.");
   assert.equal(await visible(page, "#logs .tools"), false, "nothing to download or delete");
   await context.close();
 });
@@ -239,11 +250,148 @@ test("with every name taken the page points to the list; a delete offers a conve
   await waitForFocus(page, "#logs-heading");
 
   await page.click(logButton("bajdak.007", "delete"));
+  await page.waitForSelector(undoButton("bajdak.007"));
+  await undoFor(page, "bajdak.007", 0); // a conversation may take it once it cannot come back
   await page.waitForFunction(() => !document.getElementById("again").hidden);
   assert.equal(await visible(page, "#all-taken"), false);
   await page.click("#again-button");
   await waitForPrompt(page);
   await say(page, "Cześć");
   assert.equal((await storedLogs(page))["bajdak.007"].length > 0, true, "the freed name");
+  await context.close();
+});
+
+test("a delete, then Enter: Cofnij still brings the log back, and new conversations here and in another tab take other names", async () => {
+  const context = await run.newContext();
+  const page = await open(context, run.url);
+  await say(page, "Pierwsza rozmowa");
+  await say(page, "do widzenia");
+  await waitForEnd(page);
+  const first = (await storedLogs(page))["bajdak.001"];
+  await page.waitForFunction((s) => !document.querySelector(s).disabled, {}, logButton("bajdak.001", "delete"));
+  await page.click(logButton("bajdak.001", "delete"));
+  await page.waitForSelector(undoButton("bajdak.001"));
+  assert.match(await textOf(page, `${deletedRow("bajdak.001")} td`), /można go przywrócić jeszcze przez \d+ s/, "how long, on screen");
+  await undoFor(page, "bajdak.001", HOUR);
+  await waitForFocus(page, "#keys");
+
+  await page.keyboard.press("Enter"); // as the page invites: "(albo Enter)"
+  await waitForPrompt(page);
+  const other = await open(context, run.url);
+  await say(page, "Druga rozmowa");
+  await say(other, "Trzecia rozmowa");
+  const meanwhile = await storedLogs(page);
+  assert.deepEqual(Object.keys(meanwhile), ["bajdak.002", "bajdak.003"]);
+  assert.equal(await visible(page, undoButton("bajdak.001")), true, "Cofnij still there");
+
+  await page.click(undoButton("bajdak.001"));
+  await waitForRow(page, "bajdak.001");
+  assert.deepEqual(await storedLogs(page), { ...meanwhile, "bajdak.001": first }, "back as it was, the new ones unchanged");
+  await say(page, "Dalej druga");
+  assert.equal(Buffer.from((await storedLogs(page))["bajdak.002"]).toString("latin1").split("\r\n")[2], "TY> Dalej druga");
+  await context.close();
+});
+
+test("Usuń wszystkie is offered only when something can go, and says so when nothing could", async () => {
+  const context = await run.newContext();
+  const a = await open(context, run.url);
+  await say(a, "Cześć");
+  await waitForRow(a, "bajdak.001");
+  assert.equal(await visible(a, '#logs button[data-action="delete-all"]'), false, "only the running log");
+
+  await say(a, "do widzenia");
+  await waitForEnd(a);
+  await a.click("#again-button");
+  await waitForPrompt(a);
+  await a.waitForSelector('#logs button[data-action="delete-all"]', { visible: true });
+  await a.click('#logs button[data-action="delete-all"]');
+  await waitForVisible(a, "#logs .question");
+  assert.equal(await textOf(a, "#logs .question .words"), "Usunąć 1 zapis rozmowy (trwające rozmowy zostaną)? Tego nie da się cofnąć.");
+
+  // While A asks, another tab deletes the one log that could go.
+  const b = await open(context, run.url);
+  await waitForRow(b, "bajdak.001");
+  await b.waitForFunction((s) => !document.querySelector(s).disabled, {}, logButton("bajdak.001", "delete"));
+  await b.click(logButton("bajdak.001", "delete"));
+  await b.waitForSelector(undoButton("bajdak.001"));
+  await undoFor(b, "bajdak.001", HOUR);
+  await waitForNoRow(a, "bajdak.001");
+  await a.click('#logs button[data-action="delete-all-yes"]');
+  await a.waitForSelector("#logs .outcome", { visible: true });
+  assert.equal(await textOf(a, "#logs .outcome"), "Nie usunięto żadnego zapisu rozmowy: wszystkie pozostałe rozmowy jeszcze trwają.");
+  assert.deepEqual(Object.keys(await storedLogs(a)), ["bajdak.002", "bajdak.003"]);
+  assert.equal(await visible(a, '#logs button[data-action="delete-all"]'), false);
+  assert.equal(await visible(a, undoButton("bajdak.001")), true, "what was deleted before can still come back");
+  await context.close();
+});
+
+test("Escape closes the log on view and the question; an opened log is announced while the keys stay in the conversation", async () => {
+  const context = await run.newContext();
+  const page = await withLogs(context, 2);
+  await page.click(logButton("bajdak.002", "read"));
+  await page.waitForSelector("#logs .view:not([hidden])");
+  await page.waitForFunction(() =>
+    [...document.querySelectorAll("#announce p")].some((p) => p.textContent.startsWith("Otwarto zapis rozmowy bajdak.002.")),
+  );
+  assert.equal(await page.$eval("#logs .view", (v) => v.getAttribute("role")), "region");
+  await waitForFocus(page, "#keys");
+  await page.keyboard.type("ala");
+  await page.keyboard.press("Escape");
+  await waitForVisible(page, "#logs .view", false);
+  assert.equal(await typedLine(page), "ala", "Escape typed nothing");
+
+  await page.click('#logs button[data-action="delete-all"]');
+  await waitForFocus(page, '#logs .question button[data-action="delete-all-no"]');
+  await page.keyboard.press("Escape");
+  await waitForVisible(page, "#logs .question", false);
+  await waitForFocus(page, "#keys");
+  await page.keyboard.type(" ma kota");
+  assert.equal(await typedLine(page), "ala ma kota");
+  assert.equal(Object.keys(await storedLogs(page)).length, 4, "nothing deleted");
+  await context.close();
+});
+
+// The date and time a zip entry carries, as its central directory says it
+// (the DOS form: local time, to two seconds): name -> Date.
+function zipTimes(zip) {
+  const times = {};
+  const view = new DataView(zip.buffer, zip.byteOffset, zip.byteLength);
+  for (let at = 0; at + 46 <= zip.length; ++at) {
+    if (view.getUint32(at, true) !== 0x02014b50) continue;
+    const time = view.getUint16(at + 12, true);
+    const date = view.getUint16(at + 14, true);
+    const name = Buffer.from(zip.subarray(at + 46, at + 46 + view.getUint16(at + 28, true))).toString();
+    times[name] = new Date(1980 + (date >> 9), ((date >> 5) & 15) - 1, date & 31, time >> 11, (time >> 5) & 63, (time & 31) * 2);
+  }
+  return times;
+}
+
+test("each file of Pobierz wszystkie carries the time of its log's last write", async () => {
+  const context = await run.newContext({ downloads: true });
+  const page = await withLogs(context, 2);
+  const times = { "bajdak.002": new Date(2001, 1, 3, 4, 5, 6), "bajdak.003": new Date(2019, 10, 12, 13, 14, 16) };
+  await page.evaluate(
+    (entries) =>
+      new Promise((resolve, reject) => {
+        const request = indexedDB.open("trelomat");
+        request.onsuccess = () => {
+          const tx = request.result.transaction("details", "readwrite");
+          for (const [name, size, time] of entries) tx.objectStore("details").put({ size, time }, name);
+          tx.oncomplete = () => (request.result.close(), resolve());
+          tx.onabort = () => reject(tx.error);
+        };
+      }),
+    Object.entries(times).map(([name, time]) => [name, 20, time.getTime()]),
+  );
+  await say(page, "Zażółć gęślą jaźń");
+  const written = Date.now();
+  await page.click('#logs button[data-action="download-all"]');
+  const carried = zipTimes(fs.readFileSync(await downloaded(context, "bajdak.zip")));
+  for (const [name, time] of Object.entries(times)) {
+    assert.deepEqual(carried[name], time, name);
+    assert.deepEqual(carried[`${name}.txt`], time, `${name}.txt`);
+  }
+  const last = carried["bajdak.004"].getTime();
+  assert.ok(last <= written && last > written - 60_000, `the running log's last turn, ${carried["bajdak.004"]}`);
   await context.close();
 });

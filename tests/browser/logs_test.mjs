@@ -24,13 +24,16 @@ import {
   waitForNoRow,
   waitForPrompt,
   waitForRow,
+  waitForUndoOver,
+  HOUR,
+  undoFor,
 } from "./harness.mjs";
 
 let run;
 before(async () => (run = await setUp()));
 after(() => run.close());
 
-test("each load takes the first free number; a deleted log's number is taken again", async () => {
+test("each load takes the first free number; a deleted log's number once it cannot be brought back", async () => {
   const context = await run.newContext();
   const page = await open(context, run.url);
   await say(page, "Cześć");
@@ -46,11 +49,20 @@ test("each load takes the first free number; a deleted log's number is taken aga
 
   await page.click(logButton("bajdak.001", "delete"));
   await waitForNoRow(page, "bajdak.001");
-  await reload(page);
+  await undoFor(page, "bajdak.001", HOUR);
+  await reload(page); // bajdak.003, empty, goes with the page
   await say(page, "Znowu");
+  const meanwhile = await storedLogs(page);
+  assert.deepEqual(Object.keys(meanwhile), ["bajdak.002", "bajdak.003"], "bajdak.001 can still be brought back");
+  assert.equal(Buffer.from(meanwhile["bajdak.003"]).toString("latin1").split("\r\n")[0], "TY> Znowu");
+
+  await undoFor(page, "bajdak.001", 0);
+  await waitForUndoOver(page, "bajdak.001");
+  await reload(page);
+  await say(page, "Jeszcze raz");
   const again = await storedLogs(page);
   assert.deepEqual(Object.keys(again), ["bajdak.001", "bajdak.002", "bajdak.003"]);
-  assert.equal(Buffer.from(again["bajdak.001"]).toString("latin1").split("\r\n")[0], "TY> Znowu");
+  assert.equal(Buffer.from(again["bajdak.001"]).toString("latin1").split("\r\n")[0], "TY> Jeszcze raz");
   await context.close();
 });
 
@@ -141,6 +153,7 @@ test("with all 999 logs stored the page says so, creates nothing, and lets logs 
   await waitForRow(page, "bajdak.500");
   await page.click(logButton("bajdak.500", "delete"));
   await waitForNoRow(page, "bajdak.500");
+  await undoFor(page, "bajdak.500", 0); // a conversation may take it once it cannot come back
   await page.waitForSelector("#again-button", { visible: true }); // a name is free
   await page.click("#again-button");
   await waitForPrompt(page);
@@ -189,5 +202,33 @@ test("a tab that finds a number free which another tab then takes goes on to the
   assert.deepEqual(Object.keys(logs), ["bajdak.001", "bajdak.002"]);
   assert.equal(first("bajdak.001"), "TY> Jestem A");
   assert.equal(first("bajdak.002"), "TY> Jestem B");
+  await context.close();
+});
+
+// Polls `check` until it holds; the state it looks for stays once reached.
+async function until(check, what) {
+  for (const deadline = Date.now() + 60_000; !(await check()); ) {
+    if (Date.now() > deadline) throw new Error(`never: ${what}`);
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+}
+
+test("reloads before the first turn leave no log behind; a log with a turn always stays", async () => {
+  const context = await run.newContext();
+  const page = await open(context, run.url);
+  for (let i = 0; i < 3; ++i) await reload(page);
+  await until(async () => Object.keys(await storedLogs(page)).length === 1, "only the running log stored");
+  const [running] = Object.keys(await storedLogs(page));
+  await waitForRow(page, running);
+  await page.waitForFunction(() => document.querySelectorAll("#logs tbody tr").length === 1);
+
+  await say(page, "Cześć");
+  await reload(page);
+  await say(page, "Hej");
+  await reload(page);
+  await until(async () => Object.keys(await storedLogs(page)).length === 3, "two with a turn, and the running one");
+  const logs = await storedLogs(page);
+  const lines = Object.values(logs).map((bytes) => Buffer.from(bytes).toString("latin1").split("\r\n")[0]);
+  assert.deepEqual(lines.sort(), ["", "TY> Cze\x9e\x8d", "TY> Hej"]);
   await context.close();
 });

@@ -65,8 +65,9 @@ test("offline, a reload opens the page from what its first visit kept; it talks,
     await say(page, "Cześć");
     await say(page, "Do widzenia");
     const logs = await storedLogs(page);
-    assert.deepEqual(Object.keys(logs), ["bajdak.001", "bajdak.002"]);
-    assert.equal(Buffer.from(logs["bajdak.002"]).toString("latin1").split("\r\n")[0], "TY> Cze\x9e\x8d");
+    // The first visit's log had no turn, and went with it.
+    assert.deepEqual(Object.keys(logs), ["bajdak.001"]);
+    assert.equal(Buffer.from(logs["bajdak.001"]).toString("latin1").split("\r\n")[0], "TY> Cze\x9e\x8d");
     await page.click('#logs button[data-action="download-all"]');
     await downloaded(context, "bajdak.zip");
     assert.deepEqual(page.errors, []);

@@ -162,10 +162,10 @@ test("a refused key is said to a screen reader", async () => {
   const context = await run.newContext();
   const page = await open(context, run.url);
   await page.keyboard.type("a€");
-  await page.waitForFunction(() => document.querySelector("#announce").textContent.includes("Odrzucony klawisz"));
+  await page.waitForFunction(() => document.querySelector("#announce").textContent.includes("Znak odrzucony"));
   await press(page, "Control+D");
   await page.waitForFunction(
-    () => [...document.querySelectorAll("#announce p")].filter((p) => p.textContent === "Odrzucony klawisz").length === 2,
+    () => [...document.querySelectorAll("#announce p")].filter((p) => p.textContent === "Znak odrzucony").length === 2,
   );
   await context.close();
 });

@@ -115,7 +115,7 @@ test("a full storage ends the conversation with the report; what was stored stay
   assert.equal(await page.$eval("#screen .report span", (e) => getComputedStyle(e).color), PALETTE[7],
     "the report in the console's own grey");
   assert.equal(await visible(page, "#failure"), true);
-  assert.match(await wordsOf(page, "#failure"), /pamięć dla tej strony jest pełna\. Usuń stare rozmowy/);
+  assert.match(await wordsOf(page, "#failure"), /pamięć dla tej strony jest pełna\. Usuń stare zapisy rozmów/);
   assert.equal(await visible(page, "#again"), true);
 
   await page.evaluate(() => (window.storageFull = false));
@@ -183,10 +183,10 @@ for (const [how, clear] of CLEARINGS) {
     assert.equal(
       (await screenLines(page)).at(-1),
       `Błąd wejścia/wyjścia nr ${ESTALE} przy zapisie do pliku bajdak.001: ` +
-        "dane tej strony wyczyszczono, gdy była otwarta",
+        "dane strony zostały wyczyszczone, gdy była otwarta",
     );
-    assert.match(await wordsOf(page, "#failure"), /Dane tej strony wyczyszczono, gdy rozmowa trwała/);
-    assert.doesNotMatch(await wordsOf(page, "#failure"), /pełna|wyłączone|zostały, jak były/);
+    assert.match(await wordsOf(page, "#failure"), /Dane strony zostały wyczyszczone w trakcie rozmowy/);
+    assert.doesNotMatch(await wordsOf(page, "#failure"), /pełna|wyłączone|nienaruszone/);
 
     await page.click("#again-button");
     await waitForPrompt(page);

@@ -16,6 +16,8 @@ import {
   waitForNoRow,
   waitForPrompt,
   waitForRow,
+  HOUR,
+  undoFor,
 } from "./harness.mjs";
 
 let run;
@@ -76,12 +78,14 @@ test("a log is free again once the tab writing it is gone, and the lists say so"
   assert.deepEqual(await deleteButton(a, "bajdak.002"), { disabled: false, why: "" });
   await a.click(logButton("bajdak.002", "delete"));
   await waitForNoRow(a, "bajdak.002");
+  await undoFor(a, "bajdak.002", HOUR);
   assert.deepEqual(Object.keys(await storedLogs(a)), ["bajdak.001"]);
 
-  // The freed name is taken by the next tab, and A's own is still A's.
+  // The next tab leaves the deleted one's name while it can be brought
+  // back, and A's own is still A's.
   const c = await open(context, run.url);
   await say(c, "Jestem C");
-  assert.deepEqual(Object.keys(firstLines(await storedLogs(a))), ["bajdak.001", "bajdak.002"]);
+  assert.deepEqual(Object.keys(firstLines(await storedLogs(a))), ["bajdak.001", "bajdak.003"]);
   assert.deepEqual(await deleteButton(a, "bajdak.001"), { disabled: true, why: "Ta rozmowa jeszcze trwa" });
   await context.close();
 });

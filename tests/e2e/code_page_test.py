@@ -18,6 +18,8 @@ from harness import (RUNNER, WINDOWS, ScratchDirTest, Terminal, base_env, made_l
                      windows_path)
 
 BINARY = os.environ.get("TRELOMAT", "trelomat")
+# Starts a program with the console's input and output code pages apart.
+WITH_CODE_PAGES = os.environ.get("TRELOMAT_WITH_CODE_PAGES")
 READER = os.environ.get("TRELOMAT_LOG", "trelomat-log")
 ONLY_WINDOWS = "code pages and chcp are Windows' own"
 
@@ -100,6 +102,21 @@ class AtTheConsolesCodePage(ScratchDirTest):
                                      "TY> Cześć"])
         self.assertIn("TY> spadam", lines)
 
+    @unittest.skipUnless(WITH_CODE_PAGES, "needs the starter that sets the code pages apart")
+    def test_input_and_output_code_pages_apart(self):
+        """Input in code page 1250 and output in 852: lines through a pipe
+        are read in the input's page, and the output to a pipe is written
+        in the output's."""
+        args = [*RUNNER, WITH_CODE_PAGES, "1250", "852", windows_path(BINARY)]
+        t = Terminal(self.dir, base_env(), args=args, stdout=subprocess.PIPE,
+                     piped="Cześć, żółwiu\nspadam\n".encode("cp1250"))
+        piped = t.proc.stdout.read()
+        code = t.wait_exit()
+        t.proc.stdout.close()
+        self.assertEqual(code, 0, plain(t.output))
+        self.assertEqual(self.log().split(b"\r\n")[0], b"TY> Cze\x9e\x8d, \xa7\xa2\x92wiu")
+        self.assertEqual(piped.decode("cp852").splitlines()[1], "TY> Cześć, żółwiu")
+
     def test_output_to_a_file_stays_utf8(self):
         self.write("bajdak.001", b"TY> \x92za\r\n")
         for code_page in CODE_PAGES:
@@ -156,7 +173,7 @@ class OnAPolishWindows(ScratchDirTest):
         self.assertEqual(r.returncode, 5, r.stderr)
         self.assertEqual(r.stderr.decode().split("\n")[:2], [
             "Błąd wejścia/wyjścia nr 5 przy tworzeniu pliku bajdak.001: Odmówiono dostępu",
-            f"Dziennik rozmowy miał powstać w folderze {windows_path(self.dir)}. "
+            f"Zapis rozmowy miał powstać w folderze {windows_path(self.dir)}. "
             "Uruchom program w folderze, w którym wolno zapisywać pliki."])
 
 

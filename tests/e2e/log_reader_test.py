@@ -2,12 +2,13 @@
 
 import os
 import select
+import shutil
 import subprocess
 import unittest
 
 from harness import PATIENCE
-from harness import (WINDOWS, ScratchDirTest, Terminal, base_env, command, plain, run_piped,
-                     shell_command, windows_path)
+from harness import (WINDOWS, ScratchDirTest, Terminal, base_env, command, made_locales, plain,
+                     run_piped, shell_command, windows_path)
 
 READER = os.environ.get("TRELOMAT_LOG", "trelomat-log")
 
@@ -103,7 +104,8 @@ class LogReader(ScratchDirTest):
         r = read_logs(self.dir, log)
         self.assertEqual(r.returncode, 1)
         self.assertEqual(r.stdout, b"TY> a\n")
-        self.assertIn(r.stderr.decode(), reported(self.dir, "Is a directory"))
+        self.assertEqual(r.stderr.decode(),
+                         f"trelomat-log: {self.dir}: is a folder, not a conversation log\n")
 
     @unittest.skipIf(os.geteuid() == 0 and WINDOWS,
                      "wine runs only as the owner of its prefix, and root reads any file")
@@ -231,6 +233,65 @@ class LogReader(ScratchDirTest):
         self.assertEqual(r.returncode, 1)
         self.assertIn(r.stderr.decode(), reported("standard output", "No space left on device"),
                       "reported once: the second file is not tried")
+
+
+class InTheUsersLanguage(ScratchDirTest):
+    """Its own words in Polish for a Polish user, in English otherwise; the
+    system's words in the same language beside them."""
+
+    ENGLISH = {
+        "usage": "usage: trelomat-log [--help] FILE...\n",
+        "unknown": "trelomat-log: unknown option -x\n",
+        "folder": "trelomat-log: {}: is a folder, not a conversation log\n",
+        "pattern": "trelomat-log: nic.*: no file matches this pattern\n",
+        "missing": "trelomat-log: bajdak.404: {}\n".format(
+            "File not found" if WINDOWS else "No such file or directory"),
+    }
+    POLISH = {
+        "usage": "użycie: trelomat-log [--help] PLIK...\n",
+        "unknown": "trelomat-log: nieznana opcja -x\n",
+        "folder": "trelomat-log: {}: to folder, a nie zapis rozmowy\n",
+        "pattern": "trelomat-log: nic.*: żaden plik nie pasuje do tego wzorca\n",
+        "missing": "trelomat-log: bajdak.404: {}\n".format(
+            "Nie znaleziono pliku" if WINDOWS else "Nie ma takiego pliku ani katalogu"),
+    }
+
+    @classmethod
+    def setUpClass(cls):
+        cls.locales = made_locales("pl_PL.UTF-8")
+        if cls.locales is None:
+            raise unittest.SkipTest("no Polish locale can be made here (localedef)")
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.locales, ignore_errors=True)
+
+    def languages(self):
+        return [("English", self.ENGLISH, base_env(LANG="C.UTF-8")),
+                ("Polish", self.POLISH, base_env(LANG="pl_PL.UTF-8", LOCPATH=self.locales))]
+
+    def run_reader(self, env, *args):
+        r = subprocess.run(command(READER, *args), capture_output=True, env=env, cwd=self.dir,
+                           timeout=PATIENCE)
+        return r.returncode, r.stdout.decode(), r.stderr.decode()
+
+    def test_usage_help_and_its_own_reports(self):
+        os.mkdir(self.path("folder"))
+        folder = "folder"
+        for language, texts, env in self.languages():
+            with self.subTest(language):
+                self.assertEqual(self.run_reader(env), (2, "", texts["usage"]))
+                self.assertEqual(self.run_reader(env, "-x", "bajdak.001"),
+                                 (2, "", texts["unknown"] + texts["usage"]))
+                code, out, err = self.run_reader(env, "--help")
+                self.assertEqual((code, err), (0, ""))
+                self.assertTrue(out.startswith(texts["usage"]), out)
+                self.assertEqual(self.run_reader(env, folder),
+                                 (1, "", texts["folder"].format(folder)))
+                # A pattern that matches nothing is left as given, by a POSIX
+                # shell and by the reader on Windows.
+                self.assertEqual(self.run_reader(env, "nic.*"), (1, "", texts["pattern"]))
+                self.assertEqual(self.run_reader(env, "bajdak.404"), (1, "", texts["missing"]))
 
 
 if __name__ == "__main__":

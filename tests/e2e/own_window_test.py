@@ -4,11 +4,12 @@ started by itself on a pseudo-terminal is alone on its console, as after a
 double click; started through cmd it shares the console with the shell."""
 
 import os
+import shutil
 import subprocess
 import unittest
 
-from harness import (PROGRAM, WINDOWS, ScratchDirTest, Terminal, base_env, command, plain,
-                     shell_command)
+from harness import (PROGRAM, WINDOWS, ScratchDirTest, Terminal, base_env, command, made_locales,
+                     plain, shell_command)
 from harness import WINE_TITLE
 
 READER = os.environ.get("TRELOMAT_LOG", "trelomat-log")
@@ -49,7 +50,7 @@ class OwnWindow(ScratchDirTest):
         os.mkdir(self.path("bajdak.001"))
         screen = self.held_then_closed(Terminal(self.dir, base_env(), args=PROGRAM), 80)
         self.assertIn("nr 80 przy tworzeniu pliku bajdak.001", screen)
-        self.assertIn("Uruchom program w folderze, w którym wolno zapisywać pliki.", screen)
+        self.assertIn("Zmień nazwę tego folderu albo uruchom program w innym folderze.", screen)
 
     def test_with_the_output_in_a_file_an_error_report_on_the_window_stays_until_a_key(self):
         os.mkdir(self.path("bajdak.001"))
@@ -67,9 +68,21 @@ class OwnWindow(ScratchDirTest):
         screen = self.held_then_closed(Terminal(self.dir, base_env(), args=args), 0)
         self.assertEqual(screen, "TY> łza\n\n" + KEY_CLOSES)
 
-    def test_the_log_reader_alone_shows_its_usage_until_a_key(self):
-        screen = self.held_then_closed(Terminal(self.dir, base_env(), args=command(READER)), 2)
-        self.assertTrue(screen.startswith("usage: trelomat-log"), screen)
+    def test_the_log_reader_alone_says_to_drop_a_log_on_it_until_a_key(self):
+        locales = made_locales("pl_PL.UTF-8")
+        if locales is None:
+            self.skipTest("no Polish locale can be made here (localedef)")
+        self.addCleanup(shutil.rmtree, locales, ignore_errors=True)
+        cases = [("English", base_env(),
+                  "To see a conversation log, drop a bajdak file (bajdak.001 and so on) onto\n"
+                  "trelomat-log.\n"),
+                 ("Polish", base_env(LANG="pl_PL.UTF-8", LOCPATH=locales),
+                  "Aby obejrzeć zapis rozmowy, upuść plik bajdak (bajdak.001 i kolejne) na\n"
+                  "trelomat-log.\n")]
+        for language, env, said in cases:
+            with self.subTest(language):
+                screen = self.held_then_closed(Terminal(self.dir, env, args=command(READER)), 2)
+                self.assertEqual(screen, said + "\n" + KEY_CLOSES)
 
     def test_with_all_its_output_elsewhere_the_program_ends_at_once(self):
         """Alone on its console, but nothing of it shown there: a task run

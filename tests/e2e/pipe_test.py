@@ -18,6 +18,8 @@ if WINDOWS:
     BROKEN_PIPE, DISK_FULL, BAD_OUTPUT = (232, 233), (112,), (6,)
 else:
     BROKEN_PIPE, DISK_FULL, BAD_OUTPUT = (32,), (28,), (9,)  # EPIPE, ENOSPC, EBADF
+# Output that is not a screen is not called one.
+SHOWING_ELSEWHERE = "przy wypisywaniu rozmowy do potoku lub pliku"
 
 # Windows has no signals but the console's break key, which wine makes of
 # SIGINT; it ends a Windows program on the others itself, before the program
@@ -156,7 +158,7 @@ class Piped(ScratchDirTest):
                               cwd=self.dir, env=base_env(), timeout=PATIENCE)
         os.close(write_end)
         self.assertIn(proc.returncode, BROKEN_PIPE)
-        self.assertIn(f"nr {proc.returncode} przy wypisywaniu na ekran", proc.stderr.decode())
+        self.assertIn(f"nr {proc.returncode} {SHOWING_ELSEWHERE}", proc.stderr.decode())
 
     def test_output_that_fails_midway_keeps_every_turn(self):
         """The reader goes away after the first reply; the program learns it
@@ -170,7 +172,7 @@ class Piped(ScratchDirTest):
         proc.stdin.write(b"abc\n")
         proc.stdin.flush()
         self.assertIn(proc.wait(timeout=PATIENCE), BROKEN_PIPE)
-        self.assertIn(f"nr {proc.returncode} przy wypisywaniu na ekran",
+        self.assertIn(f"nr {proc.returncode} {SHOWING_ELSEWHERE}",
                       proc.stderr.read().decode())
         proc.stdin.close()
         proc.stderr.close()
@@ -182,7 +184,7 @@ class Piped(ScratchDirTest):
             proc = subprocess.run(PROGRAM, input=b"xyzzy\n", stdout=full, stderr=subprocess.PIPE,
                                   cwd=self.dir, env=base_env(), timeout=PATIENCE)
         self.assertIn(proc.returncode, DISK_FULL)
-        self.assertIn(f"nr {proc.returncode} przy wypisywaniu na ekran", proc.stderr.decode())
+        self.assertIn(f"nr {proc.returncode} {SHOWING_ELSEWHERE}", proc.stderr.decode())
         self.assertEqual(self.log(), b"", "the title and prompt fail before the first read")
 
     def test_input_that_cannot_be_read(self):
@@ -224,7 +226,7 @@ class Piped(ScratchDirTest):
                               stderr=subprocess.PIPE, cwd=self.dir, env=base_env(),
                               timeout=PATIENCE, preexec_fn=lambda: os.close(1))
         self.assertIn(proc.returncode, BAD_OUTPUT)
-        self.assertIn(f"nr {proc.returncode} przy wypisywaniu na ekran", proc.stderr.decode())
+        self.assertIn(f"nr {proc.returncode} {SHOWING_ELSEWHERE}", proc.stderr.decode())
         self.assertEqual(self.log(), b"")
 
     def test_closed_standard_error_is_not_given_to_the_log(self):

@@ -11,7 +11,7 @@ import unittest
 
 from harness import PATIENCE
 from harness import (PROGRAM, WINDOWS, ScratchDirTest, Terminal, base_env, from_mazovia,
-                     made_locales, mazovia, plain, run_piped)
+                     made_locales, mazovia, plain, run_piped, shell_command)
 
 GREEN, CYAN = b"\x1b[32m", b"\x1b[36m"
 REPLY_COLOURS = {b"\x1b[91m": "hostile", b"\x1b[93m": "neutral", b"\x1b[92m": "friendly"}
@@ -403,6 +403,22 @@ class KeysWithOutputToAPipe(ScratchDirTest):
         self.assertEqual(lines[3], "TY> spadam")
         self.assertEqual(self.log().split(b"\r\n")[0], b"TY> za\xa7\xa2\x92\x8d")
 
+
+    @unittest.skipUnless(WINDOWS, "the Windows console shows the line being typed on the screen")
+    def test_an_empty_line_moves_the_screen_down_a_row(self):
+        """The prompts go to the pipe, so each typed line starts at the start
+        of a row of the screen: Enter on an empty one still ends the row."""
+        t = Terminal(self.dir, base_env(), args=shell_command(), stdout=subprocess.PIPE)
+        seen = bytearray()
+        try:
+            for typed in ("", "ab", "spadam"):
+                self.read_pipe_until(t, t.proc.stdout, seen, b"TY> ")
+                t.send(typed + "\r")
+                seen.clear()
+            self.assertEqual(t.wait_exit(), 0)
+        finally:
+            t.proc.stdout.close()
+        self.assertEqual(plain(t.output), "\nab\nspadam\n")
 
 class Ending(ScratchDirTest):
     """The break key and the ending signals, with half a line typed."""

@@ -116,6 +116,10 @@ bool consoleInputPending() {
   return state.inputPending;
 }
 
+bool consoleOutputIsScreen() {
+  return state.outputScreen;
+}
+
 void consoleReport(std::string_view mazovia) {
   state.events.push_back("report " + fake::utf8Of(mazovia));
 }
@@ -136,6 +140,11 @@ bool logNameTaken(std::string_view name) {
   ++state.namesAsked;
   const auto it = state.files.find(std::string(name));
   return it != state.files.end() && !it->second.directory;
+}
+
+bool nameIsFolder(std::string_view name) {
+  const auto it = state.files.find(std::string(name));
+  return it != state.files.end() && it->second.directory;
 }
 
 bool listTakenNames(std::string_view prefix, std::vector<std::string>& names) {

@@ -42,6 +42,7 @@ struct Platform {
   std::vector<std::string> events;
   std::deque<ScriptedRead> input;
   bool inputPending = false;
+  bool outputScreen = true;
   std::map<std::string, File> files;
   std::vector<std::string> descriptors;  // a TextFile's descriptor indexes this
   bool directoryListable = true;

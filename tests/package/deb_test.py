@@ -13,7 +13,8 @@ VERSION = os.environ["TRELOMAT_VERSION"]
 
 PROGRAMS = ["usr/games/trelomat", "usr/games/trelomat-log"]
 DOCS = ["usr/share/doc/trelomat/changelog.gz", "usr/share/doc/trelomat/copyright",
-        "usr/share/man/man6/trelomat-log.6.gz", "usr/share/man/man6/trelomat.6.gz"]
+        "usr/share/man/man6/trelomat-log.6.gz", "usr/share/man/man6/trelomat.6.gz",
+        "usr/share/man/pl/man6/trelomat-log.6.gz", "usr/share/man/pl/man6/trelomat.6.gz"]
 
 
 def run(*args, **kwargs):
@@ -31,6 +32,19 @@ def converse(program, cwd):
     """One farewell through a pipe, as a user's script would run it."""
     return subprocess.run([program], input="spadam\n".encode(), capture_output=True, cwd=cwd,
                           env={"PATH": "/usr/bin:/bin", "LANG": "C.UTF-8"}, timeout=60)
+
+
+def polish_locale(scratch):
+    """A folder for LOCPATH holding pl_PL.UTF-8, made from Debian's locale
+    sources; None when localedef cannot make it."""
+    folder = os.path.join(scratch, "locales")
+    if shutil.which("localedef") is None:
+        return None
+    os.makedirs(folder, exist_ok=True)
+    made = subprocess.run(["localedef", "-i", "pl_PL", "-f", "UTF-8",
+                           os.path.join(folder, "pl_PL.UTF-8")], capture_output=True, timeout=300)
+    made_it = os.path.isdir(os.path.join(folder, "pl_PL.UTF-8"))
+    return folder if made.returncode in (0, 1) and made_it else None
 
 
 class Package(unittest.TestCase):
@@ -144,6 +158,33 @@ class Package(unittest.TestCase):
                                         "MANWIDTH": "80", "MANPAGER": "cat", "PAGER": "cat"})
                 self.assertEqual((r.returncode, r.stderr), (0, ""))
                 self.assertRegex(r.stdout, rf"^{page.upper()}\(6\)")
+
+    def test_man_shows_the_polish_pages_for_polish(self):
+        # As after apt install: man finds the pages on its MANPATH, and -L pl
+        # or a Polish locale picks the Polish ones.
+        env = {"PATH": "/usr/bin:/bin", "MANPATH": os.path.join(self.root, "usr/share/man"),
+               "MANWIDTH": "80", "MANPAGER": "cat", "PAGER": "cat", "LC_ALL": "C.UTF-8"}
+        ways = [("man -L pl", ["-L", "pl"], {}, True), ("English", [], {}, False)]
+        locales = polish_locale(self.scratch)
+        if locales:
+            ways.append(("LANG=pl_PL.UTF-8", [], {"LC_ALL": None, "LANG": "pl_PL.UTF-8",
+                                                  "LOCPATH": locales}, True))
+        heads = {"trelomat": "rozmowa po polsku", "trelomat-log": "zapisy rozmów"}
+        for page, polish in heads.items():
+            for how, args, lang, in_polish in ways:
+                with self.subTest(page=page, how=how):
+                    r = subprocess.run(["man", "--warnings", *args, page], capture_output=True,
+                                       text=True, timeout=60,
+                                       env={k: v for k, v in dict(env, **lang).items() if v})
+                    self.assertEqual((r.returncode, r.stderr), (0, ""))
+                    words = " ".join(r.stdout.split())
+                    if in_polish:
+                        self.assertIn(f"NAZWA {page} - {polish}", words)
+                    else:
+                        self.assertIn("NAME", words)
+                        self.assertNotIn(polish, words)
+        if not locales:
+            self.skipTest("no Polish locale could be made with localedef")
 
     def test_lintian_finds_no_error(self):
         if shutil.which("lintian") is None:

@@ -1,6 +1,7 @@
 """The Windows zip, checked as someone unpacking it on Windows sees it."""
 
 import os
+import re
 import shlex
 import shutil
 import struct
@@ -18,6 +19,14 @@ FOLDER = f"trelomat-{VERSION}-windows-x86_64"
 FILES = ["CZYTAJ.TXT", "LICENSE.TXT", "trelomat-log.exe", "trelomat.exe"]
 # What every Windows has; the programs are linked statically with the rest.
 SYSTEM_DLLS = {"kernel32.dll", "msvcrt.dll"}
+
+
+def version_value(data, key):
+    """The value of one string of a program's version information: the key
+    and the value in UTF-16, padded between them to four bytes."""
+    found = re.search(re.escape(key.encode("utf-16-le")) + rb"\0\0(?:\0\0)?((?:[^\0].|\0[^\0])*)\0\0",
+                      data, re.DOTALL)
+    return found and found.group(1).decode("utf-16-le")
 
 
 def run(*args, **kwargs):
@@ -68,10 +77,17 @@ class Zip(unittest.TestCase):
                 self.assertIn("ID: 0x000415,", resources, "in Polish")
                 with open(path, "rb") as f:
                     data = f.read()
-                for text in (description, VERSION, "TRELOMAT", program,
-                             "© 2026 TRELOMAT developers. Licencja GNU GPL w wersji 3 lub "
-                             "późniejszej."):
-                    self.assertIn(text.encode("utf-16-le"), data, text)
+                self.assertEqual({key: version_value(data, key) for key in (
+                    "CompanyName", "FileDescription", "LegalCopyright", "ProductName",
+                    "InternalName", "OriginalFilename", "FileVersion", "ProductVersion")}, {
+                    "CompanyName": "Autorzy programu TRELOMAT",
+                    "FileDescription": description,
+                    "LegalCopyright": "© 2026 Autorzy programu TRELOMAT. Licencja GNU GPL "
+                                      "w wersji 3 lub późniejszej.",
+                    "ProductName": "TRELOMAT",
+                    "InternalName": program.removesuffix(".exe"),
+                    "OriginalFilename": program,
+                    "FileVersion": VERSION, "ProductVersion": VERSION})
                 major, minor, patch = (int(n) for n in VERSION.split("."))
                 fixed = struct.pack("<IIII", (major << 16) | minor, patch << 16,
                                     (major << 16) | minor, patch << 16)

@@ -10,6 +10,7 @@
 
 #include "platform/console.h"
 #include "platform/shared/console_system.h"
+#include "text/fixed_text.h"
 
 namespace {
 
@@ -21,6 +22,8 @@ struct System {
   std::vector<std::size_t> writes;     // the size of each write
   std::vector<std::size_t> readsAt;    // how much had been written at each read
   std::vector<std::size_t> linesRead;  // how many lines had been read at each write
+  int reportWidth = 0;                 // of the screen that shows the reports, 0 for none
+  std::string reported;
 };
 
 System sys;
@@ -62,7 +65,13 @@ PieceRead systemReadPiece(char* bytes, std::size_t capacity) {
   return {size, {LineStatus::Line, {}}};
 }
 
-void systemReport(std::string_view) {}
+void systemReport(std::string_view utf8) {
+  sys.reported.append(utf8);
+}
+
+int systemReportWidth() {
+  return sys.reportWidth;
+}
 
 void systemConsoleRestore(std::string&) {}
 
@@ -164,4 +173,44 @@ TEST_F(ConsoleOverASystem, OutputLargerThanTheGatheringGoesOutInFullPieces) {
                                          [&](std::size_t size) { return size < kGathered; });
   EXPECT_LE(std::size_t(shortWrites), sys.readsAt.size() + 1);
   EXPECT_GE(sys.writes.size(), expected.size() / kGathered);
+}
+
+// A report as long as it comes, when standard error is no screen; at a
+// screen, lines of one column less than its width, broken at spaces.
+TEST_F(ConsoleOverASystem, AReportBreaksAtASpaceToFitTheScreen) {
+  static constexpr FixedText<255> kReport =
+      "Błąd wejścia/wyjścia nr 13 przy tworzeniu pliku bajdak.001: Brak dostępu. "
+      "Uruchom program w folderze, w którym wolno zapisywać pliki.";
+  struct Case {
+    int width;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {0,
+       {"Błąd wejścia/wyjścia nr 13 przy tworzeniu pliku bajdak.001: Brak dostępu. Uruchom program "
+        "w folderze, w którym wolno zapisywać pliki."}},
+      {80,
+       {"Błąd wejścia/wyjścia nr 13 przy tworzeniu pliku bajdak.001: Brak dostępu.",
+        "Uruchom program w folderze, w którym wolno zapisywać pliki."}},
+      {74,
+       {"Błąd wejścia/wyjścia nr 13 przy tworzeniu pliku bajdak.001: Brak dostępu.",
+        "Uruchom program w folderze, w którym wolno zapisywać pliki."}},
+      {73,
+       {"Błąd wejścia/wyjścia nr 13 przy tworzeniu pliku bajdak.001: Brak",
+        "dostępu. Uruchom program w folderze, w którym wolno zapisywać pliki."}},
+      {12,
+       {"Błąd", "wejścia/wyjścia", "nr 13 przy", "tworzeniu", "pliku", "bajdak.001:", "Brak",
+        "dostępu.", "Uruchom", "program w", "folderze, w", "którym", "wolno", "zapisywać",
+        "pliki."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.width);
+    sys = {};
+    sys.reportWidth = c.width;
+    consoleOpen();
+    consoleReport(kReport.view());
+    std::string expected;
+    for (const std::string& line : c.lines) expected += line + "\n";
+    EXPECT_EQ(sys.reported, expected);
+  }
 }

@@ -139,16 +139,24 @@ TEST_F(Driver, DirectoryHoldingTheNameStopsWithItsErrorCode) {
 }
 
 TEST_F(Driver, ALogThatCannotBeMadeIsReportedWithItsFolderAndWhatToDo) {
-  platform().files["bajdak.001"].directory = true;
+  fake::failAt(Op::Create, 1, {EACCES, 0});
   platform().folder = "C:\\Program Files\\Trelomat";
   runConversation();
   EXPECT_EQ(platform().events.back(),
-            "report Dziennik rozmowy miał powstać w folderze C:\\Program Files\\Trelomat. "
+            "report Zapis rozmowy miał powstać w folderze C:\\Program Files\\Trelomat. "
             "Uruchom program w folderze, w którym wolno zapisywać pliki.");
 }
 
-TEST_F(Driver, AFolderNameTooLongForTheReportKeepsItsEnd) {
+TEST_F(Driver, AFolderHoldingTheLogsNameIsNamedAsTheCause) {
   platform().files["bajdak.001"].directory = true;
+  runConversation();
+  EXPECT_EQ(platform().events.back(),
+            "report Zapis rozmowy miał powstać w folderze /home/ala/gry, ale jest tam już folder "
+            "o nazwie bajdak.001. Zmień nazwę tego folderu albo uruchom program w innym folderze.");
+}
+
+TEST_F(Driver, AFolderNameTooLongForTheReportKeepsItsEnd) {
+  fake::failAt(Op::Create, 1, {EACCES, 0});
   platform().folder = "/" + std::string(300, 'a') + "/ostatni";
   runConversation();
   const std::string& report = platform().events.back();
@@ -220,6 +228,17 @@ TEST_F(Driver, FailureStopsWithTheErrorCodeAndKeepsTheLog) {
     const bool partingShown = c.op == Op::Close;
     EXPECT_EQ(fake::screenText().find("Nie jesteś ciekawym") != std::string::npos, partingShown);
   }
+}
+
+TEST_F(Driver, OutputThatIsNoScreenIsNotCalledOne) {
+  platform().outputScreen = false;
+  fake::type("xyzzy");
+  fake::failAt(Op::ConsoleWrite, 2, {EPIPE, 0});
+  fake::scriptPicks({4});
+  runConversation();
+  EXPECT_EQ(platform().events.back(), "report Błąd wejścia/wyjścia nr " + std::to_string(EPIPE) +
+                                          " przy wypisywaniu rozmowy do potoku lub pliku: "
+                                          "described");
 }
 
 TEST_F(Driver, OutputFailingWhileTheConsoleWaitsIsAShowingFailure) {

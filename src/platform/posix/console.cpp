@@ -7,6 +7,7 @@
 // the log and the terminal gets its modes back before the process ends.
 #include <poll.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -162,6 +163,12 @@ LineRead systemReadTyped(ShortString& line, std::string_view prompt) {
 
 void systemReport(std::string_view utf8) {
   (void)!write(STDERR_FILENO, utf8.data(), utf8.size());
+}
+
+int systemReportWidth() {
+  winsize size{};
+  if (!isatty(STDERR_FILENO) || ioctl(STDERR_FILENO, TIOCGWINSZ, &size) != 0) return 0;
+  return size.ws_col;
 }
 
 void systemConsoleRestore(std::string& out) {

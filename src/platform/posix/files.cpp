@@ -23,6 +23,12 @@ bool logNameTaken(std::string_view name) {
   return !S_ISDIR(info.st_mode);
 }
 
+bool nameIsFolder(std::string_view name) {
+  const std::string path(name);
+  struct stat info {};
+  return lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 bool listTakenNames(std::string_view prefix, std::vector<std::string>& names) {
   DIR* dir = opendir(".");
   if (dir == nullptr) return false;

@@ -12,6 +12,10 @@ std::string_view errorDescription(int error) {
   return strerror(error);
 }
 
+bool userSpeaksPolish() {
+  return posix_locale::messagesInPolish();
+}
+
 void endBySignal(int signal) {
   struct sigaction action {};
   action.sa_handler = SIG_DFL;
@@ -27,3 +31,7 @@ void endBySignal(int signal) {
 
 // A terminal's window belongs to the terminal, not to the program.
 void holdOwnWindow() {}
+
+bool hasOwnWindow() {
+  return false;
+}

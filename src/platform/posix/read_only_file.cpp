@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -21,6 +22,13 @@ IoResult writeAll(int descriptor, std::string_view bytes) {
 }
 
 }  // namespace
+
+PathKind pathKind(std::string_view path) {
+  const std::string name(path);
+  struct stat info {};
+  if (stat(name.c_str(), &info) != 0) return errno == ENOENT ? PathKind::Nothing : PathKind::Other;
+  return S_ISDIR(info.st_mode) ? PathKind::Folder : PathKind::Other;
+}
 
 IoResult readOnlyOpen(ReadOnlyFile& file, std::string_view path) {
   const std::string name(path);

@@ -98,6 +98,23 @@ LineRead readPlain(ShortString& line) {
   return read;
 }
 
+// A report's lines, each broken at the last space that fits: a screen
+// moves its cursor on by itself after its last column, so a line fills one
+// column less than the width. A word longer than a line stays whole.
+void appendReportLines(std::string& utf8, std::string_view mazovia, int width) {
+  const std::size_t most = width > 1 ? std::size_t(width - 1) : 0;
+  while (most > 0 && mazovia.size() > most) {
+    std::size_t space = mazovia.rfind(' ', most);
+    if (space == std::string_view::npos || space == 0) space = mazovia.find(' ', most);
+    if (space == std::string_view::npos) break;
+    utf8::appendAsUtf8(utf8, mazovia.substr(0, space));
+    utf8 += '\n';
+    mazovia.remove_prefix(space + 1);
+  }
+  utf8::appendAsUtf8(utf8, mazovia);
+  utf8 += '\n';
+}
+
 }  // namespace
 
 // Each opening starts from nothing gathered and nothing read.
@@ -142,10 +159,13 @@ bool consoleInputPending() {
   return !console.kind.inputTyped && plainLinePending(console.input);
 }
 
+bool consoleOutputIsScreen() {
+  return console.kind.outputScreen;
+}
+
 void consoleReport(std::string_view mazovia) {
   std::string text;
-  utf8::appendAsUtf8(text, mazovia);
-  text += '\n';
+  appendReportLines(text, mazovia, systemReportWidth());
   systemReport(text);
 }
 

@@ -55,6 +55,10 @@ PieceRead systemReadPiece(char* bytes, std::size_t capacity);
 // A report in UTF-8, on standard error.
 void systemReport(std::string_view utf8);
 
+// How many characters wide the screen is that standard error shows on; 0
+// when standard error is not a screen.
+int systemReportWidth();
+
 // Colours and modes back as they were at start, before the rest of the
 // output goes.
 void systemConsoleRestore(std::string& out);

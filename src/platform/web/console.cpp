@@ -161,6 +161,10 @@ LineRead consoleReadLine(ShortString& line) {
 }
 
 // Only the user's Enter makes a line: none is ever waiting.
+bool consoleOutputIsScreen() {
+  return true;
+}
+
 bool consoleInputPending() {
   return false;
 }

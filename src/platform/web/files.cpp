@@ -82,6 +82,11 @@ bool logNameTaken(std::string_view name) {
   return storeHas(std::string(name).c_str()) != 0;
 }
 
+// The store holds logs, and nothing else.
+bool nameIsFolder(std::string_view) {
+  return false;
+}
+
 bool listTakenNames(std::string_view prefix, std::vector<std::string>& names) {
   char* text = storeNames(std::string(prefix).c_str());
   if (text == nullptr) return false;

@@ -15,7 +15,7 @@ struct Description {
 constexpr Description kDescriptions[] = {
     {ENOSPC, "pamięć przeglądarki dla tej strony jest pełna"},
     {EACCES, "przeglądarka nie pozwala tej stronie niczego zapisywać"},
-    {ESTALE, "dane tej strony wyczyszczono, gdy była otwarta"},
+    {ESTALE, "dane strony zostały wyczyszczone, gdy była otwarta"},
     {EIO, "pamięć przeglądarki zawiodła"},
 };
 
@@ -36,3 +36,12 @@ void endBySignal(int signal) {
 
 // The page stays when its conversation ends.
 void holdOwnWindow() {}
+
+bool hasOwnWindow() {
+  return false;
+}
+
+// The page is in Polish.
+bool userSpeaksPolish() {
+  return true;
+}

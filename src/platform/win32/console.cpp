@@ -152,6 +152,14 @@ void systemReport(std::string_view utf8) {
   wide_text::writeText(wide_text::standardHandle(STD_ERROR_HANDLE), utf8);
 }
 
+// Lines break at the width of the screen buffer, not of the window.
+int systemReportWidth() {
+  CONSOLE_SCREEN_BUFFER_INFO info{};
+  const HANDLE error = wide_text::standardHandle(STD_ERROR_HANDLE);
+  if (!wide_text::isConsole(error) || !GetConsoleScreenBufferInfo(error, &info)) return 0;
+  return info.dwSize.X;
+}
+
 void systemConsoleRestore(std::string&) {
   putConsoleBack();
   if (console.inputIsConsole) closeEditor();

@@ -51,6 +51,11 @@ bool logNameTaken(std::string_view name) {
   return attributesTaken(found.dwFileAttributes);
 }
 
+bool nameIsFolder(std::string_view name) {
+  const DWORD attributes = GetFileAttributesW(wide_text::fromUtf8(name).c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && !attributesTaken(attributes);
+}
+
 bool listTakenNames(std::string_view prefix, std::vector<std::string>& names) {
   const std::wstring pattern = wide_text::fromUtf8(prefix) + L"*";
   WIN32_FIND_DATAW found;

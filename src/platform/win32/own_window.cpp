@@ -70,6 +70,10 @@ void waitForKey(HANDLE keys) {
 
 }  // namespace
 
+bool hasOwnWindow() {
+  return windowIsOwn();
+}
+
 void holdOwnWindow() {
   if (!windowIsOwn()) return;
   const HANDLE keys = wide_text::openConsole(L"CONIN$");

@@ -42,6 +42,10 @@ std::string_view errorDescription(int error) {
   return text;
 }
 
+bool userSpeaksPolish() {
+  return PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_POLISH;
+}
+
 // The console's close, log-off and shutdown events end the program as
 // Windows ends a console program on them.
 void endBySignal(int) {

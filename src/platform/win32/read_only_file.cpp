@@ -41,6 +41,17 @@ ConsoleStream error;
 
 }  // namespace
 
+PathKind pathKind(std::string_view path) {
+  const DWORD attributes = GetFileAttributesW(wide_text::fromUtf8(path).c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    const DWORD e = GetLastError();
+    const bool nothing = e == ERROR_FILE_NOT_FOUND || e == ERROR_PATH_NOT_FOUND ||
+                         e == ERROR_INVALID_NAME || e == ERROR_BAD_NETPATH;
+    return nothing ? PathKind::Nothing : PathKind::Other;
+  }
+  return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? PathKind::Folder : PathKind::Other;
+}
+
 IoResult readOnlyOpen(ReadOnlyFile& file, std::string_view path) {
   const std::wstring name = wide_text::fromUtf8(path);
   // Others may go on writing the file, as the program does with its log.

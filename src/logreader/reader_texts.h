@@ -1,0 +1,18 @@
+// What trelomat-log says in its own words, in the user's language: Polish
+// for a Polish user, English for anyone else, the same on every system.
+// The texts are UTF-8, as the reader writes them.
+#pragma once
+
+#include <string_view>
+
+struct ReaderTexts {
+  std::string_view usage;
+  std::string_view help;
+  std::string_view unknownOption;   // the option follows
+  std::string_view standardOutput;  // what failed, when the output did
+  std::string_view isFolder;        // after a name that is a folder's
+  std::string_view matchesNothing;  // after a pattern that matched no file
+  std::string_view dropAFile;       // started alone in a window of its own, without a file
+};
+
+const ReaderTexts& readerTexts(bool polish);
