@@ -1,29 +1,51 @@
-// The I/O of a piped conversation without the engine: every line is read,
-// echoed, logged and answered with the same sentence, through the same
-// console and file code the program uses.
-#include "conversation/log.h"
-#include "platform/console.h"
-#include "platform/files.h"
-#include "text/fixed_text.h"
+// The floor under a piped conversation: a plain program that shares no code
+// with trelomat and does only the reading and writing of one. It reads the
+// lines, echoes each after the prompt, answers every one with the same
+// sentence, and logs both lines with CR LF line ends in a new file, all
+// through the C library's buffered I/O. No change to trelomat can make it
+// faster or slower.
+#include <stdio.h>
+#include <stdlib.h>
+#include <sys/types.h>
+
+namespace {
+
+constexpr char kTitle[] = "TRELOMAT\n";
+constexpr char kReply[] = "Nie rozumiem.";
+constexpr char kParting[] = "    Do zobaczenia.\n";
+
+// The line without its line end.
+ssize_t readLine(char*& line, size_t& capacity) {
+  ssize_t size = getline(&line, &capacity, stdin);
+  if (size > 0 && line[size - 1] == '\n') --size;
+  return size;
+}
+
+}  // namespace
 
 int main() {
-  static constexpr Sentence kPrompt = "TY> ";
-  static constexpr Sentence kReplyPrompt = "JA> ";
-  static constexpr Sentence kReply = "Nie rozumiem.";
-  static TextFile log;
-  consoleOpen();
-  const int number = findFreeLogNumber();
-  if (number == 0 || !succeeded(fileCreate(log, view(logName(number))))) return 1;
-  ShortString line;
+  FILE* log = fopen("bajdak.001", "wbx");
+  if (log == nullptr) return 1;
+  fputs(kTitle, stdout);
+  char* line = nullptr;
+  size_t capacity = 0;
   for (;;) {
-    if (!succeeded(consoleWrite(kPrompt.view()))) return 1;
-    if (!consoleInputPending() && !succeeded(fileFlush(log))) return 1;
-    if (consoleReadLine(line).status != LineStatus::Line) break;
-    if (!succeeded(writeLogLine(log, kPrompt.view(), view(line)))) return 1;
-    if (!succeeded(consoleWrite(kReplyPrompt.view()))) return 1;
-    if (!succeeded(writeLogLine(log, kReplyPrompt.view(), kReply.view()))) return 1;
-    if (!succeeded(consoleWriteLine(kReply.view()))) return 1;
+    fputs("TY> ", stdout);
+    const ssize_t size = readLine(line, capacity);
+    if (size < 0) break;
+    fwrite(line, 1, size_t(size), stdout);
+    fputs("\nJA> ", stdout);
+    fputs(kReply, stdout);
+    putchar('\n');
+    fputs("TY> ", log);
+    fwrite(line, 1, size_t(size), log);
+    fputs("\r\nJA> ", log);
+    fputs(kReply, log);
+    fputs("\r\n", log);
   }
-  const bool closed = succeeded(fileClose(log));
-  return succeeded(consoleClose()) && closed ? 0 : 1;
+  putchar('\n');
+  fputs(kParting, stdout);
+  free(line);
+  const bool written = fclose(log) == 0;
+  return fclose(stdout) == 0 && written ? 0 : 1;
 }

@@ -2,20 +2,31 @@
 """Whole-process benchmarks of trelomat, beside the I/O floor program.
 
   bench/process.py BUILD_DIR [--lines 10000 100000 1000000] [--runs 5]
+                             [--no-callgrind]
 
-For each number of lines: a piped conversation of that many lines from the
-corpus (farewells left out, so that it runs to the end of its input), run by
-trelomat and by io_floor, which reads, echoes and logs the same lines with a
-fixed reply. Every run must end with exit status 0 and a log of every turn.
-Reports wall time, turns per second, peak resident memory and the ratio to
-the floor, and how much the peak grows from the shortest conversation to the
-longest; then the time to the first prompt in an empty folder and in a
-folder holding 998 logs. Medians over the runs.
+For each number of lines: piped conversations of that many lines from the
+corpus (farewells left out, so that each runs to the end of its input), run
+by trelomat and by io_floor, a plain program that shares no code with it and
+only reads the lines and writes the same bytes (the echo, a fixed reply, the
+log) with the C library's buffered I/O. Each is run with its input from a
+file and its output to /dev/null, and with real pipes at both ends (cat
+before, cat after). The runs of both programs and both ways are interleaved,
+so that a busy machine slows them alike: the ratios to the floor are the
+figures to read, wall times move with the machine's load. Every run must end
+with exit status 0 and a log of every turn. Peak resident memory comes from
+/usr/bin/time.
+
+Then the instructions a line, counted by valgrind's callgrind, which do not
+move with the load: the count of a long conversation less that of a short
+one, over the lines between. Then the start-up: a one-turn conversation
+beside a bare spawn of /bin/true, and the time to the first prompt in an
+empty folder and in one holding 998 logs. Medians over the runs.
 """
 
 import argparse
 import os
-import resource
+import re
+import shutil
 import statistics
 import subprocess
 import sys
@@ -45,9 +56,16 @@ def write_input(path, count):
             f.write(lines[i % len(lines)] + "\n")
 
 
-def run_once(binary, input_path, turns):
-    """(wall seconds, peak RSS in KiB) of one piped run in an empty folder,
-    which must have logged all its turns.
+def check_log(binary, cwd, turns):
+    with open(os.path.join(cwd, "bajdak.001"), "rb") as f:
+        logged = f.read().count(b"\r\nJA> ")
+    if logged != turns:
+        sys.exit(f"{binary} logged {logged} of {turns} turns")
+
+
+def run_from_file(binary, input_path, turns):
+    """(wall seconds, peak RSS in KiB) of one run with its input from a file,
+    in an empty folder.
 
     The peak is read by /usr/bin/time: a child forked from this Python
     process would count the interpreter's pages as its own.
@@ -61,12 +79,38 @@ def run_once(binary, input_path, turns):
         wall = time.perf_counter() - start
         if proc.returncode != 0:
             sys.exit(f"{binary} failed: {proc.returncode}")
-        with open(os.path.join(cwd, "bajdak.001"), "rb") as f:
-            logged = f.read().count(b"\r\nJA> ")
-        if logged != turns:
-            sys.exit(f"{binary} logged {logged} of {turns} turns")
+        check_log(binary, cwd, turns)
         with open(report) as f:
             return wall, int(f.read().split()[-1])
+
+
+def run_through_pipes(binary, input_path, turns):
+    """Wall seconds of `cat input | binary | cat > /dev/null`, all three done."""
+    with tempfile.TemporaryDirectory() as cwd, open(os.devnull, "wb") as devnull:
+        start = time.perf_counter()
+        feeder = subprocess.Popen(["cat", input_path], stdout=subprocess.PIPE)
+        program = subprocess.Popen([binary], stdin=feeder.stdout, stdout=subprocess.PIPE, cwd=cwd)
+        feeder.stdout.close()
+        drain = subprocess.Popen(["cat"], stdin=program.stdout, stdout=devnull)
+        program.stdout.close()
+        codes = (feeder.wait(), program.wait(), drain.wait())
+        wall = time.perf_counter() - start
+        if codes != (0, 0, 0):
+            sys.exit(f"{binary} through pipes failed: {codes}")
+        check_log(binary, cwd, turns)
+        return wall
+
+
+def instructions(binary, input_path):
+    """Instructions of one whole run, counted by callgrind."""
+    with tempfile.TemporaryDirectory() as cwd, open(input_path, "rb") as stdin:
+        proc = subprocess.run(["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null",
+                               binary], stdin=stdin, stdout=subprocess.DEVNULL,
+                              stderr=subprocess.PIPE, cwd=cwd, text=True)
+        found = re.search(r"Collected\s*:\s*(\d+)", proc.stderr)
+        if proc.returncode != 0 or not found:
+            sys.exit(f"callgrind of {binary} failed:\n{proc.stderr}")
+        return int(found.group(1))
 
 
 def first_prompt_once(command, logs):
@@ -88,46 +132,94 @@ def first_prompt_once(command, logs):
         return elapsed
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("build")
-    parser.add_argument("--lines", type=int, nargs="+", default=[10000, 100000, 1000000])
-    parser.add_argument("--runs", type=int, default=5)
-    args = parser.parse_args()
-    program = os.path.abspath(os.path.join(args.build, "trelomat"))
-    floor = os.path.abspath(os.path.join(args.build, "bench", "io_floor"))
+def whole_run_once(command, input_path):
+    with tempfile.TemporaryDirectory() as cwd, open(input_path, "rb") as stdin:
+        start = time.perf_counter()
+        subprocess.run(command, stdin=stdin, stdout=subprocess.DEVNULL, cwd=cwd, check=True)
+        return time.perf_counter() - start
 
-    print(f"{'lines':>9} {'program':>10} {'floor':>10} {'ratio':>6} {'turns/s':>11} "
-          f"{'ns/turn':>8} {'peak RSS':>10} {'floor RSS':>10}")
+
+def median(values):
+    return statistics.median(values)
+
+
+def throughput(program, floor, counts, runs, tmp):
+    print("Piped conversations, interleaved runs; medians, and the ratio to the floor:")
+    print(f"{'lines':>9} {'from a file':>12} {'floor':>9} {'ratio':>6} {'pipes':>9} "
+          f"{'floor':>9} {'ratio':>6} {'ns/turn':>8} {'peak RSS':>9} {'floor RSS':>9}")
     peaks = {}
-    with tempfile.TemporaryDirectory() as tmp:
-        for count in args.lines:
-            path = os.path.join(tmp, f"{count}.txt")
-            write_input(path, count)
-            runs = [run_once(program, path, count) for _ in range(args.runs)]
-            floors = [run_once(floor, path, count) for _ in range(args.runs)]
-            wall = statistics.median(r[0] for r in runs)
-            floor_wall = statistics.median(r[0] for r in floors)
-            rss = max(r[1] for r in runs)
-            floor_rss = max(r[1] for r in floors)
-            peaks[count] = (rss, floor_rss)
-            print(f"{count:>9} {wall:>9.3f}s {floor_wall:>9.3f}s {wall / floor_wall:>6.2f} "
-                  f"{count / wall:>11,.0f} {wall / count * 1e9:>8.0f} "
-                  f"{rss / 1024:>8.1f}Mi {floor_rss / 1024:>8.1f}Mi")
+    for count in counts:
+        path = os.path.join(tmp, f"{count}.txt")
+        write_input(path, count)
+        got = {key: [] for key in ("pf", "ff", "pp", "fp")}
+        rss = {"p": 0, "f": 0}
+        for _ in range(runs):
+            for key, binary in (("p", program), ("f", floor)):
+                wall, peak = run_from_file(binary, path, count)
+                got[key + "f"].append(wall)
+                rss[key] = max(rss[key], peak)
+            for key, binary in (("p", program), ("f", floor)):
+                got[key + "p"].append(run_through_pipes(binary, path, count))
+        m = {key: median(v) for key, v in got.items()}
+        peaks[count] = (rss["p"], rss["f"])
+        print(f"{count:>9} {m['pf']:>11.3f}s {m['ff']:>8.3f}s {m['pf'] / m['ff']:>6.2f} "
+              f"{m['pp']:>8.3f}s {m['fp']:>8.3f}s {m['pp'] / m['fp']:>6.2f} "
+              f"{m['pf'] / count * 1e9:>8.0f} {rss['p'] / 1024:>7.1f}Mi {rss['f'] / 1024:>7.1f}Mi")
     if len(peaks) > 1:
         fewest, most = min(peaks), max(peaks)
         growth, floor_growth = (peaks[most][i] - peaks[fewest][i] for i in (0, 1))
         print(f"peak RSS from {fewest:,} to {most:,} lines: {growth:+d} KiB "
               f"(floor {floor_growth:+d} KiB)")
 
-    # Starting any process from here costs something: the same measurement
-    # of a program that only prints the prompt shows how much.
-    runs = max(args.runs, 20)
-    baseline = statistics.median(first_prompt_once(["printf", "TY> "], 0) for _ in range(runs))
+
+def instruction_counts(program, floor, tmp):
+    if shutil.which("valgrind") is None:
+        print("valgrind is not installed: no instruction counts")
+        return
+    short, long = 10000, 100000
+    paths = {}
+    for count in (1, short, long):
+        paths[count] = os.path.join(tmp, f"callgrind-{count}.txt")
+        write_input(paths[count], count)
+    print("Instructions (callgrind):")
+    for name, binary in (("trelomat", program), ("io_floor", floor)):
+        counted = {count: instructions(binary, path) for count, path in paths.items()}
+        per_line = (counted[long] - counted[short]) / (long - short)
+        print(f"  {name:<9} {per_line:>7,.0f} a line; a one-turn conversation {counted[1]:>10,}")
+
+
+def start_up(program, runs, tmp):
+    runs = max(runs, 20)
+    one = os.path.join(tmp, "one-turn.txt")
+    write_input(one, 1)
+    spawn, whole = [], []
+    for _ in range(runs):
+        spawn.append(whole_run_once(["/bin/true"], one))
+        whole.append(whole_run_once([program], one))
+    print(f"one-turn conversation: {median(whole) * 1000:.2f} ms, a bare spawn of /bin/true "
+          f"{median(spawn) * 1000:.2f} ms: {(median(whole) - median(spawn)) * 1000:.2f} ms over it "
+          f"(median of {runs})")
+    baseline = median(first_prompt_once(["printf", "TY> "], 0) for _ in range(runs))
     for logs in (0, 998):
         times = [first_prompt_once([program], logs) for _ in range(runs)]
-        print(f"first prompt with {logs:>3} logs present: {statistics.median(times) * 1000:.2f} ms "
+        print(f"first prompt with {logs:>3} logs present: {median(times) * 1000:.2f} ms "
               f"(median of {runs}; printf 'TY> ' alone: {baseline * 1000:.2f} ms)")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("build")
+    parser.add_argument("--lines", type=int, nargs="+", default=[10000, 100000, 1000000])
+    parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--no-callgrind", action="store_true")
+    args = parser.parse_args()
+    program = os.path.abspath(os.path.join(args.build, "trelomat"))
+    floor = os.path.abspath(os.path.join(args.build, "bench", "io_floor"))
+    with tempfile.TemporaryDirectory() as tmp:
+        throughput(program, floor, args.lines, args.runs, tmp)
+        if not args.no_callgrind:
+            instruction_counts(program, floor, tmp)
+        start_up(program, args.runs, tmp)
 
 
 if __name__ == "__main__":

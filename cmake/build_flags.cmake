@@ -26,3 +26,12 @@ if(TRELOMAT_FUZZ)
     -fno-omit-frame-pointer -U_FORTIFY_SOURCE)
   add_link_options(-fsanitize=address,undefined)
 endif()
+
+# A release build of the programs is optimised across files, so that the
+# console's, the log's and the engine's small functions are inlined into
+# the turn that calls them.
+if(TRELOMAT_PLATFORM STREQUAL "posix" AND CMAKE_BUILD_TYPE STREQUAL "Release")
+  include(CheckIPOSupported)
+  check_ipo_supported(RESULT trelomat_ipo LANGUAGES CXX)
+  set(CMAKE_INTERPROCEDURAL_OPTIMIZATION ${trelomat_ipo})
+endif()

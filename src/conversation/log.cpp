@@ -51,8 +51,5 @@ int findFreeLogNumber(int from) {
 }
 
 IoResult writeLogLine(TextFile& log, std::string_view prompt, std::string_view text) {
-  IoResult r = fileWrite(log, prompt);
-  if (succeeded(r)) r = fileWrite(log, text);
-  if (succeeded(r)) r = fileWrite(log, "\r\n");
-  return r;
+  return fileWriteJoined(log, {prompt, text, "\r\n"});
 }

@@ -3,14 +3,14 @@
 
 #include <cstdint>
 
-#include "engine/pair_index.h"
+#include "engine/trigger_words.h"
 #include "text/short_string.h"
 
 enum Tier : std::int16_t { Hostile = 1, Neutral = 2, Friendly = 3 };
 
 struct ConversationState {
   ShortString InputLine;  // the user's line: one space in front, folded to lower case
-  PairIndex InputIndex;   // built with InputLine, by prepareInputLine
+  FoundWords Found;       // the listed trigger words in InputLine, by prepareInputLine
   ShortString ReplyText;  // empty until a handler answers
   std::int16_t MoodScore = 0;
   std::int16_t MoodTier = 0;    // a Tier once the driver has set it

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/pair_index.h"
 #include "engine/state.h"
+#include "engine/trigger_words.h"
 #include "text/case_fold.h"
 #include "text/fixed_text.h"
 
@@ -16,14 +16,12 @@ namespace keyword_errors {
 void capitalLetterInAKeyword_TheLineIsFoldedToLowerCase();
 }  // namespace keyword_errors
 
-// A trigger word, written as a UTF-8 literal, with the index bits of its
-// first, middle and last pairs of bytes worked out while compiling. It is
-// written in lower case: one with a capital letter would never match.
+// A trigger word, written as a UTF-8 literal, with its place in the list of
+// trigger words found while compiling. It is written in lower case: one
+// with a capital letter would never match.
 struct Keyword {
   ShortText text;
-  PairBit firstPair;
-  PairBit middlePair;
-  PairBit lastPair;
+  int listed = -1;  // its place in kTriggerWords, or -1
 
   template <std::size_t N>
   consteval Keyword(const char (&utf8Literal)[N]) : text(utf8Literal) {
@@ -34,32 +32,31 @@ struct Keyword {
         keyword_errors::capitalLetterInAKeyword_TheLineIsFoldedToLowerCase();
       }
     }
-    if (n < 2) return;
-    firstPair = pairBit(text.bytes[0], text.bytes[1]);
-    middlePair = pairBit(text.bytes[n / 2 - 1], text.bytes[n / 2]);
-    lastPair = pairBit(text.bytes[n - 2], text.bytes[n - 1]);
+    for (int k = 0; k < kTriggerWordCount && listed < 0; ++k) {
+      if (kTriggerWords[k].view() == text.view()) listed = k;
+    }
   }
 
   constexpr std::string_view view() const { return text.view(); }
 };
 
 // Makes InputLine from a typed line: one space in front, folded to lower
-// case, and its pair index built. Every keyword test reads what this made.
+// case, and the listed trigger words it holds found. Every keyword test
+// reads what this made.
 void prepareInputLine(ConversationState& state, std::string_view typed);
 
-// The search behind containsWord, for the few keywords the index lets by.
+// The search behind containsWord, for a word that is not in the list.
 bool lineHolds(const ConversationState& state, std::string_view keyword);
 
-// Inline, so that a keyword's bits are constants at the place it is tested:
-// most tests then cost a load and a bit test.
+// Inline, so that a keyword's place in the list is a constant where it is
+// tested: the test of a listed word is a load and a bit test.
 inline bool containsWord(const ConversationState& state, const Keyword& keyword) {
-  const PairIndex& index = state.InputIndex;
-  return hasPair(index, keyword.firstPair) && hasPair(index, keyword.lastPair) &&
-         hasPair(index, keyword.middlePair) && lineHolds(state, keyword.view());
+  if (keyword.listed >= 0) return holds(state.Found, keyword.listed);
+  return lineHolds(state, keyword.view());
 }
 
 // True when the line holds at least one of the keywords. Unrolled, so that
-// every keyword's bits are constants too.
+// every keyword's place is a constant too.
 template <std::size_t N>
 inline bool containsAny(const ConversationState& state, const Keyword (&keywords)[N]) {
 #pragma GCC unroll 64

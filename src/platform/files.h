@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,8 @@ struct TextFile {
 // Creates a new file; never opens an existing one, nor goes through a link.
 IoResult fileCreate(TextFile& file, std::string_view name);
 IoResult fileWrite(TextFile& file, std::string_view bytes);
+// The pieces one after another, as fileWrite would write them joined.
+IoResult fileWriteJoined(TextFile& file, std::initializer_list<std::string_view> pieces);
 // Writes out what the buffer holds. When the file stops taking bytes (a full
 // disk, a size limit), it is cut back to its last line end: it never ends
 // in part of a line.

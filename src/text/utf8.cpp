@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 
 namespace utf8 {
@@ -32,42 +33,66 @@ constexpr std::array<Encoded, 256> buildEncodeTable() {
 }
 constexpr auto kEncoded = buildEncodeTable();
 
-// True when all eight bytes are printable ASCII, the same in both character
-// sets: most of any line, so it is copied a word at a time.
-bool eightPrintableAscii(const char* p) {
+// How many of the eight bytes at `p` are printable ASCII, the same in both
+// character sets, before the first that is not: most of any line is, so it
+// is copied eight bytes at a time.
+unsigned printableAsciiRun(const char* p) {
   constexpr std::uint64_t kOnes = 0x0101010101010101u;
   constexpr std::uint64_t kHigh = 0x80 * kOnes;
   std::uint64_t x;
   std::memcpy(&x, p, sizeof x);
-  // With every high bit clear no sum carries into the next byte: adding 1
-  // marks a DEL, adding 0x60 marks every byte from the space up.
-  return ((x | (x + kOnes)) & kHigh) == 0 && ((x + 0x60 * kOnes) & kHigh) == kHigh;
+  // A high bit marks a byte from 0x80 up, adding 1 marks a DEL, adding 0x60
+  // leaves unmarked every byte below the space. A sum may carry into the
+  // byte above, but only from a marked byte: the first mark is exact.
+  const std::uint64_t marks = (x | (x + kOnes) | ~(x + 0x60 * kOnes)) & kHigh;
+  if (marks == 0) return 8;
+  // The bytes are in the order of memory, the first in the lowest bits.
+  if constexpr (std::endian::native == std::endian::little) {
+    return unsigned(std::countr_zero(marks)) / 8;
+  } else {
+    return unsigned(std::countl_zero(marks)) / 8;
+  }
+}
+
+// The UTF-8 of one byte, through the table: the whole entry is stored, and
+// what is past its length is written over next.
+inline char* putEncoded(char* out, unsigned char byte) {
+  static_assert(sizeof(Encoded) == 4);
+  std::memcpy(out, &kEncoded[byte], sizeof(Encoded));
+  return out + kEncoded[byte].length;
+}
+
+// One byte of input, the plain way.
+inline void takeByte(char* out, std::size_t& length, Decoder& decoder, unsigned char byte) {
+  if (byte < 0x80 && decoder.missing == 0) {
+    if (!mazovia::isControl(byte)) out[length++] = char(byte);
+    return;
+  }
+  const int cp = feed(decoder, byte);
+  if (cp < 0) return;
+  const int mazoviaByte = mazoviaByteOf(char32_t(cp));
+  if (mazoviaByte >= 0) out[length++] = static_cast<char>(mazoviaByte);
 }
 
 }  // namespace
 
+// Eight bytes at a time: the run of printable ASCII at the front is copied
+// whole, and the byte that ended it goes the plain way, so no byte is tested
+// twice.
 void appendAsMazovia(ShortString& out, Decoder& decoder, std::string_view in,
                      std::size_t maxBytes) {
   const std::size_t limit = std::min(maxBytes, ShortString::kCapacity);
   std::size_t length = out.length;
   std::size_t i = 0;
   while (i < in.size() && length < limit) {
-    if (decoder.missing == 0 && in.size() - i >= 8 && limit - length >= 8 &&
-        eightPrintableAscii(in.data() + i)) {
-      std::memcpy(out.bytes + length, in.data() + i, 8);
-      length += 8;
-      i += 8;
-      continue;
+    if (decoder.missing == 0 && in.size() - i >= 8 && limit - length >= 8) {
+      const unsigned run = printableAsciiRun(in.data() + i);
+      std::memcpy(out.bytes + length, in.data() + i, 8);  // what is past the run is written over
+      length += run;
+      i += run;
+      if (run == 8) continue;
     }
-    const auto byte = static_cast<unsigned char>(in[i++]);
-    if (byte < 0x80 && decoder.missing == 0) {
-      if (!mazovia::isControl(byte)) out.bytes[length++] = char(byte);
-      continue;
-    }
-    const int cp = feed(decoder, byte);
-    if (cp < 0) continue;
-    const int mazoviaByte = mazoviaByteOf(char32_t(cp));
-    if (mazoviaByte >= 0) out.bytes[length++] = static_cast<char>(mazoviaByte);
+    takeByte(out.bytes, length, decoder, static_cast<unsigned char>(in[i++]));
   }
   out.length = static_cast<std::uint8_t>(length);
 }
@@ -80,24 +105,25 @@ const Encoded& encode(unsigned char mazoviaByte) {
   return kEncoded[mazoviaByte];
 }
 
-void appendAsUtf8(std::string& out, std::string_view mazovia) {
-  const std::size_t start = out.size();
-  out.resize(start + 3 * mazovia.size());
-  char* p = out.data() + start;
+char* writeAsUtf8(char* out, std::string_view mazovia) {
   const char* in = mazovia.data();
   const char* const end = in + mazovia.size();
-  while (in < end) {
-    if (end - in >= 8 && eightPrintableAscii(in)) {
-      std::memcpy(p, in, 8);
-      p += 8;
-      in += 8;
-      continue;
-    }
-    const Encoded& e = kEncoded[static_cast<unsigned char>(*in++)];
-    std::memcpy(p, e.bytes, sizeof e.bytes);  // what is past its length is written over next
-    p += e.length;
+  while (end - in >= 8) {
+    const unsigned run = printableAsciiRun(in);
+    std::memcpy(out, in, 8);  // what is past the run is written over
+    out += run;
+    in += run;
+    if (run < 8) out = putEncoded(out, static_cast<unsigned char>(*in++));
   }
-  out.resize(std::size_t(p - out.data()));
+  for (; in < end; ++in) out = putEncoded(out, static_cast<unsigned char>(*in));
+  return out;
+}
+
+void appendAsUtf8(std::string& out, std::string_view mazovia) {
+  const std::size_t start = out.size();
+  out.resize(start + utf8Room(mazovia.size()));
+  char* const end = writeAsUtf8(out.data() + start, mazovia);
+  out.resize(std::size_t(end - out.data()));
 }
 
 std::size_t countCharacters(std::string_view text) {

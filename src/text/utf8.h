@@ -78,6 +78,16 @@ struct Encoded {
 };
 const Encoded& encode(unsigned char mazoviaByte);
 
+// Room for the UTF-8 form of `size` Mazovia bytes as writeAsUtf8 writes it:
+// three bytes each at most, and one it may write past the end.
+constexpr std::size_t utf8Room(std::size_t size) {
+  return 3 * size + 1;
+}
+
+// Writes the UTF-8 form of a Mazovia text at `out`, which has utf8Room of
+// its size; returns the end of the UTF-8.
+char* writeAsUtf8(char* out, std::string_view mazovia);
+
 // Appends the UTF-8 form of a Mazovia text.
 void appendAsUtf8(std::string& out, std::string_view mazovia);
 

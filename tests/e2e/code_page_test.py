@@ -43,10 +43,11 @@ class AtTheConsolesCodePage(ScratchDirTest):
         with open(self.path(name), "wb") as f:
             f.write(data)
 
-    def at_console(self, code_page, command, stdout=None):
-        """The screen, and for `stdout` what went through that pipe."""
-        t = Terminal(self.dir, base_env(), args=at_console(code_page, command),
-                     stdout=subprocess.PIPE if stdout else None)
+    def at_console(self, code_page, command, stdout=None, piped=None, env=None):
+        """The screen, and for `stdout` what went through that pipe; `piped`
+        is what a pipe gives the input (cmd's own pipeline is a file)."""
+        t = Terminal(self.dir, env or base_env(), args=at_console(code_page, command),
+                     stdout=subprocess.PIPE if stdout else None, piped=piped)
         piped = t.proc.stdout.read() if stdout else b""
         code = t.wait_exit(timeout=PATIENCE)
         if stdout:
@@ -54,23 +55,17 @@ class AtTheConsolesCodePage(ScratchDirTest):
         self.assertEqual(code, 0, plain(t.output))
         return t.output, piped
 
-    def test_an_insult_echoed_at_a_polish_console_is_one(self):
-        for code_page in POLISH_CODE_PAGES:
-            with self.subTest(code_page=code_page):
-                self.forget_logs()
-                screen, _ = self.at_console(code_page,
-                                            f"echo Ty głupku| {windows_path(BINARY)}")
-                self.assertIn("TY> Ty głupku\n", plain(screen))
-                self.assertEqual(self.log().split(b"\r\n")[0], b"TY> Ty g\x92upku")
-                self.assertIn(b"JA> " + HOSTILE, screen, "answered as an insult")
-
-    def test_a_file_saved_in_the_consoles_code_page(self):
+    def test_an_insult_piped_at_a_polish_console_is_one(self):
+        # What `echo Ty głupku| trelomat` gives it on Windows: a pipe, in
+        # the console's code page.
         for code_page, encoding in POLISH_CODE_PAGES.items():
             with self.subTest(code_page=code_page):
                 self.forget_logs()
-                self.write("input.txt", "Cześć, żółwiu\r\nspadam\r\n".encode(encoding))
-                self.at_console(code_page, f"{windows_path(BINARY)} < input.txt")
-                self.assertEqual(self.log().split(b"\r\n")[0], b"TY> Cze\x9e\x8d, \xa7\xa2\x92wiu")
+                screen, _ = self.at_console(code_page, windows_path(BINARY),
+                                            piped="Ty głupku\r\n".encode(encoding))
+                self.assertIn("TY> Ty głupku\n", plain(screen))
+                self.assertEqual(self.log().split(b"\r\n")[0], b"TY> Ty g\x92upku")
+                self.assertIn(b"JA> " + HOSTILE, screen, "answered as an insult")
 
     def test_utf8_and_utf16_files_at_every_code_page(self):
         text = "Cześć, żółwiu\r\nspadam\r\n"
@@ -92,12 +87,13 @@ class AtTheConsolesCodePage(ScratchDirTest):
                 _, piped = self.at_console(code_page, f"{windows_path(READER)} bajdak.001",
                                            stdout=True)
                 encoding = POLISH_CODE_PAGES.get(code_page, "utf-8")
-                self.assertEqual(piped, "TY> łza, ąćęśż\n".encode(encoding))
+                self.assertEqual(piped, "TY> łza, ąćęśż\r\n".encode(encoding))
 
     def test_the_conversation_into_a_pipe_in_the_consoles_code_page(self):
         self.write("input.txt", "Cześć\nspadam\n".encode())
         _, piped = self.at_console(852, f"{windows_path(BINARY)} < input.txt", stdout=True)
-        lines = piped.decode("cp852").split("\n")
+        self.assertNotRegex(piped, rb"(?<!\r)\n", "each line ends in CR LF")
+        lines = piped.decode("cp852").split("\r\n")
         self.assertEqual(lines[:2], ["TRELOMAT (!) - SZTUCZNA INTELIGENCJA BY IMRIK",
                                      "TY> Cześć"])
         self.assertIn("TY> spadam", lines)
@@ -117,13 +113,22 @@ class AtTheConsolesCodePage(ScratchDirTest):
         self.assertEqual(self.log().split(b"\r\n")[0], b"TY> Cze\x9e\x8d, \xa7\xa2\x92wiu")
         self.assertEqual(piped.decode("cp852").splitlines()[1], "TY> Cześć, żółwiu")
 
-    def test_output_to_a_file_stays_utf8(self):
-        self.write("bajdak.001", b"TY> \x92za\r\n")
+    def test_output_to_a_file_stays_utf8_with_crlf(self):
+        self.write("bajdak.001", b"TY> \x92za\r\nJA> ok\r\n")
         for code_page in CODE_PAGES:
             with self.subTest(code_page=code_page):
                 self.at_console(code_page, f"{windows_path(READER)} bajdak.001 > shown.txt")
                 with open(self.path("shown.txt"), "rb") as f:
-                    self.assertEqual(f.read(), "TY> łza\n".encode())
+                    self.assertEqual(f.read(), "TY> łza\r\nJA> ok\r\n".encode())
+
+    def test_the_conversation_into_a_file_with_crlf(self):
+        self.write("input.txt", b"xyzzy\nspadam\n")
+        self.at_console(852, f"{windows_path(BINARY)} < input.txt > shown.txt")
+        with open(self.path("shown.txt"), "rb") as f:
+            shown = f.read()
+        self.assertNotRegex(shown, rb"(?<!\r)\n", "each line ends in CR LF")
+        self.assertEqual(shown.split(b"\r\n")[:2],
+                         [b"TRELOMAT (!) - SZTUCZNA INTELIGENCJA BY IMRIK", b"TY> xyzzy"])
 
 
 @unittest.skipUnless(WINDOWS, ONLY_WINDOWS)
@@ -150,17 +155,32 @@ class OnAPolishWindows(ScratchDirTest):
         self.assertEqual(self.log().split(b"\r\n")[0], b"TY> Cze\x9e\x8d, \xa7\xa2\x92wiu")
 
     def test_the_consoles_code_page_is_the_polish_one_of_dos(self):
-        t = Terminal(self.dir, self.env(), args=[*RUNNER, "cmd", "/c",
-                                                 f"echo Ty głupku| {windows_path(BINARY)}"])
-        self.assertEqual(t.wait_exit(timeout=PATIENCE), 0)
+        t = Terminal(self.dir, self.env(), args=[*RUNNER, "cmd", "/c", windows_path(BINARY)],
+                     piped="Ty głupku
+".encode("cp852"))
+        self.assertEqual(t.wait_exit(), 0)
         self.assertEqual(self.log().split(b"\r\n")[0], b"TY> Ty g\x92upku")
+
+    def test_a_notepad_ansi_file_whatever_the_consoles_code_page(self):
+        # Notepad's "ANSI" is the system's code page, 1250 on a Polish Windows.
+        with open(self.path("notatka.txt"), "wb") as f:
+            f.write("Ty głupku, żółwiu\r\nspadam\r\n".encode("cp1250"))
+        for code_page in CODE_PAGES:
+            with self.subTest(code_page=code_page):
+                self.forget_logs()
+                t = Terminal(self.dir, self.env(),
+                             args=at_console(code_page, f"{windows_path(BINARY)} < notatka.txt"))
+                self.assertEqual(t.wait_exit(), 0, plain(t.output))
+                self.assertEqual(self.log().split(b"\r\n")[0],
+                                 b"TY> Ty g\x92upku, \xa7\xa2\x92wiu")
+                self.assertIn(b"JA> " + HOSTILE, t.output, "answered as an insult")
 
     def test_the_log_readers_report_in_polish(self):
         r = subprocess.run([*RUNNER, READER, "bajdak.404"], capture_output=True, cwd=self.dir,
                            env=self.env(), timeout=PATIENCE)
         self.assertEqual(r.returncode, 1)
         self.assertEqual(r.stderr.decode(),
-                         "trelomat-log: bajdak.404: Nie znaleziono pliku\n")
+                         "trelomat-log: bajdak.404: Nie znaleziono pliku\r\n")
 
     def test_a_folder_that_takes_no_file_is_reported_in_polish_with_what_to_do(self):
         if os.geteuid() != 0 or subprocess.run(["chattr", "+i", self.dir],

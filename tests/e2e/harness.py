@@ -244,10 +244,28 @@ class Terminal:
         return self.proc.returncode
 
 
+def text_lines(data):
+    """Text that a program wrote to a pipe or a file, with LF line ends. A
+    Windows program ends every line in CR LF there, as Windows' text files
+    do, and a bare LF is a fault."""
+    if not WINDOWS:
+        return data
+    if re.search(rb"(?<!
+)
+", data):
+        raise AssertionError(f"a line without its CR in Windows text: {data[-200:]!r}")
+    return data.replace(b"
+", b"
+")
+
+
 def run_piped(cwd, input_bytes, env=None, timeout=PATIENCE, args=None, **kwargs):
-    """Runs the program, or the command line `args`, on these bytes."""
-    return subprocess.run(args or command(), input=input_bytes, cwd=cwd, env=env or base_env(),
-                          capture_output=True, timeout=timeout, **kwargs)
+    """The conversation program, or the command line `args`, with its input
+    from a pipe and its output into pipes, as text (text_lines)."""
+    r = subprocess.run(args or command(), input=input_bytes, cwd=cwd, env=env or base_env(),
+                       capture_output=True, timeout=timeout, **kwargs)
+    r.stdout, r.stderr = text_lines(r.stdout), text_lines(r.stderr)
+    return r
 
 
 class ScratchDirTest(unittest.TestCase):
@@ -308,5 +326,5 @@ class ScratchDirTest(unittest.TestCase):
 
 
 __all__ = ["Terminal", "ScratchDirTest", "run_piped", "mazovia", "from_mazovia", "plain",
-           "base_env", "made_locales", "signal", "command", "shell_command", "windows_path", "PROGRAM",
+           "base_env", "made_locales", "text_lines", "signal", "command", "shell_command", "windows_path", "PROGRAM",
            "WINDOWS", "PATIENCE"]

@@ -8,7 +8,7 @@ import unittest
 
 from harness import PATIENCE
 from harness import (WINDOWS, ScratchDirTest, Terminal, base_env, command, made_locales, plain,
-                     run_piped, shell_command, windows_path)
+                     run_piped, shell_command, text_lines, windows_path)
 
 READER = os.environ.get("TRELOMAT_LOG", "trelomat-log")
 
@@ -33,8 +33,10 @@ def reported(what, posix_reason):
 
 
 def read_logs(*args, **kwargs):
-    return subprocess.run(command(READER, *args), capture_output=True, env=base_env(),
-                          timeout=PATIENCE, **kwargs)
+    r = subprocess.run(command(READER, *args), capture_output=True, env=base_env(),
+                       timeout=PATIENCE, **kwargs)
+    r.stdout, r.stderr = text_lines(r.stdout), text_lines(r.stderr)
+    return r
 
 
 class LogReader(ScratchDirTest):
@@ -148,10 +150,11 @@ class LogReader(ScratchDirTest):
             proc.stdin.flush()
             ready, _, _ = select.select([proc.stdout], [], [], PATIENCE)
             self.assertTrue(ready, "the first line waits for the end of the input")
-            self.assertEqual(os.read(proc.stdout.fileno(), 100), "TY> pierwszy\n".encode())
+            self.assertEqual(text_lines(os.read(proc.stdout.fileno(), 100)), b"TY> pierwszy\n")
             proc.stdin.write(b"JA> drugi")
             proc.stdin.close()
-            self.assertEqual(proc.stdout.read(), b"JA> drugi\n")
+            self.assertEqual(text_lines(proc.stdout.read()), b"JA> drugi
+")
             self.assertEqual(proc.wait(timeout=PATIENCE), 0)
         finally:
             proc.kill()
@@ -231,7 +234,8 @@ class LogReader(ScratchDirTest):
             r = subprocess.run(command(READER, log, log), stdout=full, stderr=subprocess.PIPE,
                                env=base_env(), timeout=PATIENCE)
         self.assertEqual(r.returncode, 1)
-        self.assertIn(r.stderr.decode(), reported("standard output", "No space left on device"),
+        self.assertIn(text_lines(r.stderr).decode(),
+                      reported("standard output", "No space left on device"),
                       "reported once: the second file is not tried")
 
 
@@ -273,7 +277,7 @@ class InTheUsersLanguage(ScratchDirTest):
     def run_reader(self, env, *args):
         r = subprocess.run(command(READER, *args), capture_output=True, env=env, cwd=self.dir,
                            timeout=PATIENCE)
-        return r.returncode, r.stdout.decode(), r.stderr.decode()
+        return r.returncode, text_lines(r.stdout).decode(), text_lines(r.stderr).decode()
 
     def test_usage_help_and_its_own_reports(self):
         os.mkdir(self.path("folder"))

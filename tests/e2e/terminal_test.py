@@ -6,6 +6,7 @@ import select
 import shutil
 import signal
 import subprocess
+import termios
 import time
 import unittest
 
@@ -411,6 +412,10 @@ class KeysWithOutputToAPipe(ScratchDirTest):
         t = Terminal(self.dir, base_env(), args=shell_command(), stdout=subprocess.PIPE)
         seen = bytearray()
         try:
+            # Wine's console leaves the terminal echoing until the program
+            # first reads keys; the terminal's own echo is kept off the screen.
+            t.wait_until(lambda: not termios.tcgetattr(t.master)[3] & termios.ECHO,
+                         "the terminal never stopped echoing")
             for typed in ("", "ab", "spadam"):
                 self.read_pipe_until(t, t.proc.stdout, seen, b"TY> ")
                 t.send(typed + "\r")

@@ -176,6 +176,12 @@ IoResult fileWrite(TextFile& f, std::string_view bytes) {
   return {};
 }
 
+IoResult fileWriteJoined(TextFile& f, std::initializer_list<std::string_view> pieces) {
+  std::string joined;
+  for (const std::string_view piece : pieces) joined += piece;
+  return fileWrite(f, joined);
+}
+
 IoResult fileFlush(TextFile& f) {
   const IoResult r = fake::injected(Op::Flush);
   if (fake::File* file = fake::fileOf(f)) ++file->flushes;

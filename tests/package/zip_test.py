@@ -113,11 +113,12 @@ class Zip(unittest.TestCase):
                               input="Cześć\nspadam\n".encode(), capture_output=True, cwd=work,
                               timeout=60)
         self.assertEqual(talk.returncode, 0, talk.stderr)
-        self.assertIn("TY> Cześć\n", talk.stdout.decode())
+        # Windows' text: each line ends in CR LF.
+        self.assertIn("TY> Cześć\r\n", talk.stdout.decode())
         shown = subprocess.run([*RUNNER, os.path.join(self.folder, "trelomat-log.exe"),
                                 "bajdak.001"], capture_output=True, cwd=work, timeout=60)
         self.assertEqual(shown.returncode, 0, shown.stderr)
-        self.assertTrue(shown.stdout.decode().startswith("TY> Cześć\nJA> "), shown.stdout)
+        self.assertTrue(shown.stdout.decode().startswith("TY> Cześć\r\nJA> "), shown.stdout)
 
 
 if __name__ == "__main__":

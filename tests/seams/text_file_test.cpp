@@ -158,4 +158,35 @@ TEST_F(TextFileOverASystem, EachNewFileIsCountedFromItsStart) {
   EXPECT_EQ(sys.bytes, lines(1));
 }
 
+// A line written as its pieces joined leaves the file, and every result,
+// as writing the pieces one by one does, a full disk or not; so does a
+// line longer than the buffer.
+TEST_F(TextFileOverASystem, PiecesJoinedAreWrittenAsThePiecesOneByOne) {
+  const std::string longText(sizeof file_.buffer + 100, 'x');
+  for (const std::size_t room : {std::string::npos, std::size_t(70000), std::size_t(150000)}) {
+    SCOPED_TRACE(room);
+    std::vector<std::string> outcomes[2];
+    std::string bytes[2];
+    for (const bool joined : {false, true}) {
+      sys = {};
+      sys.room = room;
+      ASSERT_TRUE(succeeded(fileCreate(file_, "log")));
+      for (int i = 0; i < 5000; ++i) {
+        const std::string text = i == 2500 ? longText : "wiersz nr " + std::to_string(i);
+        const IoResult r = joined ? fileWriteJoined(file_, {"TY> ", text, "\r\n"}) : [&] {
+          IoResult w = fileWrite(file_, "TY> ");
+          if (succeeded(w)) w = fileWrite(file_, text);
+          if (succeeded(w)) w = fileWrite(file_, "\r\n");
+          return w;
+        }();
+        outcomes[joined].push_back(std::to_string(r.error));
+      }
+      outcomes[joined].push_back(std::to_string(fileClose(file_).error));
+      bytes[joined] = sys.bytes;
+    }
+    EXPECT_EQ(bytes[1], bytes[0]);
+    EXPECT_EQ(outcomes[1], outcomes[0]);
+  }
+}
+
 }  // namespace

@@ -97,6 +97,9 @@ constexpr Case kCases[] = {
     {"jak sie masz", kGreeting, 5, "Cześć.", 1, true},
     {"nazywam sie marek", kGreeting, 5, "Cześć.", 1, true},
     {"głupi jesteś, do widzenia", kGreeting, 5, "Cześć.", 1, true},
+    {"Mam coś dla siebie", kGreeting, 5, "Cześć.", 1, true},  // "sie" and "ma" again
+    {"pa pa", kFallback, 1},
+    {"do zobaczenia", kFallback, 1},
     {"cześć, jak się masz?", kGreeting, 15},
     {"cześć komputerze", kGreeting, 15},
     {"cześć głupku", kGreeting, 15},

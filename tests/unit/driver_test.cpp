@@ -196,7 +196,7 @@ const FailureCase kFailures[] = {
     {"first read", Op::ConsoleRead, 1, "", "przy czytaniu wiersza"},
     {"user's log line", Op::Write, 1, "", "przy zapisie do pliku bajdak.001"},
     {"reply prompt", Op::ConsoleWrite, 2, "TY> xyzzy\r\n", "przy wypisywaniu na ekran"},
-    {"reply's log line", Op::Write, 4, "TY> xyzzy\r\n", "przy zapisie do pliku bajdak.001"},
+    {"reply's log line", Op::Write, 2, "TY> xyzzy\r\n", "przy zapisie do pliku bajdak.001"},
     {"reply", Op::ConsoleWriteLine, 2, "TY> xyzzy\r\nJA> Nie rozumiem.\r\n",
      "przy wypisywaniu na ekran"},
     {"second read", Op::ConsoleRead, 2, "TY> xyzzy\r\nJA> Nie rozumiem.\r\n",

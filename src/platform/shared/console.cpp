@@ -2,6 +2,7 @@
 // gathered and written out before every wait, plain lines echoed as a
 // screen would have shown them, and the once-only close. What each system
 // does with its own screen and keys is behind console_system.h.
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -14,14 +15,18 @@ namespace {
 
 // Output to a pipe or a file goes out in pieces of about this size.
 constexpr std::size_t kOutputGathered = 1 << 16;
+// Room past the gathering for the longest text written in one piece, with
+// its line end.
+constexpr std::size_t kOutputRoom = utf8::utf8Room(ShortString::kCapacity) + 1;
 
 struct SharedConsole {
   ConsoleKind kind;
   bool closed = false;
-  std::string out;  // UTF-8 not yet written
+  std::size_t used = 0;  // UTF-8 not yet written, at the front of `out`
+  char out[kOutputGathered + kOutputRoom];
   // The text of the current screen line so far: the prompt for a line
-  // editor. It carries no colour codes, which an editor would count as
-  // columns; the colour stays set anyway.
+  // editor, and kept only for one. It carries no colour codes, which an
+  // editor would count as columns; the colour stays set anyway.
   std::string screenLine;
   PlainLines input;
 };
@@ -32,29 +37,70 @@ IoResult pendingSignalResult() {
   return {0, systemPendingSignal()};
 }
 
+std::string_view gathered() {
+  return {console.out, console.used};
+}
+
 IoResult flushOutput() {
-  const OutputWritten w = systemWriteOut(console.out, true);
-  console.out.erase(0, w.bytes);
-  if (w.io.error != 0) console.out.clear();  // what failed is not tried again
+  const OutputWritten w = systemWriteOut(gathered(), true);
+  const std::size_t left = w.io.error != 0 ? 0 : console.used - w.bytes;  // not tried again
+  std::memmove(console.out, console.out + w.bytes, left);
+  console.used = left;
   return w.io;
 }
 
-IoResult emit() {
-  if (console.kind.outputScreen || console.out.size() >= kOutputGathered) return flushOutput();
+// Text in the system's own codes, as it is.
+IoResult gather(std::string_view utf8) {
+  while (console.used + utf8.size() > sizeof console.out) {
+    const std::size_t room = sizeof console.out - console.used;
+    std::memcpy(console.out + console.used, utf8.data(), room);
+    console.used += room;
+    utf8.remove_prefix(room);
+    const IoResult r = flushOutput();
+    if (!succeeded(r)) return r;
+  }
+  std::memcpy(console.out + console.used, utf8.data(), utf8.size());
+  console.used += utf8.size();
   return {};
 }
 
+IoResult emit() {
+  if (console.kind.outputScreen || console.used >= kOutputGathered) return flushOutput();
+  return {};
+}
+
+// Makes room for the longest piece of text, and its line end.
+IoResult makeRoom() {
+  if (sizeof console.out - console.used >= kOutputRoom) return {};
+  return flushOutput();
+}
+
+// Mazovia text converted straight into the gathering, in pieces that fit.
 IoResult show(std::string_view mazovia, bool lineEnd) {
   if (systemPendingSignal() != 0) return pendingSignalResult();
-  const std::size_t before = console.out.size();
-  utf8::appendAsUtf8(console.out, mazovia);
+  do {
+    const IoResult r = makeRoom();
+    if (!succeeded(r)) return r;
+    const std::string_view piece = mazovia.substr(0, ShortString::kCapacity);
+    mazovia.remove_prefix(piece.size());
+    char* const start = console.out + console.used;
+    char* const end = utf8::writeAsUtf8(start, piece);
+    console.used += std::size_t(end - start);
+    if (console.kind.inputTyped) console.screenLine.append(start, end);
+  } while (!mazovia.empty());
   if (lineEnd) {
-    console.out += '\n';
+    console.out[console.used++] = '\n';
     console.screenLine.clear();
-  } else {
-    console.screenLine.append(console.out, before);
   }
   return emit();
+}
+
+// The codes a system gives for clearing, colours and the restoring.
+template <typename Codes>
+void gatherCodes(Codes codes) {
+  std::string text;
+  codes(text);
+  if (!text.empty()) gather(text);  // a failure shows up in the next write
 }
 
 // The end of input: the prompt's screen line is finished.
@@ -119,16 +165,21 @@ void appendReportLines(std::string& utf8, std::string_view mazovia, int width) {
 
 // Each opening starts from nothing gathered and nothing read.
 void consoleOpen() {
-  console = {};
+  console.closed = false;
+  console.used = 0;
+  console.screenLine.clear();
+  console.input.start = console.input.end = 0;
+  console.input.ended = false;
+  console.input.lineEndFound = false;
   console.kind = systemConsoleOpen();
 }
 
 void consoleClear() {
-  systemClear(console.out);
+  gatherCodes(systemClear);
 }
 
 void consoleSetColour(Colour colour) {
-  systemSetColour(console.out, colour);
+  gatherCodes([colour](std::string& out) { systemSetColour(out, colour); });
 }
 
 IoResult consoleWrite(std::string_view mazovia) {
@@ -172,9 +223,11 @@ void consoleReport(std::string_view mazovia) {
 IoResult consoleClose() {
   if (console.closed) return {};
   console.closed = true;
-  systemConsoleRestore(console.out);
-  if (systemPendingSignal() == 0) return flushOutput();
-  systemWriteOut(console.out, false);
-  console.out.clear();
+  std::string restore;
+  systemConsoleRestore(restore);
+  const IoResult gatheredAll = gather(restore);
+  if (systemPendingSignal() == 0) return succeeded(gatheredAll) ? flushOutput() : gatheredAll;
+  systemWriteOut(gathered(), false);
+  console.used = 0;
   return pendingSignalResult();
 }

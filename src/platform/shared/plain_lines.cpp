@@ -7,6 +7,12 @@
 
 namespace {
 
+const char* nextLineEnd(const PlainLines& input) {
+  if (input.lineEndFound) return input.lineEnd;
+  const char* start = input.bytes + input.start;
+  return static_cast<const char*>(std::memchr(start, '\n', input.end - input.start));
+}
+
 // A tab is one space, as in a paste; the other control characters go.
 void appendLinePart(ShortString& line, utf8::Decoder& d, std::string_view bytes) {
   for (;;) {
@@ -27,6 +33,7 @@ LineRead takePlainLine(PlainLines& input, ShortString& line, ReadMore readMore) 
   for (;;) {
     if (input.start == input.end) {
       LineRead failure{LineStatus::EndOfInput, {}};
+      input.lineEndFound = false;  // the piece read next has ends of its own
       if (input.ended || !readMore(input, failure)) {
         if (failure.status != LineStatus::EndOfInput || !sawBytes) return failure;
         break;
@@ -34,7 +41,8 @@ LineRead takePlainLine(PlainLines& input, ShortString& line, ReadMore readMore) 
     }
     const char* start = input.bytes + input.start;
     const std::size_t available = input.end - input.start;
-    const char* newline = static_cast<const char*>(std::memchr(start, '\n', available));
+    const char* newline = nextLineEnd(input);
+    input.lineEndFound = false;
     const std::size_t taken = newline ? std::size_t(newline - start) : available;
     appendLinePart(line, d, {start, taken});
     sawBytes = true;
@@ -44,7 +52,9 @@ LineRead takePlainLine(PlainLines& input, ShortString& line, ReadMore readMore) 
   return {LineStatus::Line, {}};
 }
 
-bool plainLinePending(const PlainLines& input) {
+bool plainLinePending(PlainLines& input) {
   if (input.ended) return true;
-  return std::memchr(input.bytes + input.start, '\n', input.end - input.start) != nullptr;
+  input.lineEnd = nextLineEnd(input);
+  input.lineEndFound = true;
+  return input.lineEnd != nullptr;
 }

@@ -12,6 +12,10 @@ struct PlainLines {
   std::size_t start = 0;  // what is left to take is bytes[start, end)
   std::size_t end = 0;
   bool ended = false;
+  // The end of the next line as plainLinePending found it, kept for
+  // takePlainLine, so that each line is searched once; null when there is none.
+  const char* lineEnd = nullptr;
+  bool lineEndFound = false;
 };
 
 // The system's part: reads the next piece into `bytes` (start 0, end its
@@ -26,4 +30,4 @@ using ReadMore = bool (*)(PlainLines& input, LineRead& failure);
 LineRead takePlainLine(PlainLines& input, ShortString& line, ReadMore readMore);
 
 // A line is there when its end is in the buffer, or the input has ended.
-bool plainLinePending(const PlainLines& input);
+bool plainLinePending(PlainLines& input);

@@ -1,6 +1,7 @@
 // The buffer of a text file, and its promise that the file never ends in
 // part of a line, on every system.
 #include <cstring>
+#include <string>
 
 #include "platform/files.h"
 #include "platform/shared/file_output.h"
@@ -56,6 +57,26 @@ IoResult fileWrite(TextFile& file, std::string_view bytes) {
   if (bytes.size() > sizeof file.buffer) return writeAll(file, bytes.data(), bytes.size());
   std::memcpy(file.buffer + file.used, bytes.data(), bytes.size());
   file.used += bytes.size();
+  return {};
+}
+
+// Each piece copied once, straight into the buffer, when they fit in it.
+IoResult fileWriteJoined(TextFile& file, std::initializer_list<std::string_view> pieces) {
+  std::size_t size = 0;
+  for (const std::string_view piece : pieces) size += piece.size();
+  if (size > sizeof file.buffer) {
+    std::string joined;
+    for (const std::string_view piece : pieces) joined += piece;
+    return fileWrite(file, joined);
+  }
+  if (file.used + size > sizeof file.buffer) {
+    const IoResult r = fileFlush(file);
+    if (!succeeded(r)) return r;
+  }
+  for (const std::string_view piece : pieces) {
+    std::memcpy(file.buffer + file.used, piece.data(), piece.size());
+    file.used += piece.size();
+  }
   return {};
 }
 

@@ -3,9 +3,9 @@
 //
 // A console takes UTF-16 through WriteConsoleW and colours through its own
 // attributes, whose numbers are the program's palette numbers; a pipe or a
-// file gets bytes, written with WriteFile and so never turned into
-// text-mode line ends: UTF-8 as on POSIX, or for a pipe the console's code
-// page (wide_text.h says when). Inside the program text is Mazovia.
+// file gets bytes, written with WriteFile, each line ending in CR LF:
+// UTF-8, or for a pipe the console's code page (wide_text.h says when).
+// Inside the program text is Mazovia.
 //
 // Windows calls the control handler on a thread of its own. It only leaves
 // the event for the program, whose next console operation reports it, so

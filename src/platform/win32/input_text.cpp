@@ -118,9 +118,9 @@ std::string_view takeLines(InputText& input, std::string_view bytes, bool ended,
 
 }  // namespace
 
-UINT userInputCodePage() {
+UINT userInputCodePage(HANDLE input) {
   const UINT console = GetConsoleCP();
-  if (console != 0) return console;
+  if (console != 0 && GetFileType(input) != FILE_TYPE_DISK) return console;
   DWORD ansi = 0;
   if (GetLocaleInfoW(LOCALE_SYSTEM_DEFAULT, LOCALE_IDEFAULTANSICODEPAGE | LOCALE_RETURN_NUMBER,
                      reinterpret_cast<LPWSTR>(&ansi), sizeof ansi / sizeof(wchar_t)) == 0 ||

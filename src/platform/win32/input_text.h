@@ -27,10 +27,13 @@ struct InputText {
   bool lineNotUtf8 = false;  // the line so far has bytes that are not UTF-8
 };
 
-// The code page of a user's text: the console's input code page, or without
-// a console the system's own ANSI code page (not the UTF-8 that the
+// The code page of a user's text that is not UTF-8, by where it comes
+// from: a file was saved by an editor (Notepad's "ANSI"), so it is in the
+// system's own ANSI code page; a pipe was written by a program at the
+// console (cmd's echo), so it is in the console's input code page. Without
+// a console, both are in the ANSI code page (not the UTF-8 that the
 // program's manifest asks for its own narrow text).
-UINT userInputCodePage();
+UINT userInputCodePage(HANDLE input);
 
 // Appends to `utf8` the text of the next piece of input. At the end of the
 // input (`ended`, with the last piece or none), what is held goes too.

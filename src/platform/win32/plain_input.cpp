@@ -51,7 +51,7 @@ DWORD WINAPI readPieces(void*) {
 }  // namespace
 
 void openPlainInput() {
-  input.form.codePage = userInputCodePage();
+  input.form.codePage = userInputCodePage(console.input);
   input.wanted = CreateEventW(nullptr, FALSE, FALSE, nullptr);
   input.filled = CreateEventW(nullptr, FALSE, FALSE, nullptr);
   const HANDLE reader = CreateThread(nullptr, 0, readPieces, nullptr, 0, nullptr);

@@ -20,7 +20,7 @@ struct ConsoleStream {
 DWORD writeStream(DWORD which, ConsoleStream& stream, std::string_view bytes) {
   const HANDLE h = wide_text::standardHandle(which);
   if (!wide_text::isConsole(h) && wide_text::textCodePage(h) == CP_UTF8) {
-    return wide_text::writeBytes(h, bytes);
+    return wide_text::writeText(h, bytes);
   }
   std::string text = stream.held + std::string(bytes);
   std::size_t whole = text.size();

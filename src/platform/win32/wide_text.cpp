@@ -104,8 +104,17 @@ UINT textCodePage(HANDLE handle) {
 DWORD writeText(HANDLE handle, std::string_view utf8) {
   if (isConsole(handle)) return writeConsole(handle, fromUtf8(utf8));
   const UINT codePage = textCodePage(handle);
-  if (codePage == CP_UTF8) return writeBytes(handle, utf8);
-  return writeBytes(handle, toCodePage(fromUtf8(utf8), codePage));
+  const std::string converted =
+      codePage == CP_UTF8 ? std::string() : toCodePage(fromUtf8(utf8), codePage);
+  const std::string_view text = codePage == CP_UTF8 ? utf8 : std::string_view(converted);
+  // The text has no CR of its own: a line end is LF alone until here.
+  std::string lines;
+  lines.reserve(text.size() + text.size() / 16);
+  for (const char c : text) {
+    if (c == '\n') lines += '\r';
+    lines += c;
+  }
+  return writeBytes(handle, lines);
 }
 
 }  // namespace wide_text

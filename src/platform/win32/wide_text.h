@@ -64,7 +64,8 @@ DWORD writeConsole(HANDLE handle, std::wstring_view text);
 UINT textCodePage(HANDLE handle);
 
 // Writes UTF-8 text, whole characters, as the handle takes text: UTF-16 to
-// a console, bytes in textCodePage to anything else.
+// a console, bytes in textCodePage to anything else, where each line ends
+// in CR LF as Windows' text files do.
 DWORD writeText(HANDLE handle, std::string_view utf8);
 
 }  // namespace wide_text

@@ -95,8 +95,9 @@ TEST(InputText, AnOddByteAtTheEndOfUtf16IsDropped) {
 TEST(UserInputCodePage, WithoutAConsoleTheSystemsAnsiCodePageNotTheManifestsUtf8) {
   if (GetConsoleCP() != 0) GTEST_SKIP() << "the test runs with a console";
   ASSERT_EQ(GetACP(), UINT(CP_UTF8)) << "the manifest asks for UTF-8 as the narrow text";
-  EXPECT_NE(userInputCodePage(), UINT(CP_UTF8));
-  EXPECT_NE(userInputCodePage(), 0u);
+  const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+  EXPECT_NE(userInputCodePage(input), UINT(CP_UTF8));
+  EXPECT_NE(userInputCodePage(input), 0u);
 }
 
 }  // namespace

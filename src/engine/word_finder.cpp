@@ -1,0 +1,157 @@
+#include "engine/word_finder.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+
+#include "text/case_fold.h"
+
+namespace automaton_errors {
+// Not constexpr: calling it while compiling is the error message.
+void tooManyWordsForSixteenBitSteps();
+}  // namespace automaton_errors
+
+namespace {
+
+constexpr std::size_t countStates() {
+  std::size_t states = 1;  // the start: nothing of any word seen yet
+  for (const ShortText& w : kTriggerWords) states += w.length;
+  return states;
+}
+
+// The bytes that occur in some word each have a class of their own, and a
+// capital letter the class of its small one; every other byte is class 0
+// and leads back to the start.
+constexpr std::array<std::uint8_t, 256> buildClasses() {
+  std::array<std::uint8_t, 256> classOf{};
+  int classes = 1;
+  for (const ShortText& w : kTriggerWords) {
+    for (int i = 0; i < w.length; ++i) {
+      std::uint8_t& c = classOf[static_cast<unsigned char>(w.bytes[i])];
+      if (c == 0) c = std::uint8_t(classes++);
+    }
+  }
+  for (int b = 0; b < 256; ++b) classOf[b] = classOf[foldToLower(static_cast<unsigned char>(b))];
+  return classOf;
+}
+
+constexpr std::array<std::uint8_t, 256> kClassOf = buildClasses();
+
+constexpr std::size_t countClasses() {
+  std::size_t most = 0;
+  for (const std::uint8_t c : kClassOf) most = c > most ? c : most;
+  return most + 1;
+}
+
+constexpr std::size_t kMaxStates = countStates();
+constexpr std::size_t kClasses = countClasses();
+constexpr std::uint16_t kNone = 0xFFFF;
+// Set in a step whose state ends some word, so that the pass looks up the
+// words only there.
+constexpr std::uint16_t kEndsWords = 0x8000;
+
+// Plain arrays, which cost the compiler fewer steps to build than
+// std::array's calls do: clang stops a constant evaluation at a million
+// steps, and the list takes about half of them.
+struct Automaton {
+  std::uint16_t next[kMaxStates * kClasses] = {};  // state * kClasses + class
+  FoundWords words[kMaxStates] = {};               // the words that end at each state
+};
+
+constexpr void addWords(Automaton& a, std::size_t& states) {
+  for (int k = 0; k < kTriggerWordCount; ++k) {
+    const ShortText& w = kTriggerWords[k];
+    std::size_t s = 0;
+    for (int i = 0; i < w.length; ++i) {
+      std::uint16_t& step = a.next[s * kClasses + kClassOf[static_cast<unsigned char>(w.bytes[i])]];
+      if (step == kNone) step = std::uint16_t(states++);
+      s = step;
+    }
+    a.words[s].bits[k / 64] |= std::uint64_t{1} << (k % 64);
+  }
+}
+
+constexpr void addWordsOf(FoundWords& to, const FoundWords& from) {
+  for (std::size_t i = 0; i < std::size(to.bits); ++i) to.bits[i] |= from.bits[i];
+}
+
+// Breadth first from the start: each state falls back to the longest end
+// of its text that is the start of some word, ends the words that end
+// there too, and every missing step is the step of its fallback.
+constexpr void completeSteps(Automaton& a) {
+  std::uint16_t fallback[kMaxStates] = {};
+  std::uint16_t queue[kMaxStates] = {};
+  std::size_t head = 0;
+  std::size_t tail = 0;
+  for (std::size_t c = 0; c < kClasses; ++c) {
+    std::uint16_t& step = a.next[c];
+    if (step == kNone) {
+      step = 0;
+    } else {
+      queue[tail++] = step;
+    }
+  }
+  while (head < tail) {
+    const std::uint16_t s = queue[head++];
+    for (std::size_t c = 0; c < kClasses; ++c) {
+      std::uint16_t& step = a.next[s * kClasses + c];
+      const std::uint16_t fallbackStep = a.next[fallback[s] * kClasses + c];
+      if (step == kNone) {
+        step = fallbackStep;
+        continue;
+      }
+      fallback[step] = fallbackStep;
+      addWordsOf(a.words[step], a.words[fallbackStep]);
+      queue[tail++] = step;
+    }
+  }
+}
+
+constexpr bool endsWords(const FoundWords& words) {
+  for (const std::uint64_t b : words.bits) {
+    if (b != 0) return true;
+  }
+  return false;
+}
+
+// Each step is written as where its state's row starts, which saves the
+// pass a multiplication a byte, and marked when its state ends words.
+constexpr void writeRows(Automaton& a, std::size_t states) {
+  bool ends[kMaxStates] = {};
+  for (std::size_t s = 0; s < states; ++s) ends[s] = endsWords(a.words[s]);
+  for (std::size_t i = 0; i < states * kClasses; ++i) {
+    const std::uint16_t s = a.next[i];
+    a.next[i] = std::uint16_t(s * kClasses | (ends[s] ? kEndsWords : 0));
+  }
+  // Prefixes the words share leave rows unused at the end.
+  for (std::size_t i = states * kClasses; i < std::size(a.next); ++i) a.next[i] = 0;
+}
+
+constexpr Automaton build() {
+  Automaton a;
+  for (std::uint16_t& step : a.next) step = kNone;
+  std::size_t states = 1;
+  addWords(a, states);
+  if (states * kClasses >= kEndsWords) automaton_errors::tooManyWordsForSixteenBitSteps();
+  completeSteps(a);
+  writeRows(a, states);
+  return a;
+}
+
+constexpr Automaton kAutomaton = build();
+
+}  // namespace
+
+void foldFindingWords(ShortString& line, FoundWords& found) {
+  FoundWords words;  // kept where `found` cannot alias the tables
+  std::size_t row = 0;
+  for (int i = 0; i < line.length; ++i) {
+    const auto byte = static_cast<unsigned char>(line.bytes[i]);
+    line.bytes[i] = static_cast<char>(foldToLower(byte));
+    const std::uint16_t step = kAutomaton.next[row + kClassOf[byte]];
+    row = step & ~kEndsWords;
+    if (step & kEndsWords) addWordsOf(words, kAutomaton.words[row / kClasses]);
+  }
+  found = words;
+}

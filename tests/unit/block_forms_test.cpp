@@ -1,0 +1,165 @@
+// The conversions and the folding that work on eight bytes at a time give
+// exactly what the plain byte-at-a-time forms give, over the corpus of
+// typed lines and over seeded random text.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "fakes/corpus.h"
+#include "fakes/turn.h"
+#include "text/case_fold.h"
+#include "text/utf8.h"
+
+namespace {
+
+// The plain forms, a byte at a time.
+
+std::string plainUtf8(std::string_view mazovia) {
+  std::string out;
+  for (const char c : mazovia) {
+    const utf8::Encoded& e = utf8::encode(static_cast<unsigned char>(c));
+    out.append(e.bytes, e.length);
+  }
+  return out;
+}
+
+void plainMazovia(ShortString& out, utf8::Decoder& d, std::string_view in, std::size_t maxBytes) {
+  const std::size_t limit = std::min(maxBytes, ShortString::kCapacity);
+  for (const char c : in) {
+    if (out.length >= limit) return;
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x80 && d.missing == 0) {
+      if (!mazovia::isControl(byte)) out.bytes[out.length++] = c;
+      continue;
+    }
+    const int cp = utf8::feed(d, byte);
+    if (cp < 0) continue;
+    const int m = utf8::mazoviaByteOf(char32_t(cp));
+    if (m >= 0) out.bytes[out.length++] = static_cast<char>(m);
+  }
+}
+
+std::string plainLower(std::string_view text) {
+  std::string out;
+  for (const char c : text) out += static_cast<char>(foldToLower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+std::string quickUtf8(std::string_view mazovia) {
+  std::string out(utf8::utf8Room(mazovia.size()), '\0');
+  out.resize(std::size_t(utf8::writeAsUtf8(out.data(), mazovia) - out.data()));
+  return out;
+}
+
+// Random text that is mostly printable ASCII, as typed lines are, with
+// runs of every other byte; `alphabet` says which bytes may come.
+std::string randomText(std::mt19937& random, const std::string& alphabet, std::size_t maxSize) {
+  std::uniform_int_distribution<std::size_t> size(0, maxSize);
+  std::uniform_int_distribution<int> ascii(' ', '~');
+  std::uniform_int_distribution<std::size_t> any(0, alphabet.size() - 1);
+  std::bernoulli_distribution other(0.2);
+  std::string text(size(random), ' ');
+  for (char& c : text) c = other(random) ? alphabet[any(random)] : char(ascii(random));
+  return text;
+}
+
+std::string everyByte() {
+  std::string all;
+  for (int b = 0; b < 256; ++b) all += char(b);
+  return all;
+}
+
+// UTF-8 pieces: Polish letters, other characters, broken sequences.
+std::string utf8Alphabet() {
+  return everyByte() + "ąćęłńóśźżĄĆĘŁŃÓŚŹŻ€→\xC4\xC5\x85\xBA";
+}
+
+std::vector<std::string> mazoviaCorpus() {
+  std::vector<std::string> lines;
+  for (const std::string& line : corpusLines()) lines.emplace_back(view(mazoviaOf(line)));
+  return lines;
+}
+
+constexpr int kRandomLines = 20000;
+
+TEST(BlockForms, Utf8OutputIsThePlainFormOverTheCorpus) {
+  for (const std::string& line : mazoviaCorpus()) {
+    EXPECT_EQ(quickUtf8(line), plainUtf8(line)) << utf8Of(line);
+  }
+}
+
+TEST(BlockForms, Utf8OutputIsThePlainFormOverRandomBytes) {
+  std::mt19937 random(21);
+  const std::string bytes = everyByte();
+  for (int i = 0; i < kRandomLines; ++i) {
+    const std::string text = randomText(random, bytes, 300);
+    ASSERT_EQ(quickUtf8(text), plainUtf8(text)) << i;
+    std::string appended = "x";
+    utf8::appendAsUtf8(appended, text);
+    ASSERT_EQ(appended, "x" + plainUtf8(text)) << i;
+  }
+}
+
+// The same text cut in two, so that a character may be split between the
+// calls, with the decoder and a limit carried over.
+void expectSameMazovia(const std::string& text, std::size_t cut, std::size_t maxBytes) {
+  ShortString quick;
+  ShortString plain;
+  utf8::Decoder dq;
+  utf8::Decoder dp;
+  const std::string_view all = text;
+  utf8::appendAsMazovia(quick, dq, all.substr(0, cut), maxBytes);
+  utf8::appendAsMazovia(quick, dq, all.substr(cut), maxBytes);
+  plainMazovia(plain, dp, all.substr(0, cut), maxBytes);
+  plainMazovia(plain, dp, all.substr(cut), maxBytes);
+  ASSERT_EQ(std::string(view(quick)), std::string(view(plain)))
+      << "cut " << cut << ", at most " << maxBytes;
+  ASSERT_EQ(dq.missing, dp.missing);
+}
+
+TEST(BlockForms, Utf8InputIsThePlainFormOverTheCorpus) {
+  for (const std::string& line : corpusLines()) {
+    SCOPED_TRACE(line);
+    for (const std::size_t maxBytes : {std::size_t(126), std::size_t(255), std::size_t(9)}) {
+      expectSameMazovia(line, line.size(), maxBytes);
+      expectSameMazovia(line, line.size() / 2, maxBytes);
+    }
+  }
+}
+
+TEST(BlockForms, Utf8InputIsThePlainFormOverRandomText) {
+  std::mt19937 random(2121);
+  const std::string alphabet = utf8Alphabet();
+  std::uniform_int_distribution<std::size_t> limit(0, 260);
+  for (int i = 0; i < kRandomLines; ++i) {
+    SCOPED_TRACE(i);
+    const std::string text = randomText(random, alphabet, 400);
+    std::uniform_int_distribution<std::size_t> cut(0, text.size());
+    expectSameMazovia(text, cut(random), limit(random));
+  }
+}
+
+// Texts of at most 255 bytes, which a ShortString holds whole.
+void expectSameLower(std::string_view text) {
+  ShortString folded;
+  assign(folded, text);
+  foldLineToLower(folded);
+  ASSERT_EQ(std::string(view(folded)), plainLower(text));
+}
+
+TEST(BlockForms, LowerCaseIsThePlainFormOverTheCorpus) {
+  for (const std::string& line : mazoviaCorpus()) expectSameLower(line);
+}
+
+TEST(BlockForms, LowerCaseIsThePlainFormOverRandomBytes) {
+  std::mt19937 random(212121);
+  const std::string bytes = everyByte();
+  for (int i = 0; i < kRandomLines; ++i) {
+    SCOPED_TRACE(i);
+    expectSameLower(randomText(random, bytes, 255));
+  }
+}
+
+}  // namespace
