@@ -156,8 +156,7 @@ class OnAPolishWindows(ScratchDirTest):
 
     def test_the_consoles_code_page_is_the_polish_one_of_dos(self):
         t = Terminal(self.dir, self.env(), args=[*RUNNER, "cmd", "/c", windows_path(BINARY)],
-                     piped="Ty głupku
-".encode("cp852"))
+                     piped="Ty głupku\r\n".encode("cp852"))
         self.assertEqual(t.wait_exit(), 0)
         self.assertEqual(self.log().split(b"\r\n")[0], b"TY> Ty g\x92upku")
 

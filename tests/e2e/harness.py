@@ -250,13 +250,9 @@ def text_lines(data):
     do, and a bare LF is a fault."""
     if not WINDOWS:
         return data
-    if re.search(rb"(?<!
-)
-", data):
+    if re.search(rb"(?<!\r)\n", data):
         raise AssertionError(f"a line without its CR in Windows text: {data[-200:]!r}")
-    return data.replace(b"
-", b"
-")
+    return data.replace(b"\r\n", b"\n")
 
 
 def run_piped(cwd, input_bytes, env=None, timeout=PATIENCE, args=None, **kwargs):

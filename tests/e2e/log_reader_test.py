@@ -153,8 +153,7 @@ class LogReader(ScratchDirTest):
             self.assertEqual(text_lines(os.read(proc.stdout.fileno(), 100)), b"TY> pierwszy\n")
             proc.stdin.write(b"JA> drugi")
             proc.stdin.close()
-            self.assertEqual(text_lines(proc.stdout.read()), b"JA> drugi
-")
+            self.assertEqual(text_lines(proc.stdout.read()), b"JA> drugi\n")
             self.assertEqual(proc.wait(timeout=PATIENCE), 0)
         finally:
             proc.kill()
