@@ -3,8 +3,9 @@
 
     scripts/page_worker.py TEMPLATE FOLDER
 
-The worker keeps every other file of the folder, and its cache is named
-after their names and content: a build that changes any file gives a new
+The worker keeps every other file of the folder (index.html as the
+folder's own address, ./, under which the page is first loaded), and its
+cache is named after their names and content: a build that changes any file gives a new
 worker, which the browser takes in place of the old. The build runs this
 once the folder is complete.
 """
@@ -14,6 +15,7 @@ import os
 import sys
 
 WORKER = "service_worker.js"
+PAGE = "index.html"
 
 
 def main(template, folder):
@@ -26,7 +28,7 @@ def main(template, folder):
     with open(template, encoding="utf-8") as f:
         worker = f.read()
     worker = (worker.replace("@VERSION@", digest.hexdigest()[:16])
-              .replace("@FILES@", json.dumps(["./"] + files)))
+              .replace("@FILES@", json.dumps(["./"] + [f for f in files if f != PAGE])))
     with open(os.path.join(folder, WORKER), "w", encoding="utf-8") as f:
         f.write(worker)
 

@@ -9,8 +9,10 @@ self.addEventListener("install", (event) => {
   event.waitUntil(
     (async () => {
       const cache = await caches.open(CACHE);
-      // Past the browser's own cache, which may hold the last build's files.
-      await cache.addAll(FILES.map((file) => new Request(file, { cache: "reload" })));
+      // Checked with the server past the browser's own cache, which may hold
+      // the last build's files as fresh: a file the browser holds as the
+      // server has it (the page's own, just loaded) is not sent again.
+      await cache.addAll(FILES.map((file) => new Request(file, { cache: "no-cache" })));
       await self.skipWaiting();
     })(),
   );
@@ -33,9 +35,9 @@ self.addEventListener("fetch", (event) => {
   event.respondWith(
     (async () => {
       const cache = await caches.open(CACHE);
-      const kept =
-        (await cache.match(request, { ignoreSearch: true })) ??
-        (request.mode === "navigate" ? await cache.match("./") : undefined);
+      // The page is kept as ./, which index.html is too.
+      const page = request.mode === "navigate" || new URL(request.url).pathname.endsWith("/index.html");
+      const kept = (await cache.match(request, { ignoreSearch: true })) ?? (page ? await cache.match("./") : undefined);
       return kept ?? fetch(request);
     })(),
   );

@@ -94,14 +94,28 @@ export function launchBrowser({
   });
 }
 
-// scripts/serve.py on a free port of 127.0.0.1, serving `dir`.
-export function startServer(dir = PAGE_DIR) {
+// scripts/serve.py on a free port of 127.0.0.1, serving `dir`. With
+// `requests`, an array, each request is put there as it is answered:
+// { path, status }.
+export function startServer(dir = PAGE_DIR, { requests } = {}) {
   if (!fs.existsSync(path.join(dir, "index.html"))) {
     throw new Error(`no page built in ${dir}`);
   }
-  const server = spawn("python3", ["-u", SERVER, "--quiet", dir, "0"], {
-    stdio: ["ignore", "pipe", "inherit"],
+  const quiet = requests === undefined ? ["--quiet"] : [];
+  const server = spawn("python3", ["-u", SERVER, ...quiet, dir, "0"], {
+    stdio: ["ignore", "pipe", requests === undefined ? "inherit" : "pipe"],
   });
+  if (requests !== undefined) {
+    let rest = "";
+    server.stderr.on("data", (data) => {
+      const lines = (rest + data).split("\n");
+      rest = lines.pop();
+      for (const line of lines) {
+        const said = /"GET (\S+) HTTP\/[\d.]+" (\d{3})/.exec(line);
+        if (said !== null) requests.push({ path: said[1], status: Number(said[2]) });
+      }
+    });
+  }
   return new Promise((resolve, reject) => {
     let said = "";
     server.on("error", reject);

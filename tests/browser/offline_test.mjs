@@ -6,6 +6,7 @@
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
+import http from "node:http";
 import os from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
@@ -37,11 +38,12 @@ async function kept(page) {
 }
 
 // A copy of the built page, served by a server of its own, which the test
-// may stop or change.
-async function servedCopy() {
+// may stop or change; `options` are startServer's, `serve` a server of
+// another kind.
+async function servedCopy(options, serve = startServer) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), "trelomat-page-"));
   fs.cpSync(PAGE_DIR, dir, { recursive: true });
-  const server = await startServer(dir);
+  const server = await serve(dir, options);
   return {
     dir,
     url: server.url,
@@ -97,6 +99,77 @@ test("a new build's files take the place of those kept, named by their content",
     await reload(page);
     const css = await page.evaluate(() => fetch("page.css").then((r) => r.text()));
     assert.match(css, /the next build/);
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await context.close();
+    await site.stop();
+    site.remove();
+  }
+});
+
+// A host that lets the browser keep every file for a day, as many do: the
+// browser then reuses what it holds without asking, unless told to ask.
+function cachingServer(dir) {
+  const TYPES = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".wasm": "application/wasm",
+    ".png": "image/png", ".webmanifest": "application/manifest+json", ".txt": "text/plain" };
+  const server = http.createServer((request, response) => {
+    const name = new URL(request.url, "http://x").pathname.slice(1) || "index.html";
+    const file = path.join(dir, path.basename(name));
+    if (!fs.existsSync(file)) {
+      response.writeHead(404).end();
+      return;
+    }
+    const st = fs.statSync(file);
+    const etag = `"${st.mtimeMs}-${st.size}"`;
+    const headers = { ETag: etag, "Cache-Control": "max-age=86400", "Content-Type": TYPES[path.extname(file)] ?? "application/octet-stream" };
+    if (request.headers["if-none-match"] === etag) {
+      response.writeHead(304, headers).end();
+      return;
+    }
+    response.writeHead(200, headers).end(fs.readFileSync(file));
+  });
+  return new Promise((resolve) =>
+    server.listen(0, "127.0.0.1", () =>
+      resolve({ url: `http://127.0.0.1:${server.address().port}/`, stop: () => new Promise((done) => server.close(done)) }),
+    ),
+  );
+}
+
+test("a new build's worker from a host that lets files be kept takes the new files, not the browser's old copies", async () => {
+  const site = await servedCopy({}, cachingServer);
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await open(context, site.url);
+    await kept(page);
+    const [first] = await page.evaluate(() => caches.keys());
+
+    fs.appendFileSync(path.join(site.dir, "page.css"), "\n/* the next build */\n");
+    execFileSync("python3", [path.join(ROOT, "scripts/page_worker.py"), path.join(ROOT, "web/service_worker.js"), site.dir]);
+    // The next visit, not a reload, which would have the browser ask anew.
+    await page.goto(site.url);
+    await waitForPrompt(page);
+    await page.waitForFunction((old) => caches.keys().then((names) => names.length === 1 && names[0] !== old), {}, first);
+    const css = await page.evaluate(async () => (await (await caches.open((await caches.keys())[0])).match("page.css")).text());
+    assert.match(css, /the next build/);
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await context.close();
+    await site.stop();
+    site.remove();
+  }
+});
+
+test("the first visit fetches each file once: the worker keeps what the page has just loaded", async () => {
+  const requests = [];
+  const site = await servedCopy({ requests });
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await open(context, site.url);
+    await kept(page);
+    const sent = requests.filter((r) => r.status === 200).map((r) => r.path);
+    assert.deepEqual(sent.filter((p, i) => sent.indexOf(p) !== i), [], "sent twice");
+    const files = fs.readdirSync(site.dir).map((f) => (f === "index.html" ? "/" : `/${f}`));
+    assert.deepEqual(files.filter((f) => !sent.includes(f)), [], "every file sent");
     assert.deepEqual(page.errors, []);
   } finally {
     await context.close();

@@ -1,12 +1,15 @@
 """scripts/web and the server it runs (scripts/serve.py): the address is
 printed once the server listens, and a port that is taken or is not a
-number gets one line saying what to do."""
+number gets one line saying what to do; every answer carries the headers a
+host of the page should send, and a file the browser holds already is not
+sent again."""
 import os
 import socket
 import subprocess
 import sys
 import tempfile
 import unittest
+import urllib.error
 import urllib.request
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -14,14 +17,59 @@ SERVE = [sys.executable, os.path.join(ROOT, "scripts", "serve.py")]
 WEB = os.path.join(ROOT, "scripts", "web")
 
 
+POLICY = "default-src 'none'; script-src 'self'"
+
+
 class Server(unittest.TestCase):
     def setUp(self):
         self.folder = tempfile.TemporaryDirectory()
         with open(os.path.join(self.folder.name, "index.html"), "w") as f:
-            f.write("<!doctype html><title>x</title>")
+            f.write('<!doctype html><meta http-equiv="Content-Security-Policy" '
+                    f'content="{POLICY}"><title>x</title>')
+        with open(os.path.join(self.folder.name, "page.js"), "w") as f:
+            f.write("one")
 
     def tearDown(self):
         self.folder.cleanup()
+
+    def serve(self):
+        server = subprocess.Popen(SERVE + ["--quiet", self.folder.name, "0"],
+                                  stdout=subprocess.PIPE, text=True)
+        self.addCleanup(lambda: (server.terminate(), server.wait(), server.stdout.close()))
+        return server.stdout.readline().split()[2]
+
+    def get(self, url, etag=None):
+        """The status, the headers and the body of a GET."""
+        request = urllib.request.Request(url, headers={} if etag is None else {"If-None-Match": etag})
+        try:
+            with urllib.request.urlopen(request, timeout=10) as answer:
+                return answer.status, answer.headers, answer.read()
+        except urllib.error.HTTPError as e:
+            return e.code, e.headers, e.read()
+
+    def test_every_answer_carries_the_page_policy_with_frame_ancestors_and_nosniff(self):
+        url = self.serve()
+        for path in ["", "page.js"]:
+            with self.subTest(path=path):
+                status, headers, _ = self.get(url + path)
+                self.assertEqual(status, 200)
+                self.assertEqual(headers["Content-Security-Policy"], POLICY + "; frame-ancestors 'none'")
+                self.assertEqual(headers["X-Content-Type-Options"], "nosniff")
+                self.assertEqual(headers["Cache-Control"], "no-cache")
+
+    def test_a_file_the_browser_holds_is_not_sent_again_and_a_changed_one_is(self):
+        url = self.serve() + "page.js"
+        _, headers, body = self.get(url)
+        self.assertEqual(body, b"one")
+        etag = headers["ETag"]
+        status, _, body = self.get(url, etag)
+        self.assertEqual((status, body), (304, b""))
+        # Written again within the same second, as a build does.
+        with open(os.path.join(self.folder.name, "page.js"), "w") as f:
+            f.write("two")
+        status, headers, body = self.get(url, etag)
+        self.assertEqual((status, body), (200, b"two"))
+        self.assertNotEqual(headers["ETag"], etag)
 
     def test_the_address_is_printed_once_the_server_listens(self):
         server = subprocess.Popen(SERVE + ["--quiet", self.folder.name, "0"],

@@ -122,6 +122,27 @@ test("a paste far past the limit rings the bell once", async () => {
   await context.close();
 });
 
+// A long paste goes to the program in pieces of 1,000 characters: these
+// are cut right at a piece's end.
+test("a paste cut into pieces keeps a line break whole, and rings once for all it refused", async () => {
+  const cases = [
+    ["€".repeat(999) + "\r\nab", " ab"], // CR LF across the cut: one space
+    ["€".repeat(1000) + "abc", "abc"], // a piece all refused, the last one all taken
+  ];
+  for (const [pasted, line] of cases) {
+    const { context, page } = await fresh();
+    await paste(page, pasted);
+    // The bell, if any, comes before the program shows the line it took.
+    await page.waitForFunction((l) => document.querySelector("#screen .editing").textContent.startsWith(l), {}, line);
+    assert.equal(await typedLine(page), line, JSON.stringify(pasted.slice(-6)));
+    assert.equal(await bells(page), 1, "one bell for the paste");
+    await page.keyboard.type("d");
+    await page.waitForFunction((l) => document.querySelector("#screen .editing").textContent.startsWith(l), {}, line + "d");
+    assert.equal(await bells(page), 1, "none for the key after it");
+    await context.close();
+  }
+});
+
 test("Ctrl+A and Ctrl+E go to the start and the end of the line, as at a terminal", async () => {
   const { context, page } = await fresh();
   await page.keyboard.type("bcd");
