@@ -280,10 +280,15 @@ class Console : public ::testing::Test {
     countBells();
     countIdleWaits();
     takeOverTheConsole();
-    consoleOpen();
   }
 
-  void SetUp() override { bells = 0; }
+  // Each test has the console opened afresh and closed after it, as a run
+  // of the program has, so that none depends on what another left.
+  void SetUp() override {
+    bells = 0;
+    consoleOpen();
+  }
+  void TearDown() override { consoleClose(); }
 
   // The prompt at the top of a cleared screen, in the prompt's colour; the
   // row it is on.
@@ -584,8 +589,7 @@ TEST_F(Console, AHeldWindowClosesOnAKeyPressedAfterItsSentence) {
   }
 }
 
-// Last: closing gives the console back as it was.
-TEST_F(Console, ZClosingPutsColoursModesAndTitleBack) {
+TEST_F(Console, ClosingPutsColoursModesAndTitleBack) {
   consoleSetColour(Colour::LightRed);
   EXPECT_EQ(screenInfo().wAttributes, WORD((attributesAtStart & 0xF0) | 12));
   DWORD editing = 0;

@@ -70,6 +70,21 @@ def mazovia(text):
     return bytes(out)
 
 
+# A log, as the program writes it: each line Mazovia bytes, ended by CR LF.
+LOG_LINE_END = b"\r\n"
+
+
+def log_bytes(*lines):
+    """The bytes of a log of these lines (each in Mazovia bytes)."""
+    return b"".join(line + LOG_LINE_END for line in lines)
+
+
+def log_lines(data):
+    """A log's lines without their ends; the last item is what follows the
+    last line end (b"" after a whole line)."""
+    return data.split(LOG_LINE_END)
+
+
 def from_mazovia(data):
     """The text of Mazovia bytes: the code page of the PC with the Polish
     letters in place of some of its own."""
@@ -289,6 +304,9 @@ class ScratchDirTest(unittest.TestCase):
         with open(self.path(name), "rb") as f:
             return f.read()
 
+    def log_lines(self, name="bajdak.001"):
+        return log_lines(self.log(name))
+
     def wait_for_log(self, holds, what, name="bajdak.001"):
         """Waits until the log on disk holds(its bytes), as the program
         writes it while it waits for more."""
@@ -322,5 +340,6 @@ class ScratchDirTest(unittest.TestCase):
 
 
 __all__ = ["Terminal", "ScratchDirTest", "run_piped", "mazovia", "from_mazovia", "plain",
+           "LOG_LINE_END", "log_bytes", "log_lines",
            "base_env", "made_locales", "text_lines", "signal", "command", "shell_command", "windows_path", "PROGRAM",
            "WINDOWS", "PATIENCE"]

@@ -8,6 +8,7 @@ import time
 import unittest
 
 from harness import PATIENCE
+from harness import log_bytes, log_lines
 from harness import PROGRAM, WINDOWS, ScratchDirTest, base_env, from_mazovia, plain, run_piped
 
 
@@ -74,7 +75,7 @@ class ManyAtOnce(ScratchDirTest):
         self.assertEqual(logs, [f"bajdak.{n:03d}" for n in range(1, count + 1)])
         by_first_line = {}
         for name in logs:
-            lines = self.log(name).split(b"\r\n")
+            lines = self.log_lines(name)
             by_first_line[lines[0]] = lines
         for n, (out, _) in enumerate(results):
             lines = by_first_line[f"TY> rozmowa {n}".encode()]
@@ -99,13 +100,13 @@ class Piped(ScratchDirTest):
                                  "    Z takimi chamami nie lubię rozmawiać."))
         self.assertEqual(lines[9:], [""])
         log = self.log()
-        self.assertEqual(log.count(b"\r\n"), 6)
-        self.assertTrue(log.startswith(b"TY> Cze\x9e\x8d\r\nJA> "))
+        self.assertEqual(len(log_lines(log)) - 1, 6)
+        self.assertTrue(log.startswith(log_bytes(b"TY> Cze\x9e\x8d") + b"JA> "))
 
     def test_farewell_ends_before_the_input_does(self):
         r = run_piped(self.dir, b"spadam\nxyzzy\n")
         self.assertEqual(r.returncode, 0)
-        self.assertEqual(self.log(), b"TY> spadam\r\nJA> Cze\x9e\x8d.\r\n")
+        self.assertEqual(self.log(), log_bytes(b"TY> spadam", b"JA> Cze\x9e\x8d."))
 
     def test_what_a_pipe_may_send(self):
         cases = [
@@ -146,7 +147,7 @@ class Piped(ScratchDirTest):
                     logged = in_ansi_code_page.get(name, logged)
                 r = run_piped(self.dir, data)
                 self.assertEqual(r.returncode, 0, r.stderr)
-                first = self.log().split(b"\r\n")[0]
+                first = self.log_lines()[0]
                 self.assertEqual(first, b"TY> " + logged)
                 self.assertIn("TY> " + from_mazovia(logged) + "\n", plain(r.stdout))
                 os.remove(self.path("bajdak.001"))
@@ -176,7 +177,7 @@ class Piped(ScratchDirTest):
                       proc.stderr.read().decode())
         proc.stdin.close()
         proc.stderr.close()
-        log = self.log().split(b"\r\n")
+        log = self.log_lines()
         self.assertEqual((log[0], log[2], len(log)), (b"TY> xyzzy", b"TY> abc", 5))
 
     def test_a_full_disk_behind_the_output(self):
@@ -217,7 +218,7 @@ class Piped(ScratchDirTest):
             proc = subprocess.run(PROGRAM, stdin=f, capture_output=True, cwd=self.dir,
                                   env=base_env(), timeout=PATIENCE)
         self.assertEqual(proc.returncode, 0, proc.stderr)
-        lines = self.log().split(b"\r\n")
+        lines = self.log_lines()
         self.assertEqual(lines[0], b"TY> " + b"a" * 126)
         self.assertEqual(lines[2], b"TY> \x92za")
 
@@ -268,8 +269,8 @@ class Piped(ScratchDirTest):
                 proc.stdin.close()
                 proc.stdout.close()
                 log = self.log()
-                self.assertTrue(log.startswith(b"TY> xyzzy\r\nJA> "), log)
-                self.assertEqual(log.count(b"\r\n"), 2)
+                self.assertTrue(log.startswith(log_bytes(b"TY> xyzzy") + b"JA> "), log)
+                self.assertEqual(len(log_lines(log)) - 1, 2)
                 os.remove(self.path("bajdak.001"))
 
     def test_the_log_is_on_disk_while_half_a_line_waits_for_its_end(self):
@@ -278,13 +279,13 @@ class Piped(ScratchDirTest):
         proc.stdin.write(b"xyzzy\nab")
         proc.stdin.flush()
         read_until_prompt(proc, 2)
-        self.wait_for_log(lambda log: log.startswith(b"TY> xyzzy\r\nJA> "),
+        self.wait_for_log(lambda log: log.startswith(log_bytes(b"TY> xyzzy") + b"JA> "),
                           "the first turn never logged")
         proc.stdin.write(b"c")
         proc.stdin.close()  # the last line ends with the input
         self.assertEqual(proc.wait(timeout=PATIENCE), 0)
         proc.stdout.close()
-        self.assertEqual(self.log().split(b"\r\n")[2], b"TY> abc")
+        self.assertEqual(self.log_lines()[2], b"TY> abc")
 
     @unittest.skipIf(WINDOWS, POSIX_SIGNALS_ONLY)
     def test_termination_while_the_output_is_stuck(self):
@@ -319,7 +320,7 @@ class Piped(ScratchDirTest):
                 proc.stdin.close()
             except BrokenPipeError:
                 pass
-        logged = self.log().split(b"\r\n")
+        logged = self.log_lines()
         self.assertEqual(logged[-1], b"", "whole lines only")
         logged.pop()
         # The user's line is logged before "JA> " is shown: when the signal

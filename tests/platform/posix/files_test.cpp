@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "fakes/log_format.h"
 #include "platform/files.h"
 #include "system.h"
 
@@ -68,7 +69,7 @@ TEST_F(PosixFiles, FileThatStopsGrowingKeepsWholeLines) {
   ASSERT_TRUE(succeeded(fileCreate(file_, "log")));
   std::string expected;
   for (int i = 0; i < 10; ++i) {
-    const std::string line = "TY> wiersz numer " + std::to_string(i) + "\r\n";
+    const std::string line = log_format::line("TY> wiersz numer " + std::to_string(i));
     ASSERT_TRUE(succeeded(fileWrite(file_, line)));
     if (expected.size() + line.size() <= kLimit) expected += line;
   }
