@@ -83,7 +83,7 @@ class Colours(ScratchDirTest):
         t.send("\x1a")
         t.expect(b"\x1b[0m")
         t.send("cd\r")
-        t.wait_prompt(2)
+        t.wait_prompt(3)  # the line drawn again after the stop is the second
         t.send("spadam\r")
         self.assertEqual(t.wait_exit(), 0)
         after_stop = t.output.split(b"\x1b[0m", 1)[1]
