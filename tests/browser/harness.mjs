@@ -50,6 +50,11 @@ const CHROMIUM_FLAGS = [
 
 export const VIEWPORT = { width: 1280, height: 720 };
 
+// How long to wait for a state before giving up: a wait is for the state,
+// however long a busy machine takes to get there, and this is only how long
+// to wait for one that never comes.
+const WAIT_MS = 120_000;
+
 // `reducedMotion`: the system asks for reduced motion, which each browser
 // is told in its own way at launch. `preciseClock`: Firefox gives the page
 // its clock to the microsecond rather than the millisecond, for the
@@ -64,7 +69,8 @@ export function launchBrowser({
   chromiumProfile,
   profile,
 } = {}) {
-  const common = { executablePath: findBrowser(browser), headless: true, defaultViewport: VIEWPORT };
+  // A busy machine may take a while to start a browser.
+  const common = { executablePath: findBrowser(browser), headless: true, defaultViewport: VIEWPORT, timeout: WAIT_MS };
   if (browser === "firefox") {
     return puppeteer.launch({
       ...common,
@@ -191,8 +197,6 @@ function settled(page) {
 // Conditions are polled on a timer, not at each frame, for the same reason.
 const POLLED = { polling: 20 };
 
-const WAIT_MS = 120_000;
-
 // The focus has come to rest on the element that `selector` names, where
 // the page's work after a key or a click (which may first wait for the
 // storage) leaves it.
@@ -228,8 +232,6 @@ const devTools = (page) => page.browser().protocol === "cdp";
 // own scripts, at every load; `viewport` is the window's size.
 export async function load(context, url, { init, viewport } = {}) {
   const page = await context.newPage();
-  // A wait is for a state, however long a busy machine takes to get there;
-  // its time is only how long to wait for one that never comes.
   page.setDefaultTimeout(WAIT_MS);
   page.errors = watchErrors(page);
   // Every tab keeps its focus, as in windows side by side (Firefox's do).

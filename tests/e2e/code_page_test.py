@@ -12,6 +12,7 @@ import shutil
 import subprocess
 import unittest
 
+from harness import PATIENCE
 from harness import log_bytes
 from harness import (RUNNER, WINDOWS, ScratchDirTest, Terminal, base_env, made_locales, plain,
                      run_piped,
@@ -49,7 +50,7 @@ class AtTheConsolesCodePage(ScratchDirTest):
         t = Terminal(self.dir, env or base_env(), args=at_console(code_page, command),
                      stdout=subprocess.PIPE if stdout else None, piped=piped)
         piped = t.proc.stdout.read() if stdout else b""
-        code = t.wait_exit(timeout=30)
+        code = t.wait_exit(timeout=PATIENCE)
         if stdout:
             t.proc.stdout.close()
         self.assertEqual(code, 0, plain(t.output))
@@ -107,7 +108,7 @@ class AtTheConsolesCodePage(ScratchDirTest):
         t = Terminal(self.dir, base_env(), args=args, stdout=subprocess.PIPE,
                      piped="Cześć, żółwiu\nspadam\n".encode("cp1250"))
         piped = t.proc.stdout.read()
-        code = t.wait_exit(timeout=30)
+        code = t.wait_exit()
         t.proc.stdout.close()
         self.assertEqual(code, 0, plain(t.output))
         self.assertEqual(self.log_lines()[0], b"TY> Cze\x9e\x8d, \xa7\xa2\x92wiu")
@@ -157,7 +158,7 @@ class OnAPolishWindows(ScratchDirTest):
     def test_the_consoles_code_page_is_the_polish_one_of_dos(self):
         t = Terminal(self.dir, self.env(), args=[*RUNNER, "cmd", "/c", windows_path(BINARY)],
                      piped="Ty głupku\r\n".encode("cp852"))
-        self.assertEqual(t.wait_exit(timeout=30), 0)
+        self.assertEqual(t.wait_exit(), 0)
         self.assertEqual(self.log_lines()[0], b"TY> Ty g\x92upku")
 
     def test_a_notepad_ansi_file_whatever_the_consoles_code_page(self):
@@ -169,14 +170,14 @@ class OnAPolishWindows(ScratchDirTest):
                 self.forget_logs()
                 t = Terminal(self.dir, self.env(),
                              args=at_console(code_page, f"{windows_path(BINARY)} < notatka.txt"))
-                self.assertEqual(t.wait_exit(timeout=30), 0, plain(t.output))
+                self.assertEqual(t.wait_exit(), 0, plain(t.output))
                 self.assertEqual(self.log_lines()[0],
                                  b"TY> Ty g\x92upku, \xa7\xa2\x92wiu")
                 self.assertIn(b"JA> " + HOSTILE, t.output, "answered as an insult")
 
     def test_the_log_readers_report_in_polish(self):
         r = subprocess.run([*RUNNER, READER, "bajdak.404"], capture_output=True, cwd=self.dir,
-                           env=self.env(), timeout=60)
+                           env=self.env(), timeout=PATIENCE)
         self.assertEqual(r.returncode, 1)
         self.assertEqual(r.stderr.decode(),
                          "trelomat-log: bajdak.404: Nie znaleziono pliku\r\n")

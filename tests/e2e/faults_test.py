@@ -2,13 +2,13 @@
 in odd ways, a current directory that takes no new file."""
 
 import os
-import pwd
 import resource
 import signal
 import subprocess
 import time
 import unittest
 
+from harness import PATIENCE
 from harness import LOG_LINE_END, log_bytes
 from harness import PROGRAM, WINDOWS, ScratchDirTest, base_env, mazovia, plain, run_piped
 
@@ -81,7 +81,7 @@ class LogCannotGrow(ScratchDirTest):
                 break
         out += proc.stdout.read()
         err = proc.stderr.read().decode()
-        self.assertEqual(proc.wait(timeout=10), EFBIG, err)
+        self.assertEqual(proc.wait(timeout=PATIENCE), EFBIG, err)
         self.assertIn(f"nr {EFBIG} przy zapisie do pliku bajdak.001", err)
         self.check_whole_lines_that_fit(self.log(), conversation_on_screen(out))
         for stream in (proc.stdin, proc.stdout, proc.stderr):
@@ -135,17 +135,9 @@ class CurrentDirectory(ScratchDirTest):
             finally:
                 subprocess.run(["chattr", "-i", self.dir], check=True)
         elif os.geteuid() == 0:
-            # Root writes anywhere; the program runs as an ordinary user.
-            try:
-                nobody = pwd.getpwnam("nobody")
-            except KeyError:
-                self.skipTest("no unprivileged user to run as")
-            kwargs = {"user": nobody.pw_uid, "group": nobody.pw_gid, "extra_groups": []}
+            kwargs = self.as_nobody(PROGRAM[-1])
         if not (os.geteuid() == 0 and WINDOWS):
-            try:
-                r = run_piped(self.dir, b"xyzzy\n", **kwargs)
-            except PermissionError:
-                self.skipTest("the program cannot be run as an unprivileged user from here")
+            r = run_piped(self.dir, b"xyzzy\n", **kwargs)
         self.assertEqual(r.returncode, EACCES, r.stderr)
         self.assertIn(f"nr {EACCES} przy tworzeniu pliku bajdak.001", r.stderr.decode())
         self.assertEqual(os.listdir(self.dir), [])

@@ -6,6 +6,7 @@ import shutil
 import subprocess
 import unittest
 
+from harness import PATIENCE
 from harness import log_bytes
 from harness import (WINDOWS, ScratchDirTest, Terminal, base_env, command, made_locales, plain,
                      run_piped, shell_command, text_lines, windows_path)
@@ -33,8 +34,8 @@ def reported(what, posix_reason):
 
 
 def read_logs(*args, **kwargs):
-    r = subprocess.run(command(READER, *args), capture_output=True, env=base_env(), timeout=60,
-                       **kwargs)
+    r = subprocess.run(command(READER, *args), capture_output=True, env=base_env(),
+                       timeout=PATIENCE, **kwargs)
     r.stdout, r.stderr = text_lines(r.stdout), text_lines(r.stderr)
     return r
 
@@ -109,10 +110,17 @@ class LogReader(ScratchDirTest):
         self.assertEqual(r.stderr.decode(),
                          f"trelomat-log: {self.dir}: is a folder, not a conversation log\n")
 
-    @unittest.skipIf(os.geteuid() == 0, "root reads a file whatever its mode")
+    @unittest.skipIf(os.geteuid() == 0 and WINDOWS,
+                     "wine runs only as the owner of its prefix, and root reads any file")
     def test_an_unreadable_file_is_reported(self):
         secret = self.write("bajdak.001", log_bytes(b"TY> a"), mode=0o200)
-        r = read_logs(secret)
+        if os.geteuid() == 0:
+            os.chmod(self.dir, 0o755)  # only the file's own mode keeps it from nobody
+            nobody = self.as_nobody(READER)
+            r = subprocess.run([*nobody.pop("args"), secret], capture_output=True, env=base_env(),
+                               timeout=PATIENCE, **nobody)
+        else:
+            r = read_logs(secret)
         self.assertEqual(r.returncode, 1)
         self.assertEqual(r.stderr.decode(), f"trelomat-log: {secret}: Permission denied\n")
 
@@ -141,13 +149,13 @@ class LogReader(ScratchDirTest):
         try:
             proc.stdin.write(log_bytes(b"TY> pierwszy"))
             proc.stdin.flush()
-            ready, _, _ = select.select([proc.stdout], [], [], 20)
+            ready, _, _ = select.select([proc.stdout], [], [], PATIENCE)
             self.assertTrue(ready, "the first line waits for the end of the input")
             self.assertEqual(text_lines(os.read(proc.stdout.fileno(), 100)), b"TY> pierwszy\n")
             proc.stdin.write(b"JA> drugi")
             proc.stdin.close()
             self.assertEqual(text_lines(proc.stdout.read()), b"JA> drugi\n")
-            self.assertEqual(proc.wait(timeout=20), 0)
+            self.assertEqual(proc.wait(timeout=PATIENCE), 0)
         finally:
             proc.kill()
             proc.wait()
@@ -224,7 +232,7 @@ class LogReader(ScratchDirTest):
         log = self.write("bajdak.001", log_bytes(b"TY> a"))
         with open("/dev/full", "wb") as full:
             r = subprocess.run(command(READER, log, log), stdout=full, stderr=subprocess.PIPE,
-                               env=base_env(), timeout=60)
+                               env=base_env(), timeout=PATIENCE)
         self.assertEqual(r.returncode, 1)
         self.assertIn(text_lines(r.stderr).decode(),
                       reported("standard output", "No space left on device"),
@@ -282,7 +290,7 @@ class InTheUsersLanguage(ScratchDirTest):
 
     def run_reader(self, env, *args):
         r = subprocess.run(command(READER, *args), capture_output=True, env=env, cwd=self.dir,
-                           timeout=60)
+                           timeout=PATIENCE)
         return r.returncode, text_lines(r.stdout).decode(), text_lines(r.stderr).decode()
 
     def test_usage_help_and_its_own_reports(self):

@@ -7,6 +7,7 @@ import threading
 import time
 import unittest
 
+from harness import PATIENCE
 from harness import log_bytes, log_lines
 from harness import PROGRAM, WINDOWS, ScratchDirTest, base_env, from_mazovia, plain, run_piped
 
@@ -27,7 +28,7 @@ SHOWING_ELSEWHERE = "przy wypisywaniu rozmowy do potoku lub pliku"
 POSIX_SIGNALS_ONLY = "a POSIX signal: wine ends a Windows program on it by itself"
 
 
-def read_until_prompt(proc, count, timeout=10):
+def read_until_prompt(proc, count, timeout=PATIENCE):
     """Reads the program's output until its count-th "TY> "."""
     deadline = time.monotonic() + timeout
     seen = b""
@@ -41,7 +42,7 @@ def read_until_prompt(proc, count, timeout=10):
     return seen
 
 
-def wait_until_blocked_writing(pid, timeout=10):
+def wait_until_blocked_writing(pid, timeout=PATIENCE):
     """Waits until the process sleeps in write(2) (system call 1 on x86-64
     and number 64 on arm64), as /proc shows it."""
     deadline = time.monotonic() + timeout
@@ -56,7 +57,8 @@ def wait_until_blocked_writing(pid, timeout=10):
         if state == "S" and number in ("1", "64"):
             return
         time.sleep(0.01)
-    time.sleep(1)  # no way to look: give it time to fill the pipe
+    else:
+        raise AssertionError("the program never waited to write")
 
 
 class ManyAtOnce(ScratchDirTest):
@@ -66,7 +68,7 @@ class ManyAtOnce(ScratchDirTest):
         procs = [subprocess.Popen(PROGRAM, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                   stderr=subprocess.PIPE, cwd=self.dir, env=base_env())
                  for _ in range(count)]
-        results = [proc.communicate(data, timeout=60) for proc, data in zip(procs, inputs)]
+        results = [proc.communicate(data, timeout=PATIENCE) for proc, data in zip(procs, inputs)]
         for n, (proc, (out, err)) in enumerate(zip(procs, results)):
             self.assertEqual(proc.returncode, 0, f"conversation {n}: {err!r}")
         logs = sorted(os.listdir(self.dir))
@@ -154,7 +156,7 @@ class Piped(ScratchDirTest):
         read_end, write_end = os.pipe()
         os.close(read_end)
         proc = subprocess.run(PROGRAM, input=b"xyzzy\n", stdout=write_end, stderr=subprocess.PIPE,
-                              cwd=self.dir, env=base_env(), timeout=30)
+                              cwd=self.dir, env=base_env(), timeout=PATIENCE)
         os.close(write_end)
         self.assertIn(proc.returncode, BROKEN_PIPE)
         self.assertIn(f"nr {proc.returncode} {SHOWING_ELSEWHERE}", proc.stderr.decode())
@@ -170,7 +172,7 @@ class Piped(ScratchDirTest):
         proc.stdout.close()
         proc.stdin.write(b"abc\n")
         proc.stdin.flush()
-        self.assertIn(proc.wait(timeout=10), BROKEN_PIPE)
+        self.assertIn(proc.wait(timeout=PATIENCE), BROKEN_PIPE)
         self.assertIn(f"nr {proc.returncode} {SHOWING_ELSEWHERE}",
                       proc.stderr.read().decode())
         proc.stdin.close()
@@ -181,7 +183,7 @@ class Piped(ScratchDirTest):
     def test_a_full_disk_behind_the_output(self):
         with open("/dev/full", "wb") as full:
             proc = subprocess.run(PROGRAM, input=b"xyzzy\n", stdout=full, stderr=subprocess.PIPE,
-                                  cwd=self.dir, env=base_env(), timeout=30)
+                                  cwd=self.dir, env=base_env(), timeout=PATIENCE)
         self.assertIn(proc.returncode, DISK_FULL)
         self.assertIn(f"nr {proc.returncode} {SHOWING_ELSEWHERE}", proc.stderr.decode())
         self.assertEqual(self.log(), b"", "the title and prompt fail before the first read")
@@ -192,7 +194,7 @@ class Piped(ScratchDirTest):
         for name, kwargs, error in cases:
             with self.subTest(name):
                 proc = subprocess.run(PROGRAM, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                                      cwd=self.dir, env=base_env(), timeout=30, **kwargs)
+                                      cwd=self.dir, env=base_env(), timeout=PATIENCE, **kwargs)
                 if WINDOWS:
                     # Wine makes a handle of its own of either, which fails
                     # with a number of its own (ERROR_INVALID_FUNCTION).
@@ -214,7 +216,7 @@ class Piped(ScratchDirTest):
             f.write(data)
         with open(self.path("input"), "rb") as f:
             proc = subprocess.run(PROGRAM, stdin=f, capture_output=True, cwd=self.dir,
-                                  env=base_env(), timeout=30)
+                                  env=base_env(), timeout=PATIENCE)
         self.assertEqual(proc.returncode, 0, proc.stderr)
         lines = self.log_lines()
         self.assertEqual(lines[0], b"TY> " + b"a" * 126)
@@ -222,8 +224,8 @@ class Piped(ScratchDirTest):
 
     def test_closed_standard_output_never_lands_in_the_log(self):
         proc = subprocess.run(PROGRAM, input=b"xyzzy\n", stdout=subprocess.DEVNULL,
-                              stderr=subprocess.PIPE, cwd=self.dir, env=base_env(), timeout=30,
-                              preexec_fn=lambda: os.close(1))
+                              stderr=subprocess.PIPE, cwd=self.dir, env=base_env(),
+                              timeout=PATIENCE, preexec_fn=lambda: os.close(1))
         self.assertIn(proc.returncode, BAD_OUTPUT)
         self.assertIn(f"nr {proc.returncode} {SHOWING_ELSEWHERE}", proc.stderr.decode())
         self.assertEqual(self.log(), b"")
@@ -247,7 +249,7 @@ class Piped(ScratchDirTest):
                 self.assertNotIn("2", os.listdir(fds), "standard error stays closed")
         finally:
             proc.stdin.close()
-            self.assertEqual(proc.wait(timeout=10), 0)
+            self.assertEqual(proc.wait(timeout=PATIENCE), 0)
             proc.stdout.close()
 
     def test_termination_while_waiting_keeps_the_log(self):
@@ -263,7 +265,7 @@ class Piped(ScratchDirTest):
                 proc.stdin.flush()
                 read_until_prompt(proc, 2)
                 proc.send_signal(sig)
-                self.assertEqual(proc.wait(timeout=10), returncode)
+                self.assertEqual(proc.wait(timeout=PATIENCE), returncode)
                 proc.stdin.close()
                 proc.stdout.close()
                 log = self.log()
@@ -277,11 +279,11 @@ class Piped(ScratchDirTest):
         proc.stdin.write(b"xyzzy\nab")
         proc.stdin.flush()
         read_until_prompt(proc, 2)
-        time.sleep(0.1)
-        self.assertTrue(self.log().startswith(log_bytes(b"TY> xyzzy") + b"JA> "))
+        self.wait_for_log(lambda log: log.startswith(log_bytes(b"TY> xyzzy") + b"JA> "),
+                          "the first turn never logged")
         proc.stdin.write(b"c")
         proc.stdin.close()  # the last line ends with the input
-        self.assertEqual(proc.wait(timeout=10), 0)
+        self.assertEqual(proc.wait(timeout=PATIENCE), 0)
         proc.stdout.close()
         self.assertEqual(self.log_lines()[2], b"TY> abc")
 
@@ -307,7 +309,7 @@ class Piped(ScratchDirTest):
         wait_until_blocked_writing(proc.pid)
         proc.send_signal(signal.SIGTERM)
         try:
-            self.assertEqual(proc.wait(timeout=10), -signal.SIGTERM)
+            self.assertEqual(proc.wait(timeout=PATIENCE), -signal.SIGTERM)
         finally:
             if proc.poll() is None:
                 proc.kill()

@@ -10,6 +10,7 @@ import termios
 import time
 import unittest
 
+from harness import PATIENCE
 from harness import log_bytes, log_lines
 from harness import (PROGRAM, WINDOWS, ScratchDirTest, Terminal, base_env, from_mazovia,
                      made_locales, mazovia, plain, run_piped, shell_command)
@@ -29,6 +30,15 @@ def replies(output):
     return [(colour, text.decode()) for colour, text in found]
 
 
+def assert_colours_put_back(test, output):
+    """The screen is left in the terminal's own colours. Wine's console
+    draws the colours the program put back only as it closes, and is now
+    and then stopped before it gets to it: there the console's test
+    (tests/console/) reads them from the screen buffer instead."""
+    if not WINDOWS:
+        test.assertTrue(output.rstrip(b"\r\n").endswith(b"\x1b[0m"), output[-40:])
+
+
 class Colours(ScratchDirTest):
     def test_title_prompts_and_replies_in_their_colours(self):
         t = self.converse(["Cześć", "do widzenia"])
@@ -46,7 +56,7 @@ class Colours(ScratchDirTest):
         self.assertEqual(shown[1][1], "Cześć.")
         self.assertIn(b"Cze\xc5\x9b\xc4\x87.\r\n    Nie jeste\xc5\x9b ciekawym rozm\xc3\xb3wc\xc4\x85.\r\n",
                       out)
-        self.assertTrue(out.rstrip(b"\r\n").endswith(b"\x1b[0m"), out[-40:])
+        assert_colours_put_back(self, out)
 
     def test_hostile_replies_are_red(self):
         t = self.converse(["", "", "spadam"])  # 20, 5, -10, -5
@@ -73,7 +83,7 @@ class Colours(ScratchDirTest):
         t.send("\x1a")
         t.expect(b"\x1b[0m")
         t.send("cd\r")
-        t.wait_prompt(2)
+        t.wait_prompt(3)  # the line drawn again after the stop is the second
         t.send("spadam\r")
         self.assertEqual(t.wait_exit(), 0)
         after_stop = t.output.split(b"\x1b[0m", 1)[1]
@@ -294,8 +304,8 @@ class LineEditor(ScratchDirTest):
         else:
             t.send("xyzzy\rab")  # a pasted line, and the start of the next
         t.expect(re.compile(rb"TY> [^\r\n]*ab"))
-        time.sleep(0.1)
-        self.assertTrue(self.log().startswith(log_bytes(b"TY> xyzzy") + b"JA> "))
+        self.wait_for_log(lambda log: log.startswith(log_bytes(b"TY> xyzzy") + b"JA> "),
+                          "the first turn never logged")
         t.send("c\r")
         t.wait_prompt(3)
         t.send("spadam\r")
@@ -334,7 +344,7 @@ class PasteAtTmux(ScratchDirTest):
                               capture_output=True, text=True).stdout
 
     def until(self, done, what):
-        deadline = time.monotonic() + 20
+        deadline = time.monotonic() + PATIENCE
         while not done():
             if time.monotonic() > deadline:
                 self.fail(f"{what}: {self.screen()!r}")
@@ -443,7 +453,7 @@ class Ending(ScratchDirTest):
         t.send("\x03")
         self.assertEqual(t.wait_exit(), 255)
         self.check_log()
-        self.assertTrue(t.output.rstrip(b"\r\n").endswith(b"\x1b[0m"), t.output[-40:])
+        assert_colours_put_back(self, t.output)
 
     @unittest.skipIf(WINDOWS, POSIX_SIGNALS_ONLY)
     def test_signal_while_typing_ends_by_it_and_keeps_the_turns(self):
@@ -460,7 +470,7 @@ class Ending(ScratchDirTest):
         t = self.half_typed_second_line()
         os.close(t.master)  # the terminal goes away: the kernel sends SIGHUP
         try:
-            self.assertEqual(t.proc.wait(timeout=10), -signal.SIGHUP)
+            self.assertEqual(t.proc.wait(timeout=PATIENCE), -signal.SIGHUP)
         finally:
             if t.proc.poll() is None:
                 t.proc.kill()
