@@ -64,8 +64,7 @@ ShortString failureReport(const Run& run) {
 // The current folder's name, in Mazovia, with no more of it than a line
 // could hold: a name too long keeps its end, which names it best, from the
 // start of a character.
-ShortString folderName(bool& cut) {
-  const std::string where = currentFolder();
+ShortString folderName(std::string_view where, bool& cut) {
   std::string_view end = where;
   cut = end.size() > ShortString::kCapacity;
   if (cut) end.remove_prefix(end.size() - ShortString::kCapacity);
@@ -93,19 +92,22 @@ ShortString folderAdvice(const Run& run) {
 // A log that could not be made: where the program tried, and what to do.
 // Logs kept in no folder have nothing to say here.
 void reportLogFolder(const Run& run) {
-  static constexpr std::string_view kCut = "...";
-  if (currentFolder().empty()) return;
+  const std::string where = currentFolder();
+  if (where.empty()) return;
   bool cut = false;
-  const ShortString folder = folderName(cut);
+  const ShortString folder = folderName(where, cut);
   const ShortString advice = folderAdvice(run);
   const std::string_view head = screen::kLogFolderHead.view();
   const std::size_t room = ShortString::kCapacity - head.size() - advice.length;
   std::string_view name = view(folder);
   ShortString report;
   assign(report, head);
+  const std::string_view cutMark = screen::kFolderNameCut.view();
   if (cut || name.size() > room) {
-    append(report, kCut);
-    if (name.size() > room - kCut.size()) name.remove_prefix(name.size() - (room - kCut.size()));
+    append(report, cutMark);
+    if (name.size() > room - cutMark.size()) {
+      name.remove_prefix(name.size() - (room - cutMark.size()));
+    }
   }
   append(report, name);
   append(report, view(advice));

@@ -34,6 +34,7 @@ const StepName& stepName(Step step, bool outputIsScreen);
 // (the folder's name between the two parts), and why or what to do. A
 // folder that holds the log's name is named too, in the middle of its part.
 inline constexpr Sentence kLogFolderHead = "Zapis rozmowy miał powstać w folderze ";
+inline constexpr Sentence kFolderNameCut = "...";  // in front of the end of a name too long
 inline constexpr Sentence kStartWhereFilesMayBeWritten =
     ". Uruchom program w folderze, w którym wolno zapisywać pliki.";
 inline constexpr Sentence kFolderInTheWay = ", ale jest tam już folder o nazwie ";

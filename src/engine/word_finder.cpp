@@ -57,6 +57,7 @@ constexpr std::uint16_t kEndsWords = 0x8000;
 struct Automaton {
   std::uint16_t next[kMaxStates * kClasses] = {};  // state * kClasses + class
   FoundWords words[kMaxStates] = {};               // the words that end at each state
+  std::size_t states = 1;
 };
 
 constexpr void addWords(Automaton& a, std::size_t& states) {
@@ -124,22 +125,51 @@ constexpr void writeRows(Automaton& a, std::size_t states) {
     const std::uint16_t s = a.next[i];
     a.next[i] = std::uint16_t(s * kClasses | (ends[s] ? kEndsWords : 0));
   }
-  // Prefixes the words share leave rows unused at the end.
-  for (std::size_t i = states * kClasses; i < std::size(a.next); ++i) a.next[i] = 0;
 }
 
 constexpr Automaton build() {
   Automaton a;
   for (std::uint16_t& step : a.next) step = kNone;
-  std::size_t states = 1;
-  addWords(a, states);
-  if (states * kClasses >= kEndsWords) automaton_errors::tooManyWordsForSixteenBitSteps();
+  addWords(a, a.states);
+  if (a.states * kClasses >= kEndsWords) automaton_errors::tooManyWordsForSixteenBitSteps();
   completeSteps(a);
-  writeRows(a, states);
+  writeRows(a, a.states);
   return a;
 }
 
-constexpr Automaton kAutomaton = build();
+// The automaton in arrays as large as the list could need: only the
+// compiler reads it, to fill the tables the program keeps.
+constexpr Automaton kBuilt = build();
+constexpr std::size_t kStates = kBuilt.states;
+
+constexpr std::size_t countEndingStates() {
+  std::size_t ending = 0;
+  for (std::size_t s = 0; s < kStates; ++s) ending += endsWords(kBuilt.words[s]);
+  return ending;
+}
+constexpr std::size_t kEndingStates = countEndingStates();
+
+// The rows of the states there are, and the words of the states that end
+// some: small enough for the page's WebAssembly too.
+struct Tables {
+  std::uint16_t next[kStates * kClasses] = {};
+  std::uint16_t wordsAt[kStates] = {};  // where in `words` a state's words are
+  FoundWords words[kEndingStates] = {};
+};
+
+constexpr Tables keep() {
+  Tables t;
+  for (std::size_t i = 0; i < std::size(t.next); ++i) t.next[i] = kBuilt.next[i];
+  std::uint16_t ending = 0;
+  for (std::size_t s = 0; s < kStates; ++s) {
+    if (!endsWords(kBuilt.words[s])) continue;
+    t.wordsAt[s] = ending;
+    t.words[ending++] = kBuilt.words[s];
+  }
+  return t;
+}
+
+constexpr Tables kTables = keep();
 
 }  // namespace
 
@@ -149,9 +179,9 @@ void foldFindingWords(ShortString& line, FoundWords& found) {
   for (int i = 0; i < line.length; ++i) {
     const auto byte = static_cast<unsigned char>(line.bytes[i]);
     line.bytes[i] = static_cast<char>(foldToLower(byte));
-    const std::uint16_t step = kAutomaton.next[row + kClassOf[byte]];
+    const std::uint16_t step = kTables.next[row + kClassOf[byte]];
     row = step & ~kEndsWords;
-    if (step & kEndsWords) addWordsOf(words, kAutomaton.words[row / kClasses]);
+    if (step & kEndsWords) addWordsOf(words, kTables.words[kTables.wordsAt[row / kClasses]]);
   }
   found = words;
 }

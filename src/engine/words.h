@@ -65,3 +65,38 @@ inline bool containsAny(const ConversationState& state, const Keyword (&keywords
   }
   return false;
 }
+
+// The listed ones among keywords, as bits.
+template <std::size_t N>
+constexpr FoundWords listedOnes(const Keyword (&keywords)[N]) {
+  FoundWords listed;
+  for (const Keyword& k : keywords) {
+    if (k.listed >= 0) listed.bits[k.listed / 64] |= std::uint64_t{1} << (k.listed % 64);
+  }
+  return listed;
+}
+
+template <std::size_t N>
+constexpr bool allListed(const Keyword (&keywords)[N]) {
+  for (const Keyword& k : keywords) {
+    if (k.listed < 0) return false;
+  }
+  return true;
+}
+
+// containsAny for a set of keywords known while compiling: the listed ones
+// are one set of bits, tested a word of bits at a time however many they
+// are; only a keyword left out of the list is searched for.
+template <const auto& keywords>
+inline bool containsAny(const ConversationState& state) {
+  static constexpr FoundWords kListed = listedOnes(keywords);
+  std::uint64_t shared = 0;
+  for (std::size_t i = 0; i < std::size(kListed.bits); ++i) {
+    shared |= state.Found.bits[i] & kListed.bits[i];
+  }
+  if constexpr (allListed(keywords)) {
+    return shared != 0;
+  } else {
+    return shared != 0 || containsAny(state, keywords);
+  }
+}

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "text/short_copy.h"
+
 void assign(ShortString& s, std::string_view text) {
   s.length = 0;
   append(s, text);
@@ -11,7 +13,7 @@ void assign(ShortString& s, std::string_view text) {
 void append(ShortString& s, std::string_view text) {
   const std::size_t room = ShortString::kCapacity - s.length;
   const std::size_t n = std::min(room, text.size());
-  std::memcpy(s.bytes + s.length, text.data(), n);
+  copyBytes(s.bytes + s.length, text.data(), n);
   s.length = static_cast<std::uint8_t>(s.length + n);
 }
 

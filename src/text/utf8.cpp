@@ -33,19 +33,20 @@ constexpr std::array<Encoded, 256> buildEncodeTable() {
 }
 constexpr auto kEncoded = buildEncodeTable();
 
-// How many of the eight bytes at `p` are printable ASCII, the same in both
-// character sets, before the first that is not: most of any line is, so it
-// is copied eight bytes at a time.
+// How many of the bytes of a word at `p` (eight, or four) are printable
+// ASCII, the same in both character sets, before the first that is not:
+// most of any line is, so it is copied a word at a time.
+template <typename Word>
 unsigned printableAsciiRun(const char* p) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101u;
-  constexpr std::uint64_t kHigh = 0x80 * kOnes;
-  std::uint64_t x;
+  constexpr Word kOnes = Word(0x0101010101010101u);
+  constexpr Word kHigh = 0x80 * kOnes;
+  Word x;
   std::memcpy(&x, p, sizeof x);
   // A high bit marks a byte from 0x80 up, adding 1 marks a DEL, adding 0x60
   // leaves unmarked every byte below the space. A sum may carry into the
   // byte above, but only from a marked byte: the first mark is exact.
-  const std::uint64_t marks = (x | (x + kOnes) | ~(x + 0x60 * kOnes)) & kHigh;
-  if (marks == 0) return 8;
+  const Word marks = Word((x | Word(x + kOnes) | Word(~(x + 0x60 * kOnes))) & kHigh);
+  if (marks == 0) return sizeof x;
   // The bytes are in the order of memory, the first in the lowest bits.
   if constexpr (std::endian::native == std::endian::little) {
     return unsigned(std::countr_zero(marks)) / 8;
@@ -54,12 +55,31 @@ unsigned printableAsciiRun(const char* p) {
   }
 }
 
+constexpr auto printableRun8 = printableAsciiRun<std::uint64_t>;
+constexpr auto printableRun4 = printableAsciiRun<std::uint32_t>;
+
 // The UTF-8 of one byte, through the table: the whole entry is stored, and
 // what is past its length is written over next.
 inline char* putEncoded(char* out, unsigned char byte) {
   static_assert(sizeof(Encoded) == 4);
   std::memcpy(out, &kEncoded[byte], sizeof(Encoded));
   return out + kEncoded[byte].length;
+}
+
+// A character of two bytes at `i`, as a Polish letter is, taken whole when
+// both are there and nothing is left over from before: what the decoder
+// would make of them, without its states.
+inline bool takeTwoByteCharacter(char* out, std::size_t& length, std::string_view in,
+                                 std::size_t& i) {
+  const auto lead = static_cast<unsigned char>(in[i]);
+  if (lead < 0xC2 || lead > 0xDF || i + 1 == in.size() || !continuesCharacter(in[i + 1])) {
+    return false;
+  }
+  const char32_t cp = char32_t(lead & 0x1F) << 6 | (static_cast<unsigned char>(in[i + 1]) & 0x3F);
+  const int mazoviaByte = mazoviaByteOf(cp);
+  if (mazoviaByte >= 0) out[length++] = static_cast<char>(mazoviaByte);
+  i += 2;
+  return true;
 }
 
 // One byte of input, the plain way.
@@ -78,20 +98,33 @@ inline void takeByte(char* out, std::size_t& length, Decoder& decoder, unsigned 
 
 // Eight bytes at a time: the run of printable ASCII at the front is copied
 // whole, and the byte that ended it goes the plain way, so no byte is tested
-// twice.
+// twice. A tail shorter than eight goes with the last eight bytes when they
+// are all printable: what stands before it in them went out a byte each.
 void appendAsMazovia(ShortString& out, Decoder& decoder, std::string_view in,
                      std::size_t maxBytes) {
   const std::size_t limit = std::min(maxBytes, ShortString::kCapacity);
+  const std::size_t n = in.size();
   std::size_t length = out.length;
   std::size_t i = 0;
-  while (i < in.size() && length < limit) {
-    if (decoder.missing == 0 && in.size() - i >= 8 && limit - length >= 8) {
-      const unsigned run = printableAsciiRun(in.data() + i);
+  while (n - i >= 8 && length < limit) {
+    if (decoder.missing == 0 && limit - length >= 8) {
+      const unsigned run = printableRun8(in.data() + i);
       std::memcpy(out.bytes + length, in.data() + i, 8);  // what is past the run is written over
       length += run;
       i += run;
       if (run == 8) continue;
+      if (takeTwoByteCharacter(out.bytes, length, in, i)) continue;
     }
+    takeByte(out.bytes, length, decoder, static_cast<unsigned char>(in[i++]));
+  }
+  const std::size_t tail = n - i;
+  if (tail > 0 && n >= 8 && decoder.missing == 0 && length + tail <= limit &&
+      printableRun8(in.data() + n - 8) == 8) {
+    std::memcpy(out.bytes + length - (8 - tail), in.data() + n - 8, 8);
+    length += tail;
+    i = n;
+  }
+  while (i < n && length < limit) {
     takeByte(out.bytes, length, decoder, static_cast<unsigned char>(in[i++]));
   }
   out.length = static_cast<std::uint8_t>(length);
@@ -105,15 +138,28 @@ const Encoded& encode(unsigned char mazoviaByte) {
   return kEncoded[mazoviaByte];
 }
 
+// As appendAsMazovia, eight bytes at a time; a text shorter than eight
+// bytes, like a prompt, goes as its first and last four when both are
+// printable.
 char* writeAsUtf8(char* out, std::string_view mazovia) {
   const char* in = mazovia.data();
   const char* const end = in + mazovia.size();
   while (end - in >= 8) {
-    const unsigned run = printableAsciiRun(in);
+    const unsigned run = printableRun8(in);
     std::memcpy(out, in, 8);  // what is past the run is written over
     out += run;
     in += run;
     if (run < 8) out = putEncoded(out, static_cast<unsigned char>(*in++));
+  }
+  const auto tail = std::size_t(end - in);
+  if (tail > 0 && mazovia.size() >= 8 && printableRun8(end - 8) == 8) {
+    std::memcpy(out - (8 - tail), end - 8, 8);
+    return out + tail;
+  }
+  if (tail >= 4 && mazovia.size() < 8 && printableRun4(in) == 4 && printableRun4(end - 4) == 4) {
+    std::memcpy(out, in, 4);
+    std::memcpy(out + tail - 4, end - 4, 4);
+    return out + tail;
   }
   for (; in < end; ++in) out = putEncoded(out, static_cast<unsigned char>(*in));
   return out;

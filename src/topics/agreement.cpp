@@ -43,6 +43,6 @@ constexpr FlatPool kPersonPool = {{
 }  // namespace
 
 void replyAgreement(ConversationState& s) {
-  if (containsAny(s, kYesOrNoWords)) return answer(s, +5, kYesOrNoPool);
-  if (containsAny(s, kPersonWords)) return answer(s, +5, kPersonPool);
+  if (containsAny<kYesOrNoWords>(s)) return answer(s, +5, kYesOrNoPool);
+  if (containsAny<kPersonWords>(s)) return answer(s, +5, kPersonPool);
 }

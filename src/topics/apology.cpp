@@ -40,5 +40,5 @@ constexpr FlatPool kApologyPool = {{
 
 void replyApology(ConversationState& s) {
   if (containsWord(s, "imrik")) return answer(s, +10, kPraisePool);
-  if (containsAny(s, kApologyWords)) return answer(s, +20, kApologyPool);
+  if (containsAny<kApologyWords>(s)) return answer(s, +20, kApologyPool);
 }

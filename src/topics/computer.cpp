@@ -60,7 +60,7 @@ constexpr TieredPool kAddressPool = {{
 }  // namespace
 
 void replyComputer(ConversationState& s) {
-  if (containsAny(s, kSchoolWords)) return answer(s, -5, kSchoolPool);
-  if (containsAny(s, kHardwareWords)) return answer(s, -5, kHardwarePool);
-  if (containsAny(s, kAddressWords)) return answer(s, +5, kAddressPool);
+  if (containsAny<kSchoolWords>(s)) return answer(s, -5, kSchoolPool);
+  if (containsAny<kHardwareWords>(s)) return answer(s, -5, kHardwarePool);
+  if (containsAny<kAddressWords>(s)) return answer(s, +5, kAddressPool);
 }

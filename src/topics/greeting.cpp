@@ -38,7 +38,7 @@ constexpr TieredPool kSilencePool = {{
 }};
 
 bool isGreeting(const ConversationState& s) {
-  return containsAny(s, kGreetingWords) || (containsWord(s, "dzień") && containsWord(s, "dob"));
+  return containsAny<kGreetingWords>(s) || (containsWord(s, "dzień") && containsWord(s, "dob"));
 }
 
 bool isFarewell(const ConversationState& s) {

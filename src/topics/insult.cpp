@@ -51,6 +51,6 @@ constexpr TieredPool kWhyPool = {{
 }  // namespace
 
 void replyInsult(ConversationState& s) {
-  if (containsAny(s, kInsultWords)) return answer(s, -30, kInsultPool);
-  if (containsAny(s, kWhyWords)) return answer(s, +5, kWhyPool);
+  if (containsAny<kInsultWords>(s)) return answer(s, -30, kInsultPool);
+  if (containsAny<kWhyWords>(s)) return answer(s, +5, kWhyPool);
 }

@@ -31,7 +31,7 @@ constexpr FlatPool kJakiegoPool = framePool(&FrameEntry::jakiego);
 }  // namespace
 
 void replyJakiego(ConversationState& s) {
-  if (containsAny(s, kDativeWords)) return answer(s, +5, kRecipientPool);
+  if (containsAny<kDativeWords>(s)) return answer(s, +5, kRecipientPool);
   if (containsWord(s, "jakiego")) {
     answerEchoing(s, +5, kJakiegoPool, kFrameEcho);
   }

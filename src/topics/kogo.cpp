@@ -47,11 +47,11 @@ constexpr EchoExclusion kGenitiveEcho = excludeEntries({6, 7, 8, 9}, 3);
 }  // namespace
 
 void replyKogo(ConversationState& s) {
-  if (containsAny(s, kInstrumentalWords)) {
+  if (containsAny<kInstrumentalWords>(s)) {
     answerEchoing(s, +5, kInstrumentalPool, kInstrumentalEcho);
     return;
   }
-  if (containsAny(s, kGenitiveWords)) {
+  if (containsAny<kGenitiveWords>(s)) {
     answerEchoing(s, +5, kGenitivePool, kGenitiveEcho);
   }
 }

@@ -53,7 +53,7 @@ constexpr EchoExclusion kDemonstrativeEcho = excludeEntries({6, 7, 8, 9});
 }  // namespace
 
 void replyKomu(ConversationState& s) {
-  if (containsAny(s, kDativeWhatOrWho)) {
+  if (containsAny<kDativeWhatOrWho>(s)) {
     answerEchoing(s, +5, kDemonstrativePool, kDemonstrativeEcho);
     return;
   }

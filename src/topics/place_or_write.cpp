@@ -41,6 +41,6 @@ constexpr FlatPool kWritePool = {{
 }  // namespace
 
 void replyPlaceOrWrite(ConversationState& s) {
-  if (containsAny(s, kPlaceWords)) return answer(s, +5, kPlacePool);
-  if (containsAny(s, kWriteWords)) return answer(s, +5, kWritePool);
+  if (containsAny<kPlaceWords>(s)) return answer(s, +5, kPlacePool);
+  if (containsAny<kWriteWords>(s)) return answer(s, +5, kWritePool);
 }

@@ -42,6 +42,6 @@ constexpr FlatPool kKnowledgePool = {{
 }  // namespace
 
 void replySelfStatement(ConversationState& s) {
-  if (containsAny(s, kStatementWords)) return answer(s, +5, kStatementPool);
-  if (containsAny(s, kKnowledgeWords)) return answer(s, +10, kKnowledgePool);
+  if (containsAny<kStatementWords>(s)) return answer(s, +5, kStatementPool);
+  if (containsAny<kKnowledgeWords>(s)) return answer(s, +10, kKnowledgePool);
 }

@@ -40,6 +40,6 @@ constexpr FlatPool kNewsPool = {{
 }  // namespace
 
 void replySoftware(ConversationState& s) {
-  if (containsAny(s, kSoftwareWords)) return answer(s, -5, kSoftwarePool);
-  if (containsAny(s, kNewsWords)) return answer(s, +20, kNewsPool);
+  if (containsAny<kSoftwareWords>(s)) return answer(s, -5, kSoftwarePool);
+  if (containsAny<kNewsWords>(s)) return answer(s, +20, kNewsPool);
 }

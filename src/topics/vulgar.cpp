@@ -46,8 +46,8 @@ constexpr FlatPool kWhatPool = {{
 // A face word is a threat only in a line that also holds a "w" or a "po",
 // wherever they stand; that also covers "ryj" with "w".
 bool isVulgar(const ConversationState& s) {
-  return containsAny(s, kVulgarWords) ||
-         (containsAny(s, kPrepositionLetters) && containsAny(s, kFaceWords));
+  return containsAny<kVulgarWords>(s) ||
+         (containsAny<kPrepositionLetters>(s) && containsAny<kFaceWords>(s));
 }
 
 bool isBareQuestion(const ConversationState& s) {

@@ -46,5 +46,5 @@ bool asksWellBeing(const ConversationState& s) {
 
 void replyWellBeing(ConversationState& s) {
   if (asksWellBeing(s)) return answer(s, +30, kWellBeingPool);
-  if (containsAny(s, kReasonWords)) return answer(s, +5, kReasonsPool);
+  if (containsAny<kReasonWords>(s)) return answer(s, +5, kReasonsPool);
 }

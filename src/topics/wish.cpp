@@ -46,7 +46,7 @@ bool asksTime(const ConversationState& s) {
 }
 
 bool isAdvance(const ConversationState& s) {
-  return containsAny(s, kAdvanceWords) || (containsWord(s, "postawi") && containsWord(s, "loda")) ||
+  return containsAny<kAdvanceWords>(s) || (containsWord(s, "postawi") && containsWord(s, "loda")) ||
          (containsWord(s, "pierdolę") && containsWord(s, "rżn"));
 }
 

@@ -39,6 +39,6 @@ constexpr FlatPool kTalkingPool = {{
 }  // namespace
 
 void replyWritingOrTalking(ConversationState& s) {
-  if (containsAny(s, kWritingWords)) return answer(s, +5, kWritingPool);
-  if (containsAny(s, kTalkingWords)) return answer(s, +5, kTalkingPool);
+  if (containsAny<kWritingWords>(s)) return answer(s, +5, kWritingPool);
+  if (containsAny<kTalkingWords>(s)) return answer(s, +5, kTalkingPool);
 }

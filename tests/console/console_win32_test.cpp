@@ -5,7 +5,8 @@
 //
 // The program runs on a console of its own, 30 columns wide (see
 // in_console.py), in bright white on a blue background, so that whatever
-// the program paints black, or bright, shows; its report goes to standard error, off the screen.
+// the program paints black, or bright, shows; its report goes to standard
+// error, off the screen.
 #include <windows.h>
 
 #include <gtest/gtest.h>

@@ -262,8 +262,22 @@ class InTheUsersLanguage(ScratchDirTest):
         shutil.rmtree(cls.locales, ignore_errors=True)
 
     def languages(self):
-        return [("English", self.ENGLISH, base_env(LANG="C.UTF-8")),
-                ("Polish", self.POLISH, base_env(LANG="pl_PL.UTF-8", LOCPATH=self.locales))]
+        cases = [("English", self.ENGLISH, base_env(LANG="C.UTF-8")),
+                 ("Polish", self.POLISH, base_env(LANG="pl_PL.UTF-8", LOCPATH=self.locales))]
+        if not WINDOWS:
+            # As gettext chooses for the system's texts: the messages
+            # locale, and LANGUAGE before it unless that locale is C.
+            cases += [
+                ("Polish messages", self.POLISH,
+                 base_env(LANG="C.UTF-8", LC_MESSAGES="pl_PL.UTF-8", LOCPATH=self.locales)),
+                ("Polish in LANGUAGE", self.POLISH, base_env(LANG="C.UTF-8", LANGUAGE="pl")),
+                ("English alone in LANGUAGE", self.ENGLISH,
+                 base_env(LANG="pl_PL.UTF-8", LANGUAGE="en", LOCPATH=self.locales)),
+                ("a Polish locale that is not there", self.ENGLISH,
+                 base_env(LANG="pl_PL.UTF-8")),
+                ("LANGUAGE in the C locale", self.ENGLISH, base_env(LANG="C", LANGUAGE="pl")),
+            ]
+        return cases
 
     def run_reader(self, env, *args):
         r = subprocess.run(command(READER, *args), capture_output=True, env=env, cwd=self.dir,

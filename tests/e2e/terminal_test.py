@@ -125,9 +125,11 @@ class PolishLettersInEveryLocale(ScratchDirTest):
                  ("LC_ALL=C", {"LC_ALL": "C"}), ("LANG=POSIX", {"LANG": "POSIX"}),
                  ("LC_CTYPE=C", {"LC_CTYPE": "C"}), ("C.UTF-8", {"LANG": "C.UTF-8"}),
                  ("LANG=pl_PL.UTF-8", {"LANG": "pl_PL.UTF-8"}),
-                 ("LC_ALL=pl_PL.ISO-8859-2", {"LC_ALL": "pl_PL.ISO-8859-2"})]
+                 ("LC_ALL=pl_PL.ISO-8859-2", {"LC_ALL": "pl_PL.ISO-8859-2"}),
+                 ("a locale that is not there",
+                  {"LANG": "pl_PL.UTF-8", "LOCPATH": os.path.join(self.dir, "no-locales")})]
         for name, env in cases:
-            if any(str(value).startswith("pl_PL") for value in env.values()):
+            if "LOCPATH" not in env and any(str(v).startswith("pl_PL") for v in env.values()):
                 if self.locales is None:
                     continue  # no localedef here to make them with
                 env = dict(env, LOCPATH=self.locales)

@@ -167,8 +167,9 @@ class Package(unittest.TestCase):
         ways = [("man -L pl", ["-L", "pl"], {}, True), ("English", [], {}, False)]
         locales = polish_locale(self.scratch)
         if locales:
-            ways.append(("LANG=pl_PL.UTF-8", [], {"LC_ALL": None, "LANG": "pl_PL.UTF-8",
-                                                  "LOCPATH": locales}, True))
+            polish_user = {"LC_ALL": None, "LANG": "pl_PL.UTF-8", "LOCPATH": locales}
+            ways += [("LANG=pl_PL.UTF-8", [], polish_user, True),
+                     ("man -L en, for a Polish user", ["-L", "en"], polish_user, False)]
         heads = {"trelomat": "rozmowa po polsku", "trelomat-log": "zapisy rozmów"}
         for page, polish in heads.items():
             for how, args, lang, in_polish in ways:

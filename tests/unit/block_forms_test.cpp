@@ -3,6 +3,7 @@
 // typed lines and over seeded random text.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "fakes/corpus.h"
 #include "fakes/turn.h"
 #include "text/case_fold.h"
+#include "text/short_copy.h"
 #include "text/utf8.h"
 
 namespace {
@@ -159,6 +161,24 @@ TEST(BlockForms, LowerCaseIsThePlainFormOverRandomBytes) {
   for (int i = 0; i < kRandomLines; ++i) {
     SCOPED_TRACE(i);
     expectSameLower(randomText(random, bytes, 255));
+  }
+}
+
+// Every size, at every alignment, copies what memcpy copies and writes
+// nothing around it.
+TEST(BlockForms, ShortCopiesAreMemcpy) {
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int> byte(0, 255);
+  std::string from(300, '\0');
+  for (char& c : from) c = char(byte(random));
+  for (std::size_t n = 0; n <= 40; ++n) {
+    for (std::size_t at = 0; at < 8; ++at) {
+      std::string quick(64, '#');
+      std::string plain(64, '#');
+      copyBytes(quick.data() + at, from.data() + at + n, n);
+      std::memcpy(plain.data() + at, from.data() + at + n, n);
+      ASSERT_EQ(quick, plain) << n << " bytes at " << at;
+    }
   }
 }
 

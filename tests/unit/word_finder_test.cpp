@@ -97,4 +97,33 @@ TEST(WordFinder, AListedKeywordTestsItsOwnBit) {
   }
 }
 
+// The test of a set known while compiling, its listed words one set of bits,
+// answers as the search of each of its words does.
+constexpr Keyword kListedSet[] = {"baran", "głup", "jak", " po co", "?", "w", "dlaczego"};
+constexpr Keyword kMixedSet[] = {"jakiego", "zzyzx", "mi ", "ąę"};
+
+template <const auto& set>
+void expectSetAsSearched(const ConversationState& s) {
+  bool searched = false;
+  for (const Keyword& k : set)
+    searched |= view(s.InputLine).find(k.view()) != std::string_view::npos;
+  ASSERT_EQ(containsAny<set>(s), searched) << utf8Of(s.InputLine);
+  ASSERT_EQ(containsAny(s, set), searched) << utf8Of(s.InputLine);
+}
+
+TEST(WordFinder, ASetKnownWhileCompilingIsTestedAsEachOfItsWords) {
+  static_assert(allListed(kListedSet) && !allListed(kMixedSet));
+  std::mt19937 random(2);
+  for (const std::string& typed : corpusLines()) {
+    expectSetAsSearched<kListedSet>(stateForLine(typed));
+    expectSetAsSearched<kMixedSet>(stateForLine(typed));
+  }
+  for (int i = 0; i < 5000; ++i) {
+    ConversationState s;
+    prepareInputLine(s, randomLine(random) + (i % 3 == 0 ? "zzyzx" : ""));
+    expectSetAsSearched<kListedSet>(s);
+    expectSetAsSearched<kMixedSet>(s);
+  }
+}
+
 }  // namespace

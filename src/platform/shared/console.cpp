@@ -69,18 +69,14 @@ IoResult emit() {
   return {};
 }
 
-// Makes room for the longest piece of text, and its line end.
-IoResult makeRoom() {
-  if (sizeof console.out - console.used >= kOutputRoom) return {};
-  return flushOutput();
-}
-
-// Mazovia text converted straight into the gathering, in pieces that fit.
-IoResult show(std::string_view mazovia, bool lineEnd) {
-  if (systemPendingSignal() != 0) return pendingSignalResult();
+// Mazovia text converted straight into the gathering, in pieces that fit,
+// after making room for each and its line end.
+IoResult showInPieces(std::string_view mazovia, bool lineEnd) {
   do {
-    const IoResult r = makeRoom();
-    if (!succeeded(r)) return r;
+    if (sizeof console.out - console.used < kOutputRoom) {
+      const IoResult r = flushOutput();
+      if (!succeeded(r)) return r;
+    }
     const std::string_view piece = mazovia.substr(0, ShortString::kCapacity);
     mazovia.remove_prefix(piece.size());
     char* const start = console.out + console.used;
@@ -93,6 +89,20 @@ IoResult show(std::string_view mazovia, bool lineEnd) {
     console.screenLine.clear();
   }
   return emit();
+}
+
+// Most text is a short piece for a pipe or a file, with room for it.
+IoResult show(std::string_view mazovia, bool lineEnd) {
+  if (systemPendingSignal() != 0) return pendingSignalResult();
+  if (console.kind.inputTyped || console.kind.outputScreen ||
+      mazovia.size() > ShortString::kCapacity || sizeof console.out - console.used < kOutputRoom) {
+    return showInPieces(mazovia, lineEnd);
+  }
+  char* end = utf8::writeAsUtf8(console.out + console.used, mazovia);
+  if (lineEnd) *end++ = '\n';
+  console.used = std::size_t(end - console.out);
+  if (console.used >= kOutputGathered) return flushOutput();
+  return {};
 }
 
 // The codes a system gives for clearing, colours and the restoring.

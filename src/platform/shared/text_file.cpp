@@ -5,6 +5,7 @@
 
 #include "platform/files.h"
 #include "platform/shared/file_output.h"
+#include "text/short_copy.h"
 
 namespace {
 
@@ -73,10 +74,12 @@ IoResult fileWriteJoined(TextFile& file, std::initializer_list<std::string_view>
     const IoResult r = fileFlush(file);
     if (!succeeded(r)) return r;
   }
+  char* at = file.buffer + file.used;
   for (const std::string_view piece : pieces) {
-    std::memcpy(file.buffer + file.used, piece.data(), piece.size());
-    file.used += piece.size();
+    copyBytes(at, piece.data(), piece.size());
+    at += piece.size();
   }
+  file.used = std::size_t(at - file.buffer);
   return {};
 }
 

@@ -1,0 +1,36 @@
+// A copy of a few bytes, as most texts of a turn are, without a call: two
+// words that overlap in the middle cover any size between one word and two.
+// A longer copy goes to memcpy.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+namespace short_copy {
+
+template <typename Word>
+inline void twoWords(char* to, const char* from, std::size_t n) {
+  Word first;
+  Word last;
+  std::memcpy(&first, from, sizeof(Word));
+  std::memcpy(&last, from + n - sizeof(Word), sizeof(Word));
+  std::memcpy(to, &first, sizeof(Word));
+  std::memcpy(to + n - sizeof(Word), &last, sizeof(Word));
+}
+
+}  // namespace short_copy
+
+inline void copyBytes(char* to, const char* from, std::size_t n) {
+  if (n >= 8) {
+    if (n > 16) {
+      std::memcpy(to, from, n);
+    } else {
+      short_copy::twoWords<std::uint64_t>(to, from, n);
+    }
+  } else if (n >= 4) {
+    short_copy::twoWords<std::uint32_t>(to, from, n);
+  } else {
+    for (std::size_t i = 0; i < n; ++i) to[i] = from[i];
+  }
+}
