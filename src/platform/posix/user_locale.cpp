@@ -33,8 +33,26 @@ void takeUtf8CharacterType() {
   }
 }
 
-bool isPolish(std::string_view name) {
-  return name.substr(0, 2) == "pl" && (name.size() == 2 || std::strchr("_.@", name[2]));
+// A locale's or a language's name: the language, then _territory, .codeset
+// or @modifier.
+bool isLanguage(std::string_view name, std::string_view language) {
+  return name.starts_with(language) &&
+         (name.size() == language.size() || std::strchr("_.@", name[language.size()]) != nullptr);
+}
+
+// LANGUAGE lists languages in the user's order. gettext takes the first
+// that has a translation, and English needs none: the system's texts, and
+// so the program's, are in the first language of the list that is not
+// English, or in English when all of them are.
+bool firstNotEnglishIsPolish(std::string_view list) {
+  while (!list.empty()) {
+    const std::size_t end = list.find(':');
+    const std::string_view language = list.substr(0, end);
+    if (!language.empty() && !isLanguage(language, "en")) return isLanguage(language, "pl");
+    if (end == std::string_view::npos) break;
+    list.remove_prefix(end + 1);
+  }
+  return false;
 }
 
 }  // namespace
@@ -47,21 +65,18 @@ void takeUserLocale() {
   takeUtf8CharacterType();
 }
 
-// Without a messages locale of the user's (C, POSIX, or one that is not
-// installed) programs speak English; with one, LANGUAGE may name another
-// language first.
+// In the C and POSIX locales (a locale that is not installed among them)
+// programs speak English; in any other, LANGUAGE goes before the locale's
+// own language, as gettext has it.
 bool messagesInPolish() {
   takeUserLocale();
   const char* locale = setlocale(LC_MESSAGES, nullptr);
   if (locale == nullptr) return false;
   const std::string_view name = locale;
-  if (name == "C" || name == "POSIX" || name.starts_with("C.")) return false;
+  if (name == "C" || name == "POSIX") return false;
   const char* languages = std::getenv("LANGUAGE");
-  if (languages != nullptr && *languages != '\0') {
-    const std::string_view list = languages;
-    return isPolish(list.substr(0, list.find(':')));
-  }
-  return isPolish(name);
+  if (languages != nullptr && *languages != '\0') return firstNotEnglishIsPolish(languages);
+  return isLanguage(name, "pl");
 }
 
 }  // namespace posix_locale
