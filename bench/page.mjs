@@ -99,8 +99,12 @@ async function startTimes(browser, url, runs, logs) {
 function corpusLines() {
   const farewell = (line) => {
     const s = ` ${line.toLowerCase()}`;
-    return (s.includes("do") && s.includes("widzenia")) || (s.includes("sie") && s.includes("ma")) ||
-      (s.includes("no") && s.includes("to") && s.includes("lecę")) || s.includes("spadam");
+    return (
+      (s.includes("do") && s.includes("widzenia")) ||
+      (s.includes("sie") && s.includes("ma")) ||
+      (s.includes("no") && s.includes("to") && s.includes("lecę")) ||
+      s.includes("spadam")
+    );
   };
   return fs
     .readFileSync(path.join(HERE, "corpus.txt"), "utf8")
@@ -112,9 +116,13 @@ function corpusLines() {
 function timeTurns() {
   window.turns = [];
   let pressed = null;
-  addEventListener("keydown", (e) => {
-    if (e.key === "Enter") pressed = performance.now();
-  }, true);
+  addEventListener(
+    "keydown",
+    (e) => {
+      if (e.key === "Enter") pressed = performance.now();
+    },
+    true,
+  );
   new MutationObserver(() => {
     if (pressed === null) return;
     const lines = document.querySelectorAll("#screen .line");
@@ -128,8 +136,12 @@ function timeTurns() {
 
 // Typed text as one piece, as a phone's keyboard or a paste gives it.
 function insertText(page, text) {
-  return page.$eval("#keys", (input, t) =>
-    input.dispatchEvent(new InputEvent("beforeinput", { inputType: "insertText", data: t, cancelable: true })), text);
+  return page.$eval(
+    "#keys",
+    (input, t) =>
+      input.dispatchEvent(new InputEvent("beforeinput", { inputType: "insertText", data: t, cancelable: true })),
+    text,
+  );
 }
 
 async function turnTimes(browser, url, turns) {
@@ -168,13 +180,17 @@ async function measure(name, url, o) {
     console.log(`  First prompt after navigation, median of ${o.runs}:`);
     for (const [words, logs] of cases) {
       const t = await startTimes(browser, url, o.runs, logs);
-      console.log(`    ${words.padEnd(46)} ${median(t).toFixed(1)} ms ` +
-        `(${Math.min(...t).toFixed(1)} to ${Math.max(...t).toFixed(1)})`);
+      console.log(
+        `    ${words.padEnd(46)} ${median(t).toFixed(1)} ms ` +
+          `(${Math.min(...t).toFixed(1)} to ${Math.max(...t).toFixed(1)})`,
+      );
     }
     const turns = await turnTimes(browser, url, o.turns);
     console.log(`  One turn, Enter to the reply on the screen, ${turns.length} turns:`);
-    console.log(`    median ${median(turns).toFixed(2)} ms, mean ${mean(turns).toFixed(3)} ms, ` +
-      `95th percentile ${[...turns].sort((a, b) => a - b)[Math.floor(turns.length * 0.95)].toFixed(2)} ms`);
+    console.log(
+      `    median ${median(turns).toFixed(2)} ms, mean ${mean(turns).toFixed(3)} ms, ` +
+        `95th percentile ${[...turns].sort((a, b) => a - b)[Math.floor(turns.length * 0.95)].toFixed(2)} ms`,
+    );
   } finally {
     await browser.close();
   }
@@ -183,9 +199,12 @@ async function measure(name, url, o) {
 const o = options();
 const { rows, total } = sizes(o.dir);
 console.log("Page files (bytes as served, gzip -9):");
-for (const r of rows) console.log(`  ${r.name.padEnd(20)} ${String(r.size).padStart(7)}  ${String(r.gzipped).padStart(7)}`);
-console.log(`  ${"total".padEnd(20)} ${String(total.size).padStart(7)}  ${String(total.gzipped).padStart(7)}` +
-  `  (${(total.size / 1024).toFixed(1)} KiB, ${(total.gzipped / 1024).toFixed(1)} KiB gzipped)`);
+for (const r of rows)
+  console.log(`  ${r.name.padEnd(20)} ${String(r.size).padStart(7)}  ${String(r.gzipped).padStart(7)}`);
+console.log(
+  `  ${"total".padEnd(20)} ${String(total.size).padStart(7)}  ${String(total.gzipped).padStart(7)}` +
+    `  (${(total.size / 1024).toFixed(1)} KiB, ${(total.gzipped / 1024).toFixed(1)} KiB gzipped)`,
+);
 
 const server = await startServer(o.dir);
 try {

@@ -58,7 +58,7 @@ const Corpus& corpus() {
 void runTurns(benchmark::State& bench, const std::vector<std::string>& lines) {
   ConversationState s;
   s.MoodScore = 20;
-  s.MoodTier = Neutral;
+  s.MoodTier = Tier::Neutral;
   std::size_t next = 0;
   for (auto _ : bench) {
     const std::string& typed = lines[next];

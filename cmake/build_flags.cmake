@@ -10,10 +10,19 @@ target_compile_options(trelomat_flags INTERFACE
 
 if(TRELOMAT_PLATFORM STREQUAL "posix")
   # The hardening Debian builds its packages with, where optimisation lets
-  # the fortified library functions work. WebAssembly and mingw-w64 have
-  # neither.
+  # the fortified library functions work, and where the linker takes the
+  # flags (an ELF linker does; the one of macOS does not). WebAssembly and
+  # mingw-w64 have neither.
   add_compile_definitions($<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
-  add_link_options(LINKER:-z,relro LINKER:-z,now)
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX "LINKER:-z,relro" TRELOMAT_LINKER_TAKES_RELRO)
+  check_linker_flag(CXX "LINKER:-z,now" TRELOMAT_LINKER_TAKES_NOW)
+  if(TRELOMAT_LINKER_TAKES_RELRO)
+    add_link_options(LINKER:-z,relro)
+  endif()
+  if(TRELOMAT_LINKER_TAKES_NOW)
+    add_link_options(LINKER:-z,now)
+  endif()
 endif()
 if(TRELOMAT_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)

@@ -120,7 +120,7 @@ void takeTurn(ConversationState& s, const ShortString& line) {
 
   prepareInputLine(s, view(line));
   const ShortString preparedLine = s.InputLine;
-  const std::int16_t tier = s.MoodTier;
+  const Tier tier = s.MoodTier;
   const std::int16_t scoreBefore = s.MoodScore;
 
   composeReply(s, replyChain());

@@ -38,6 +38,9 @@ BUILD_PACKAGES=(cmake ninja-build g++ libreadline-dev)
 # the tests make for themselves.
 TEST_PACKAGES=(libgtest-dev libgmock-dev python3 python3-pyte clang-format tmux locales)
 PYTHON=/usr/bin/python3
+# The terminal's tests again with libedit, the line editor of macOS and the
+# BSDs, in place of GNU readline.
+LIBEDIT_PACKAGES=(libedit-dev pkgconf)
 # The manual pages (mandoc and groff lint them, man-db finds them) and the
 # Debian package (dpkg-shlibdeps works out its Depends; file, readelf and
 # lintian look at what it holds).

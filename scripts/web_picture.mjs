@@ -71,13 +71,19 @@ try {
   });
   await storeEarlier(page, [
     ["bajdak.001", logBytes(["TY> Dzień dobry", "JA> Dzień dobry."]), NOW - DAY - 3 * 60 * 60 * 1000],
-    ["bajdak.002", logBytes(["TY> Co słychać?", "JA> Nic.", "TY> spadam", "JA> No to cześć."]), NOW - DAY + 25 * 60 * 1000],
+    [
+      "bajdak.002",
+      logBytes(["TY> Co słychać?", "JA> Nic.", "TY> spadam", "JA> No to cześć."]),
+      NOW - DAY + 25 * 60 * 1000,
+    ],
   ]);
   await reload(page);
   for (const line of LINES) await say(page, line);
   await waitForEnd(page);
   await waitForRow(page, "bajdak.003");
-  await page.waitForFunction(() => !document.querySelector('#logs tr[data-name="bajdak.003"] [data-action="delete"]').disabled);
+  await page.waitForFunction(
+    () => !document.querySelector('#logs tr[data-name="bajdak.003"] [data-action="delete"]').disabled,
+  );
   await page.evaluate(() => document.activeElement.blur());
   const box = await (await page.$("main")).boundingBox();
   const margin = 12;

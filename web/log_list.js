@@ -22,7 +22,11 @@ function sizeWords(size) {
 function isLogName(name) {
   const number = name.slice(LogName.base.length);
   return (
-    name.startsWith(LogName.base) && number.length === LogName.digits && /^\d+$/.test(number) && Number(number) > 0 && Number(number) <= LogName.last
+    name.startsWith(LogName.base) &&
+    number.length === LogName.digits &&
+    /^\d+$/.test(number) &&
+    Number(number) > 0 &&
+    Number(number) <= LogName.last
   );
 }
 
@@ -251,7 +255,7 @@ export class LogList {
     this.tick = null;
     if (deleted.length === 0) return;
     const now = Date.now();
-    const next = Math.min(...deleted.map((log) => ((log.until - now) % 1000) || 1000));
+    const next = Math.min(...deleted.map((log) => (log.until - now) % 1000 || 1000));
     this.tick = setTimeout(() => this.refresh(), next);
   }
 
@@ -276,7 +280,7 @@ export class LogList {
     const button = e.target.closest("button");
     if (button === null || button.disabled) return;
     const tr = button.closest("tr");
-    const name = tr === null ? null : tr.dataset.name ?? tr.dataset.deleted;
+    const name = tr === null ? null : (tr.dataset.name ?? tr.dataset.deleted);
     const actions = {
       read: () => this.read(name),
       download: () => this.download(name),
@@ -367,7 +371,9 @@ export class LogList {
     tr.replaceWith(this.deletedRow(undefined, removed));
     const focusTaken = next !== null && next.isConnected && !next.disabled;
     if (focusTaken) next.focus();
-    this.announce(`Usunięto zapis rozmowy ${name}. Przez ${UNDO_MS / 1000} sekund możesz go przywrócić przyciskiem Cofnij.`);
+    this.announce(
+      `Usunięto zapis rozmowy ${name}. Przez ${UNDO_MS / 1000} sekund możesz go przywrócić przyciskiem Cofnij.`,
+    );
     await this.draw();
     return focusTaken;
   }

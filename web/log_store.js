@@ -152,9 +152,7 @@ async function heldNames() {
     return new Set();
   }
   return new Set(
-    state.held
-      .filter((l) => l.mode === "exclusive" && l.name.startsWith(LOCK))
-      .map((l) => l.name.slice(LOCK.length)),
+    state.held.filter((l) => l.mode === "exclusive" && l.name.startsWith(LOCK)).map((l) => l.name.slice(LOCK.length)),
   );
 }
 

@@ -22,8 +22,7 @@ const FAILURES = {
   [StoreFailure.Full]:
     "Przeglądarka nie przyjęła zapisu rozmowy: jej pamięć dla tej strony jest pełna. " +
     "Usuń stare zapisy rozmów z listy niżej albo zwolnij miejsce w przeglądarce.",
-  [StoreFailure.Unavailable]:
-    "Przeglądarka nie przyjęła zapisu rozmowy: zapisywanie jest dla tej strony wyłączone.",
+  [StoreFailure.Unavailable]: "Przeglądarka nie przyjęła zapisu rozmowy: zapisywanie jest dla tej strony wyłączone.",
   [StoreFailure.Cleared]:
     "Dane strony zostały wyczyszczone w trakcie rozmowy, więc jej zapis przepadł. " +
     "Następna rozmowa zapisze się normalnie.",
@@ -91,9 +90,7 @@ function converse(logStore = store) {
     pageScreen: screen,
     logStore,
     instantiateWasm(imports, done) {
-      compiled
-        .then((module) => WebAssembly.instantiate(module, imports))
-        .then((instance) => done(instance));
+      compiled.then((module) => WebAssembly.instantiate(module, imports)).then((instance) => done(instance));
       return {};
     },
   }).then((m) => (program = m));

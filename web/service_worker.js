@@ -1,9 +1,9 @@
 // The page's files, kept from the first visit, so that the page opens,
 // talks and stores its logs offline. The build writes the list of files and
-// names the cache after their content (scripts/page_worker.py): a new build
+// names the cache after their content (cmake/tools/page_worker.py): a new build
 // is a new worker, which takes the new files at once and drops the old.
 const CACHE = "trelomat-@VERSION@";
-const FILES = @FILES@;
+const FILES = ["@FILES@"];
 
 self.addEventListener("install", (event) => {
   event.waitUntil(

@@ -216,7 +216,7 @@ Ending allNamesTaken(Run& run) {
 
 Ending runConversation() {
   auto run = std::make_unique<Run>();  // the log buffer is too big for the stack
-  run->state.MoodTier = Neutral;
+  run->state.MoodTier = Tier::Neutral;
   const int number = findFreeLogNumber();
   if (number == 0) return allNamesTaken(*run);
 

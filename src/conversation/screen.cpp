@@ -19,15 +19,16 @@ const StepName& stepName(Step step, bool outputIsScreen) {
   return kNames[static_cast<int>(step)];
 }
 
-Colour replyColour(std::int16_t tier) {
+Colour replyColour(Tier tier) {
   switch (tier) {
-    case Hostile:
+    case Tier::Hostile:
       return Colour::LightRed;
-    case Friendly:
-      return Colour::LightGreen;
-    default:
+    case Tier::Neutral:
       return Colour::Yellow;
+    case Tier::Friendly:
+      return Colour::LightGreen;
   }
+  return Colour::Yellow;  // a tier is one of the three
 }
 
 const Sentence& partingSentence(std::int16_t score) {
@@ -35,13 +36,14 @@ const Sentence& partingSentence(std::int16_t score) {
   static constexpr Sentence kNeutral = "Nie jesteś ciekawym rozmówcą.";
   static constexpr Sentence kFriendly = "Świetnie mi się z tobą konwersowało.";
   switch (tierForScore(score)) {
-    case Hostile:
+    case Tier::Hostile:
       return kHostile;
-    case Friendly:
-      return kFriendly;
-    default:
+    case Tier::Neutral:
       return kNeutral;
+    case Tier::Friendly:
+      return kFriendly;
   }
+  return kNeutral;  // a tier is one of the three
 }
 
 }  // namespace screen

@@ -41,7 +41,7 @@ inline constexpr Sentence kFolderInTheWay = ", ale jest tam już folder o nazwie
 inline constexpr Sentence kMoveTheFolder =
     ". Zmień nazwę tego folderu albo uruchom program w innym folderze.";
 
-Colour replyColour(std::int16_t tier);
+Colour replyColour(Tier tier);
 
 // The sentence shown after the last turn, chosen by the final score.
 const Sentence& partingSentence(std::int16_t score);

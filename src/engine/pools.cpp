@@ -7,15 +7,16 @@ int drawPick(ConversationState& state, int entries) {
   return state.PickNumber;
 }
 
-const Sentence& variantFor(const TieredEntry& entry, std::int16_t tier) {
+const Sentence& variantFor(const TieredEntry& entry, Tier tier) {
   switch (tier) {
-    case Hostile:
+    case Tier::Hostile:
       return entry.hostile;
-    case Friendly:
-      return entry.friendly;
-    default:
+    case Tier::Neutral:
       return entry.neutral;
+    case Tier::Friendly:
+      return entry.friendly;
   }
+  return entry.neutral;  // a tier is one of the three
 }
 
 void answer(ConversationState& state, int moodChange, const TieredPool& pool) {

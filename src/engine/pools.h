@@ -27,7 +27,7 @@ using TieredPool = std::array<TieredEntry, kPoolEntries>;
 // PickNumber and returns it.
 int drawPick(ConversationState& state, int entries);
 
-const Sentence& variantFor(const TieredEntry& entry, std::int16_t tier);
+const Sentence& variantFor(const TieredEntry& entry, Tier tier);
 
 // The usual firing branch: change the score, draw, answer with the entry
 // (for a TieredPool, its variant for the tier the turn started with).

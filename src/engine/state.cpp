@@ -4,9 +4,9 @@
 #include <limits>
 
 Tier tierForScore(std::int16_t score) {
-  if (score <= 0) return Hostile;
-  if (score <= 60) return Neutral;
-  return Friendly;
+  if (score <= 0) return Tier::Hostile;
+  if (score <= 60) return Tier::Neutral;
+  return Tier::Friendly;
 }
 
 void changeMood(ConversationState& state, int amount) {

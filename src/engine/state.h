@@ -6,14 +6,14 @@
 #include "engine/trigger_words.h"
 #include "text/short_string.h"
 
-enum Tier : std::int16_t { Hostile = 1, Neutral = 2, Friendly = 3 };
+enum class Tier : std::int16_t { Hostile = 1, Neutral, Friendly };
 
 struct ConversationState {
   ShortString InputLine;  // the user's line: one space in front, folded to lower case
   FoundWords Found;       // the listed trigger words in InputLine, by prepareInputLine
   ShortString ReplyText;  // empty until a handler answers
   std::int16_t MoodScore = 0;
-  std::int16_t MoodTier = 0;    // a Tier once the driver has set it
+  Tier MoodTier = Tier::Neutral;
   std::int16_t PickNumber = 0;  // entry drawn last, 1-based
   bool ExitRequested = false;
 };

@@ -1,8 +1,5 @@
 // The plural question words "jakie" and "jakich". The longer "jakiego",
 // "jakiemu" and "jakiej" also hold "jakie" and are answered earlier.
-#include "engine/pools.h"
-#include "engine/preposition_echo.h"
-#include "engine/words.h"
 #include "topics/handlers.h"
 #include "topics/question_frame.h"
 
@@ -14,11 +11,5 @@ constexpr FlatPool kJakichPool = framePool(&FrameEntry::jakich);
 }  // namespace
 
 void replyJakich(ConversationState& s) {
-  if (containsWord(s, "jakie")) {
-    answerEchoing(s, +5, kJakiePool, kFrameEcho);
-    return;
-  }
-  if (containsWord(s, "jakich")) {
-    answerEchoing(s, +5, kJakichPool, kFrameEcho);
-  }
+  answerFirstForm(s, {"jakie", kJakiePool}, {"jakich", kJakichPool});
 }

@@ -17,6 +17,8 @@
 
 #include "engine/pools.h"
 #include "engine/preposition_echo.h"
+#include "engine/state.h"
+#include "engine/words.h"
 #include "text/fixed_text.h"
 
 struct FrameEntry {
@@ -150,3 +152,14 @@ consteval FlatPool framePool(Sentence FrameEntry::*form) {
   }
   (std::make_index_sequence<kPoolEntries>{});
 }
+
+// One form of the question word, with the pool of its column.
+struct QuestionForm {
+  Keyword word;
+  const FlatPool& pool;
+};
+
+// What the handlers of two forms do alike: the line is answered from the
+// column of the first form it holds, the preposition of the question
+// echoed, the mood up by 5; a line with neither form is left alone.
+void answerFirstForm(ConversationState& s, const QuestionForm& first, const QuestionForm& second);

@@ -15,6 +15,7 @@ import {
   textOf,
   visible,
   waitForPrompt,
+  logLines,
 } from "./harness.mjs";
 
 // A phone's window, held upright.
@@ -100,7 +101,7 @@ test("after the farewell the page offers a new conversation, in a new log", asyn
   await say(page, "Dzień dobry");
   const logs = await storedLogs(page);
   assert.deepEqual(Object.keys(logs), ["bajdak.001", "bajdak.002"]);
-  assert.equal(Buffer.from(logs["bajdak.002"]).toString("latin1").split("\r\n")[0], "TY> Dzie\xa4 dobry");
+  assert.equal(logLines(logs["bajdak.002"])[0], "TY> Dzie\xa4 dobry");
 
   // Enter alone starts one too, once a conversation is over.
   await say(page, "spadam");

@@ -12,8 +12,7 @@ import { fileURLToPath } from "node:url";
 import puppeteer from "puppeteer-core";
 
 const HERE = path.dirname(fileURLToPath(import.meta.url));
-export const PAGE_DIR =
-  process.env.TRELOMAT_PAGE ?? path.resolve(HERE, "../../build-web/page");
+export const PAGE_DIR = process.env.TRELOMAT_PAGE ?? path.resolve(HERE, "../../build-web/page");
 const SERVER = path.resolve(HERE, "../../scripts/serve.py");
 
 export const BROWSER = process.env.TRELOMAT_BROWSER === "firefox" ? "firefox" : "chromium";
@@ -51,6 +50,11 @@ const CHROMIUM_FLAGS = [
 
 export const VIEWPORT = { width: 1280, height: 720 };
 
+// How long to wait for a state before giving up: a wait is for the state,
+// however long a busy machine takes to get there, and this is only how long
+// to wait for one that never comes.
+const WAIT_MS = 120_000;
+
 // `reducedMotion`: the system asks for reduced motion, which each browser
 // is told in its own way at launch. `preciseClock`: Firefox gives the page
 // its clock to the microsecond rather than the millisecond, for the
@@ -65,7 +69,8 @@ export function launchBrowser({
   chromiumProfile,
   profile,
 } = {}) {
-  const common = { executablePath: findBrowser(browser), headless: true, defaultViewport: VIEWPORT };
+  // A busy machine may take a while to start a browser.
+  const common = { executablePath: findBrowser(browser), headless: true, defaultViewport: VIEWPORT, timeout: WAIT_MS };
   if (browser === "firefox") {
     return puppeteer.launch({
       ...common,
@@ -192,8 +197,6 @@ function settled(page) {
 // Conditions are polled on a timer, not at each frame, for the same reason.
 const POLLED = { polling: 20 };
 
-const WAIT_MS = 120_000;
-
 // The focus has come to rest on the element that `selector` names, where
 // the page's work after a key or a click (which may first wait for the
 // storage) leaves it.
@@ -229,12 +232,11 @@ const devTools = (page) => page.browser().protocol === "cdp";
 // own scripts, at every load; `viewport` is the window's size.
 export async function load(context, url, { init, viewport } = {}) {
   const page = await context.newPage();
-  // A wait is for a state, however long a busy machine takes to get there;
-  // its time is only how long to wait for one that never comes.
   page.setDefaultTimeout(WAIT_MS);
   page.errors = watchErrors(page);
   // Every tab keeps its focus, as in windows side by side (Firefox's do).
-  if (devTools(page)) await (await page.createCDPSession()).send("Emulation.setFocusEmulationEnabled", { enabled: true });
+  if (devTools(page))
+    await (await page.createCDPSession()).send("Emulation.setFocusEmulationEnabled", { enabled: true });
   await page.evaluateOnNewDocument(countBells);
   if (viewport !== undefined) await page.setViewport(viewport);
   if (init !== undefined) await page.evaluateOnNewDocument(init);
@@ -329,7 +331,9 @@ export const phone = {
           input.dispatchEvent(new CompositionEvent("compositionstart", { data: "" }));
         }
         input.value = input.dataset.composedFrom + t;
-        input.dispatchEvent(new InputEvent("input", { inputType: "insertCompositionText", data: t, isComposing: true }));
+        input.dispatchEvent(
+          new InputEvent("input", { inputType: "insertCompositionText", data: t, isComposing: true }),
+        );
       },
       text,
     );
@@ -347,7 +351,9 @@ export const phone = {
         if (input.dataset.composedFrom !== undefined) {
           input.value = input.dataset.composedFrom + t;
           delete input.dataset.composedFrom;
-          input.dispatchEvent(new InputEvent("input", { inputType: "insertCompositionText", data: t, isComposing: true }));
+          input.dispatchEvent(
+            new InputEvent("input", { inputType: "insertCompositionText", data: t, isComposing: true }),
+          );
           input.dispatchEvent(new CompositionEvent("compositionend", { data: t }));
           return;
         }
@@ -365,7 +371,15 @@ export const phone = {
     }
     await page.$eval(
       "#keys",
-      (input, t) => input.dispatchEvent(new KeyboardEvent(t === "keyDown" ? "keydown" : "keyup", { key: "Unidentified", keyCode: 229, bubbles: true, cancelable: true })),
+      (input, t) =>
+        input.dispatchEvent(
+          new KeyboardEvent(t === "keyDown" ? "keydown" : "keyup", {
+            key: "Unidentified",
+            keyCode: 229,
+            bubbles: true,
+            cancelable: true,
+          }),
+        ),
       type,
     );
   },
@@ -374,7 +388,11 @@ export const phone = {
   async backspace(page) {
     await phone.unidentifiedKey(page, "keyDown");
     await page.$eval("#keys", (input) => {
-      const key = new InputEvent("beforeinput", { inputType: "deleteContentBackward", cancelable: true, bubbles: true });
+      const key = new InputEvent("beforeinput", {
+        inputType: "deleteContentBackward",
+        cancelable: true,
+        bubbles: true,
+      });
       if (input.dispatchEvent(key)) document.execCommand("delete", false);
     });
     await phone.unidentifiedKey(page, "keyUp");
@@ -505,7 +523,11 @@ export const HOUR = 3_600_000;
 
 // The time to bring a deleted log back is over: its row has gone.
 export function waitForUndoOver(page, name) {
-  return page.waitForFunction((s) => document.querySelector(s) === null, { ...POLLED, timeout: 60_000 }, deletedRow(name));
+  return page.waitForFunction(
+    (s) => document.querySelector(s) === null,
+    { ...POLLED, timeout: 60_000 },
+    deletedRow(name),
+  );
 }
 
 // A file the page downloaded into the context's folder, once it is whole.
@@ -584,9 +606,21 @@ export function mazovia(text) {
   });
 }
 
+// A log's line end, as the program writes it: CR LF.
+const LOG_LINE_END = [13, 10];
+
 // The bytes of a log holding these lines.
 export function logBytes(lines) {
-  return lines.flatMap((line) => [...mazovia(line), 13, 10]);
+  return lines.flatMap((line) => [...mazovia(line), ...LOG_LINE_END]);
+}
+
+// A stored log's lines, each the Latin-1 text of its Mazovia bytes, without
+// their ends; the last is what follows the last line end ("" after a whole
+// line).
+export function logLines(bytes) {
+  return Buffer.from(bytes)
+    .toString("latin1")
+    .split(String.fromCharCode(...LOG_LINE_END));
 }
 
 export function logName(number) {

@@ -14,7 +14,6 @@ import {
   logBytes,
   logButton,
   logName,
-  logRow,
   open,
   reload,
   say,
@@ -34,6 +33,7 @@ import {
   waitForPrompt,
   waitForRow,
   waitForVisible,
+  logLines,
 } from "./harness.mjs";
 
 let run;
@@ -112,7 +112,11 @@ test("after every button of the list the keys go back to the conversation", asyn
   const lines = await screenLines(page);
   assert.equal(lines.filter((l) => /^TY> ala ma kota \d$/.test(l)).length, buttons.length - 1);
   await downloaded(context, "bajdak.zip");
-  assert.deepEqual(fs.readdirSync(context.downloads).sort(), ["bajdak.002", "bajdak.002.txt", "bajdak.zip"], "each download once");
+  assert.deepEqual(
+    fs.readdirSync(context.downloads).sort(),
+    ["bajdak.002", "bajdak.002.txt", "bajdak.zip"],
+    "each download once",
+  );
   assert.deepEqual(Object.keys(await storedLogs(page)), ["bajdak.001", "bajdak.002", "bajdak.003", "bajdak.004"]);
   await context.close();
 });
@@ -124,7 +128,10 @@ test("a deleted log can be brought back for a while; the keys go to the next log
   await page.click(logButton("bajdak.002", "delete"));
   await waitForNoRow(page, "bajdak.002");
   await waitForFocus(page, `${logButton("bajdak.003", "delete")}[aria-label="Usuń bajdak.003"]`);
-  assert.match(await textOf(page, '#logs tr[data-deleted="bajdak.002"] td'), /^usunięty – można go przywrócić jeszcze przez \d+ s$/);
+  assert.match(
+    await textOf(page, '#logs tr[data-deleted="bajdak.002"] td'),
+    /^usunięty – można go przywrócić jeszcze przez \d+ s$/,
+  );
   await undoFor(page, "bajdak.002", HOUR);
   assert.deepEqual(Object.keys(await storedLogs(page)), ["bajdak.001", "bajdak.003", "bajdak.004", "bajdak.005"]);
 
@@ -147,7 +154,10 @@ test("Pobierz wszystkie gives every log in one zip, each with its bytes and its 
   await page.click('#logs button[data-action="download-all"]');
   const zip = unzipSync(fs.readFileSync(await downloaded(context, "bajdak.zip")));
   const stored = await storedLogs(page);
-  assert.deepEqual(Object.keys(zip).sort(), Object.keys(stored).flatMap((name) => [name, `${name}.txt`]));
+  assert.deepEqual(
+    Object.keys(zip).sort(),
+    Object.keys(stored).flatMap((name) => [name, `${name}.txt`]),
+  );
   for (const [name, bytes] of Object.entries(stored)) assert.deepEqual([...zip[name]], bytes, name);
   assert.equal(Buffer.from(zip["bajdak.002.txt"]).toString("utf8"), "TY> log 2\nJA> Tak.\n");
   assert.equal(Buffer.from(zip["bajdak.005.txt"]).toString("utf8").split("\n")[0], "TY> Zażółć gęślą jaźń");
@@ -172,8 +182,11 @@ test("Usuń wszystkie asks first, then deletes every log but those being written
   const page = await withLogs(context, 4);
   await page.click('#logs button[data-action="delete-all"]');
   await waitForVisible(page, "#logs .question");
-  assert.equal(await textOf(page, "#logs .question .words"),
-    "Usunąć 5 zapisów rozmów (trwające rozmowy zostaną)? Tego nie da się cofnąć.", "the running one not counted");
+  assert.equal(
+    await textOf(page, "#logs .question .words"),
+    "Usunąć 5 zapisów rozmów (trwające rozmowy zostaną)? Tego nie da się cofnąć.",
+    "the running one not counted",
+  );
   await page.click('#logs button[data-action="delete-all-no"]');
   await waitForVisible(page, "#logs .question", false);
   assert.equal(Object.keys(await storedLogs(page)).length, 6, "nothing deleted");
@@ -208,14 +221,24 @@ test("on a phone the list's buttons are at least 24 px high and apart, and sizes
   const page = await withLogs(context, 3, { viewport: PHONE });
   await storeLogs(page, { "bajdak.002": logBytes(Array(20).fill("TY> Jak się masz?")) });
   await reload(page);
-  await page.waitForFunction(() => document.querySelector('#logs tr[data-name="bajdak.002"] .size').textContent === "380 B");
+  await page.waitForFunction(
+    () => document.querySelector('#logs tr[data-name="bajdak.002"] .size').textContent === "380 B",
+  );
   const layout = await page.$$eval("#logs button, #again button, #logs .size, #logs .time", (elements) =>
     elements
       .filter((e) => e.checkVisibility())
       .map((e) => {
         const r = e.getBoundingClientRect();
         const lineHeight = parseFloat(getComputedStyle(e).lineHeight);
-        return { button: e.tagName === "BUTTON", text: e.textContent, x: r.x, y: r.y, w: r.width, h: r.height, lineHeight };
+        return {
+          button: e.tagName === "BUTTON",
+          text: e.textContent,
+          x: r.x,
+          y: r.y,
+          w: r.width,
+          h: r.height,
+          lineHeight,
+        };
       }),
   );
   const buttons = layout.filter((e) => e.button);
@@ -271,7 +294,11 @@ test("a delete, then Enter: Cofnij still brings the log back, and new conversati
   await page.waitForFunction((s) => !document.querySelector(s).disabled, {}, logButton("bajdak.001", "delete"));
   await page.click(logButton("bajdak.001", "delete"));
   await page.waitForSelector(undoButton("bajdak.001"));
-  assert.match(await textOf(page, `${deletedRow("bajdak.001")} td`), /można go przywrócić jeszcze przez \d+ s/, "how long, on screen");
+  assert.match(
+    await textOf(page, `${deletedRow("bajdak.001")} td`),
+    /można go przywrócić jeszcze przez \d+ s/,
+    "how long, on screen",
+  );
   await undoFor(page, "bajdak.001", HOUR);
   await waitForFocus(page, "#keys");
 
@@ -286,9 +313,13 @@ test("a delete, then Enter: Cofnij still brings the log back, and new conversati
 
   await page.click(undoButton("bajdak.001"));
   await waitForRow(page, "bajdak.001");
-  assert.deepEqual(await storedLogs(page), { ...meanwhile, "bajdak.001": first }, "back as it was, the new ones unchanged");
+  assert.deepEqual(
+    await storedLogs(page),
+    { ...meanwhile, "bajdak.001": first },
+    "back as it was, the new ones unchanged",
+  );
   await say(page, "Dalej druga");
-  assert.equal(Buffer.from((await storedLogs(page))["bajdak.002"]).toString("latin1").split("\r\n")[2], "TY> Dalej druga");
+  assert.equal(logLines((await storedLogs(page))["bajdak.002"])[2], "TY> Dalej druga");
   await context.close();
 });
 
@@ -306,7 +337,10 @@ test("Usuń wszystkie is offered only when something can go, and says so when no
   await a.waitForSelector('#logs button[data-action="delete-all"]', { visible: true });
   await a.click('#logs button[data-action="delete-all"]');
   await waitForVisible(a, "#logs .question");
-  assert.equal(await textOf(a, "#logs .question .words"), "Usunąć 1 zapis rozmowy (trwające rozmowy zostaną)? Tego nie da się cofnąć.");
+  assert.equal(
+    await textOf(a, "#logs .question .words"),
+    "Usunąć 1 zapis rozmowy (trwające rozmowy zostaną)? Tego nie da się cofnąć.",
+  );
 
   // While A asks, another tab deletes the one log that could go.
   const b = await open(context, run.url);
@@ -318,7 +352,10 @@ test("Usuń wszystkie is offered only when something can go, and says so when no
   await waitForNoRow(a, "bajdak.001");
   await a.click('#logs button[data-action="delete-all-yes"]');
   await a.waitForSelector("#logs .outcome", { visible: true });
-  assert.equal(await textOf(a, "#logs .outcome"), "Nie usunięto żadnego zapisu rozmowy: wszystkie pozostałe rozmowy jeszcze trwają.");
+  assert.equal(
+    await textOf(a, "#logs .outcome"),
+    "Nie usunięto żadnego zapisu rozmowy: wszystkie pozostałe rozmowy jeszcze trwają.",
+  );
   assert.deepEqual(Object.keys(await storedLogs(a)), ["bajdak.002", "bajdak.003"]);
   assert.equal(await visible(a, '#logs button[data-action="delete-all"]'), false);
   assert.equal(await visible(a, undoButton("bajdak.001")), true, "what was deleted before can still come back");
@@ -331,7 +368,9 @@ test("Escape closes the log on view and the question; an opened log is announced
   await page.click(logButton("bajdak.002", "read"));
   await page.waitForSelector("#logs .view:not([hidden])");
   await page.waitForFunction(() =>
-    [...document.querySelectorAll("#announce p")].some((p) => p.textContent.startsWith("Otwarto zapis rozmowy bajdak.002.")),
+    [...document.querySelectorAll("#announce p")].some((p) =>
+      p.textContent.startsWith("Otwarto zapis rozmowy bajdak.002."),
+    ),
   );
   assert.equal(await page.$eval("#logs .view", (v) => v.getAttribute("role")), "region");
   await waitForFocus(page, "#keys");
@@ -361,7 +400,14 @@ function zipTimes(zip) {
     const time = view.getUint16(at + 12, true);
     const date = view.getUint16(at + 14, true);
     const name = Buffer.from(zip.subarray(at + 46, at + 46 + view.getUint16(at + 28, true))).toString();
-    times[name] = new Date(1980 + (date >> 9), ((date >> 5) & 15) - 1, date & 31, time >> 11, (time >> 5) & 63, (time & 31) * 2);
+    times[name] = new Date(
+      1980 + (date >> 9),
+      ((date >> 5) & 15) - 1,
+      date & 31,
+      time >> 11,
+      (time >> 5) & 63,
+      (time & 31) * 2,
+    );
   }
   return times;
 }

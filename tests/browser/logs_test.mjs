@@ -6,8 +6,6 @@ import fs from "node:fs";
 import { after, before, test } from "node:test";
 import {
   downloaded,
-  enter,
-  load,
   logBytes,
   logButton,
   logName,
@@ -27,6 +25,7 @@ import {
   waitForUndoOver,
   HOUR,
   undoFor,
+  logLines,
 } from "./harness.mjs";
 
 let run;
@@ -54,7 +53,7 @@ test("each load takes the first free number; a deleted log's number once it cann
   await say(page, "Znowu");
   const meanwhile = await storedLogs(page);
   assert.deepEqual(Object.keys(meanwhile), ["bajdak.002", "bajdak.003"], "bajdak.001 can still be brought back");
-  assert.equal(Buffer.from(meanwhile["bajdak.003"]).toString("latin1").split("\r\n")[0], "TY> Znowu");
+  assert.equal(logLines(meanwhile["bajdak.003"])[0], "TY> Znowu");
 
   await undoFor(page, "bajdak.001", 0);
   await waitForUndoOver(page, "bajdak.001");
@@ -62,7 +61,7 @@ test("each load takes the first free number; a deleted log's number once it cann
   await say(page, "Jeszcze raz");
   const again = await storedLogs(page);
   assert.deepEqual(Object.keys(again), ["bajdak.001", "bajdak.002", "bajdak.003"]);
-  assert.equal(Buffer.from(again["bajdak.001"]).toString("latin1").split("\r\n")[0], "TY> Jeszcze raz");
+  assert.equal(logLines(again["bajdak.001"])[0], "TY> Jeszcze raz");
   await context.close();
 });
 
@@ -79,9 +78,10 @@ test("a downloaded log is the program's bytes: Mazovia, CR LF, the lines as show
   const file = await downloaded(context, "bajdak.001");
   const bytes = [...fs.readFileSync(file)];
   assert.deepEqual(bytes, logBytes(shown));
-  assert.deepEqual(bytes.slice(0, 21), [
-    84, 89, 62, 32, 90, 97, 167, 162, 146, 141, 32, 103, 145, 158, 108, 134, 32, 106, 97, 166, 164,
-  ]);
+  assert.deepEqual(
+    bytes.slice(0, 21),
+    [84, 89, 62, 32, 90, 97, 167, 162, 146, 141, 32, 103, 145, 158, 108, 134, 32, 106, 97, 166, 164],
+  );
   // The console build's log reader shows it as the page did.
   if (process.env.TRELOMAT_LOG) {
     const text = execFileSync(process.env.TRELOMAT_LOG, [file], { encoding: "utf8" });
@@ -172,9 +172,9 @@ test("two tabs open at once write two different logs", async () => {
   await say(a, "do widzenia");
   await say(b, "do widzenia");
   const logs = await storedLogs(a);
-  const texts = Object.values(logs).map((bytes) => Buffer.from(bytes).toString("latin1"));
-  assert.equal(texts.length, 2);
-  assert.deepEqual(texts.map((t) => t.split("\r\n")[0]).sort(), ["TY> Jestem A", "TY> Jestem B"]);
+  const firstLines = Object.values(logs).map((bytes) => logLines(bytes)[0]);
+  assert.equal(firstLines.length, 2);
+  assert.deepEqual(firstLines.sort(), ["TY> Jestem A", "TY> Jestem B"]);
   await context.close();
 });
 
@@ -198,7 +198,7 @@ test("a tab that finds a number free which another tab then takes goes on to the
   await say(a, "do widzenia");
   await say(b, "do widzenia");
   const logs = await storedLogs(a);
-  const first = (name) => Buffer.from(logs[name]).toString("latin1").split("\r\n")[0];
+  const first = (name) => logLines(logs[name])[0];
   assert.deepEqual(Object.keys(logs), ["bajdak.001", "bajdak.002"]);
   assert.equal(first("bajdak.001"), "TY> Jestem A");
   assert.equal(first("bajdak.002"), "TY> Jestem B");
@@ -207,7 +207,7 @@ test("a tab that finds a number free which another tab then takes goes on to the
 
 // Polls `check` until it holds; the state it looks for stays once reached.
 async function until(check, what) {
-  for (const deadline = Date.now() + 60_000; !(await check()); ) {
+  for (const deadline = Date.now() + 60_000; !(await check());) {
     if (Date.now() > deadline) throw new Error(`never: ${what}`);
     await new Promise((resolve) => setTimeout(resolve, 50));
   }
@@ -228,7 +228,7 @@ test("reloads before the first turn leave no log behind; a log with a turn alway
   await reload(page);
   await until(async () => Object.keys(await storedLogs(page)).length === 3, "two with a turn, and the running one");
   const logs = await storedLogs(page);
-  const lines = Object.values(logs).map((bytes) => Buffer.from(bytes).toString("latin1").split("\r\n")[0]);
+  const lines = Object.values(logs).map((bytes) => logLines(bytes)[0]);
   assert.deepEqual(lines.sort(), ["", "TY> Cze\x9e\x8d", "TY> Hej"]);
   await context.close();
 });

@@ -21,6 +21,7 @@ import {
   say,
   startServer,
   storedLogs,
+  logLines,
   waitForPrompt,
 } from "./harness.mjs";
 
@@ -55,21 +56,31 @@ async function servedCopy(options, serve = startServer) {
 test("offline, a reload opens the page from what its first visit kept; it talks, stores and zips", async () => {
   const site = await servedCopy();
   const downloads = fs.mkdtempSync(path.join(os.tmpdir(), "trelomat-downloads-"));
-  const context = await browser.createBrowserContext({ downloadBehavior: { policy: "allow", downloadPath: downloads } });
+  const context = await browser.createBrowserContext({
+    downloadBehavior: { policy: "allow", downloadPath: downloads },
+  });
   context.downloads = downloads;
   try {
     const page = await open(context, site.url);
     await kept(page);
     await site.stop();
-    assert.equal(await page.evaluate(() => fetch("trelomat.wasm", { cache: "no-store" }).then(() => "served", () => "no server")),
-      "served", "by the worker alone");
+    assert.equal(
+      await page.evaluate(() =>
+        fetch("trelomat.wasm", { cache: "no-store" }).then(
+          () => "served",
+          () => "no server",
+        ),
+      ),
+      "served",
+      "by the worker alone",
+    );
     await reload(page);
     await say(page, "Cześć");
     await say(page, "Do widzenia");
     const logs = await storedLogs(page);
     // The first visit's log had no turn, and went with it.
     assert.deepEqual(Object.keys(logs), ["bajdak.001"]);
-    assert.equal(Buffer.from(logs["bajdak.001"]).toString("latin1").split("\r\n")[0], "TY> Cze\x9e\x8d");
+    assert.equal(logLines(logs["bajdak.001"])[0], "TY> Cze\x9e\x8d");
     await page.click('#logs button[data-action="download-all"]');
     await downloaded(context, "bajdak.zip");
     assert.deepEqual(page.errors, []);
@@ -93,9 +104,17 @@ test("a new build's files take the place of those kept, named by their content",
 
     // A build that changes one file, and the worker written again for it.
     fs.appendFileSync(path.join(site.dir, "page.css"), "\n/* the next build */\n");
-    execFileSync("python3", [path.join(ROOT, "scripts/page_worker.py"), path.join(ROOT, "web/service_worker.js"), site.dir]);
+    execFileSync("python3", [
+      path.join(ROOT, "cmake/tools/page_worker.py"),
+      path.join(ROOT, "web/service_worker.js"),
+      site.dir,
+    ]);
     await reload(page); // the browser finds the new worker
-    await page.waitForFunction((old) => caches.keys().then((names) => names.length === 1 && names[0] !== old), {}, first);
+    await page.waitForFunction(
+      (old) => caches.keys().then((names) => names.length === 1 && names[0] !== old),
+      {},
+      first,
+    );
     await reload(page);
     const css = await page.evaluate(() => fetch("page.css").then((r) => r.text()));
     assert.match(css, /the next build/);
@@ -110,8 +129,15 @@ test("a new build's files take the place of those kept, named by their content",
 // A host that lets the browser keep every file for a day, as many do: the
 // browser then reuses what it holds without asking, unless told to ask.
 function cachingServer(dir) {
-  const TYPES = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".wasm": "application/wasm",
-    ".png": "image/png", ".webmanifest": "application/manifest+json", ".txt": "text/plain" };
+  const TYPES = {
+    ".html": "text/html",
+    ".js": "text/javascript",
+    ".css": "text/css",
+    ".wasm": "application/wasm",
+    ".png": "image/png",
+    ".webmanifest": "application/manifest+json",
+    ".txt": "text/plain",
+  };
   const server = http.createServer((request, response) => {
     const name = new URL(request.url, "http://x").pathname.slice(1) || "index.html";
     const file = path.join(dir, path.basename(name));
@@ -121,7 +147,11 @@ function cachingServer(dir) {
     }
     const st = fs.statSync(file);
     const etag = `"${st.mtimeMs}-${st.size}"`;
-    const headers = { ETag: etag, "Cache-Control": "max-age=86400", "Content-Type": TYPES[path.extname(file)] ?? "application/octet-stream" };
+    const headers = {
+      ETag: etag,
+      "Cache-Control": "max-age=86400",
+      "Content-Type": TYPES[path.extname(file)] ?? "application/octet-stream",
+    };
     if (request.headers["if-none-match"] === etag) {
       response.writeHead(304, headers).end();
       return;
@@ -130,7 +160,10 @@ function cachingServer(dir) {
   });
   return new Promise((resolve) =>
     server.listen(0, "127.0.0.1", () =>
-      resolve({ url: `http://127.0.0.1:${server.address().port}/`, stop: () => new Promise((done) => server.close(done)) }),
+      resolve({
+        url: `http://127.0.0.1:${server.address().port}/`,
+        stop: () => new Promise((done) => server.close(done)),
+      }),
     ),
   );
 }
@@ -144,12 +177,22 @@ test("a new build's worker from a host that lets files be kept takes the new fil
     const [first] = await page.evaluate(() => caches.keys());
 
     fs.appendFileSync(path.join(site.dir, "page.css"), "\n/* the next build */\n");
-    execFileSync("python3", [path.join(ROOT, "scripts/page_worker.py"), path.join(ROOT, "web/service_worker.js"), site.dir]);
+    execFileSync("python3", [
+      path.join(ROOT, "cmake/tools/page_worker.py"),
+      path.join(ROOT, "web/service_worker.js"),
+      site.dir,
+    ]);
     // The next visit, not a reload, which would have the browser ask anew.
     await page.goto(site.url);
     await waitForPrompt(page);
-    await page.waitForFunction((old) => caches.keys().then((names) => names.length === 1 && names[0] !== old), {}, first);
-    const css = await page.evaluate(async () => (await (await caches.open((await caches.keys())[0])).match("page.css")).text());
+    await page.waitForFunction(
+      (old) => caches.keys().then((names) => names.length === 1 && names[0] !== old),
+      {},
+      first,
+    );
+    const css = await page.evaluate(async () =>
+      (await (await caches.open((await caches.keys())[0])).match("page.css")).text(),
+    );
     assert.match(css, /the next build/);
     assert.deepEqual(page.errors, []);
   } finally {
@@ -171,7 +214,11 @@ test("the first visit fetches each file once: the worker keeps what the page has
     const files = fs.readdirSync(site.dir).map((f) => (f === "index.html" ? "/" : `/${f}`));
     const sent = () => requests.filter((r) => r.status === 200).map((r) => r.path);
     while (!files.every((f) => sent().includes(f))) await new Promise((resolve) => setTimeout(resolve, 20));
-    assert.deepEqual(sent().filter((p, i, all) => all.indexOf(p) !== i), [], "sent twice");
+    assert.deepEqual(
+      sent().filter((p, i, all) => all.indexOf(p) !== i),
+      [],
+      "sent twice",
+    );
     assert.deepEqual(page.errors, []);
   } finally {
     await context.close();
@@ -204,7 +251,10 @@ test("the page is installable: a manifest with its name, icons, black theme, sta
     assert.equal(manifest.theme_color, "#000000");
     assert.equal(manifest.background_color, "#000000");
     assert.equal(manifest.themeInPage, "#000000");
-    assert.deepEqual(manifest.iconSizes, manifest.icons.map((icon) => icon.sizes));
+    assert.deepEqual(
+      manifest.iconSizes,
+      manifest.icons.map((icon) => icon.sizes),
+    );
     assert.ok(manifest.icons.some((icon) => icon.sizes === "512x512" && icon.purpose === "maskable"));
     if (!FIREFOX) {
       // Chromium says itself what would keep it from installing the page.
@@ -222,7 +272,9 @@ test("the page is installable: a manifest with its name, icons, black theme, sta
 // Every refusal of the page's policy, from the page's first moment.
 function recordRefusals() {
   window.refusals = [];
-  document.addEventListener("securitypolicyviolation", (e) => window.refusals.push(`${e.violatedDirective} ${e.blockedURI}`));
+  document.addEventListener("securitypolicyviolation", (e) =>
+    window.refusals.push(`${e.violatedDirective} ${e.blockedURI}`),
+  );
 }
 
 test("the page's policy lets it run its own files and its WebAssembly, and nothing else", async () => {
@@ -253,7 +305,10 @@ test("the page's policy lets it run its own files and its WebAssembly, and nothi
       } catch {
         evaluated = "refused";
       }
-      const fetched = await fetch(`${elsewhere}index.html`).then(() => "fetched", () => "refused");
+      const fetched = await fetch(`${elsewhere}index.html`).then(
+        () => "fetched",
+        () => "refused",
+      );
       return { inline: window.inlineRan === true ? "ran" : "refused", foreign, evaluated, fetched };
     }, other);
     assert.deepEqual(outcome, { inline: "refused", foreign: "refused", evaluated: "refused", fetched: "refused" });

@@ -70,7 +70,9 @@ test("with every cookie and the site's data blocked the page says so, and Rozmow
 
 test("in a private window the page talks and keeps its logs while the window lasts", async () => {
   // Chromium's contexts of every other test are private ones already.
-  const browser = FIREFOX ? await browserWith({ firefoxPrefs: { "browser.privatebrowsing.autostart": true } }) : await launchBrowser();
+  const browser = FIREFOX
+    ? await browserWith({ firefoxPrefs: { "browser.privatebrowsing.autostart": true } })
+    : await launchBrowser();
   try {
     const context = FIREFOX ? browser.defaultBrowserContext() : await browser.createBrowserContext();
     const page = await open(context, server.url);
@@ -113,8 +115,14 @@ const refuse = (what) => {
 };
 
 const SETTINGS = [
-  ["no Web Locks, no BroadcastChannel, no service worker", ["BroadcastChannel", "locks", "serviceWorker"].map((n) => [n, "missing"])],
-  ["Web Locks, BroadcastChannel and the service worker refused", ["BroadcastChannel", "locks", "serviceWorker"].map((n) => [n, "refused"])],
+  [
+    "no Web Locks, no BroadcastChannel, no service worker",
+    ["BroadcastChannel", "locks", "serviceWorker"].map((n) => [n, "missing"]),
+  ],
+  [
+    "Web Locks, BroadcastChannel and the service worker refused",
+    ["BroadcastChannel", "locks", "serviceWorker"].map((n) => [n, "refused"]),
+  ],
 ];
 
 for (const [how, what] of SETTINGS) {

@@ -21,6 +21,7 @@ import {
   waitForEnd,
   waitForPrompt,
   waitForVisible,
+  logLines,
 } from "./harness.mjs";
 
 let run;
@@ -112,8 +113,11 @@ test("a full storage ends the conversation with the report; what was stored stay
       "pamięć przeglądarki dla tej strony jest pełna",
   ]);
   assert.match(lines[6], /^JA> ./);
-  assert.equal(await page.$eval("#screen .report span", (e) => getComputedStyle(e).color), PALETTE[7],
-    "the report in the console's own grey");
+  assert.equal(
+    await page.$eval("#screen .report span", (e) => getComputedStyle(e).color),
+    PALETTE[7],
+    "the report in the console's own grey",
+  );
   assert.equal(await visible(page, "#failure"), true);
   assert.match(await wordsOf(page, "#failure"), /pamięć dla tej strony jest pełna\. Usuń stare zapisy rozmów/);
   assert.equal(await visible(page, "#again"), true);
@@ -139,7 +143,7 @@ test("a full storage ends the conversation with the report; what was stored stay
 const CLEARINGS = [
   [
     "another tab deletes the database",
-    async (context, page) => {
+    async (context, _page) => {
       const other = await load(context, `${run.url}fflate-LICENSE.txt`);
       const outcome = await other.evaluate(
         () =>
@@ -193,7 +197,7 @@ for (const [how, clear] of CLEARINGS) {
     await say(page, "Dzień dobry");
     const logs = await storedLogs(page);
     assert.deepEqual(Object.keys(logs), ["bajdak.001"], "a fresh database");
-    assert.equal(Buffer.from(logs["bajdak.001"]).toString("latin1").split("\r\n")[0], "TY> Dzie\xa4 dobry");
+    assert.equal(logLines(logs["bajdak.001"])[0], "TY> Dzie\xa4 dobry");
     await page.waitForSelector('#logs tr[data-name="bajdak.001"]');
     assert.deepEqual(page.errors, []);
     await context.close();

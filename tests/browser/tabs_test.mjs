@@ -18,6 +18,7 @@ import {
   waitForRow,
   HOUR,
   undoFor,
+  logLines,
 } from "./harness.mjs";
 
 let run;
@@ -26,11 +27,14 @@ after(() => run.close());
 
 const firstLines = (logs) =>
   Object.fromEntries(
-    Object.entries(logs).map(([name, bytes]) => [name, Buffer.from(bytes).toString("latin1").split("\r\n").filter((l) => l.startsWith("TY> "))]),
+    Object.entries(logs).map(([name, bytes]) => [name, logLines(bytes).filter((l) => l.startsWith("TY> "))]),
   );
 
 function deleteButton(page, name) {
-  return page.$eval(logButton(name, "delete"), (b) => ({ disabled: b.disabled, why: b.closest("tr").querySelector(".why")?.textContent ?? "" }));
+  return page.$eval(logButton(name, "delete"), (b) => ({
+    disabled: b.disabled,
+    why: b.closest("tr").querySelector(".why")?.textContent ?? "",
+  }));
 }
 
 test("a log written in another tab cannot be deleted, even past its disabled button; no name is shared", async () => {
@@ -117,7 +121,12 @@ test("every tab's list follows each log's real size and the time of its last tur
     assert.match(row.time, /^\d\d\.\d\d\.\d{4} \d\d:\d\d$/);
     assert.ok(row.at >= before - 1000 && row.at <= Date.now() + 1000, "the time of the last turn");
     // The same in the writer's own list.
-    await b.waitForFunction((s, size) => document.querySelector(s).textContent === size, {}, `${logRow("bajdak.002")} .size`, size);
+    await b.waitForFunction(
+      (s, size) => document.querySelector(s).textContent === size,
+      {},
+      `${logRow("bajdak.002")} .size`,
+      size,
+    );
   }
   assert.equal((await rowOf(a, "bajdak.001")).size, "0 B", "A's own, still empty");
   await context.close();

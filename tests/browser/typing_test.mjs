@@ -37,7 +37,10 @@ async function firstLoggedLine(page) {
   return log.slice(0, log.indexOf(13));
 }
 
-for (const [name, letter] of [["ASCII", "a"], ["Polish", "ż"]]) {
+for (const [name, letter] of [
+  ["ASCII", "a"],
+  ["Polish", "ż"],
+]) {
   test(`a line takes 126 characters (${name}), and further keys ring the bell`, async () => {
     const { context, page } = await fresh();
     await page.keyboard.type(letter.repeat(125));
@@ -80,7 +83,11 @@ test("a pasted text of several lines is one line, each line break or tab one spa
   const { context, page } = await fresh();
   for (const [pasted, line] of cases) {
     await paste(page, pasted);
-    await page.waitForFunction((n) => document.querySelector("#screen .editing").textContent.length > n, {}, line.length);
+    await page.waitForFunction(
+      (n) => document.querySelector("#screen .editing").textContent.length > n,
+      {},
+      line.length,
+    );
     assert.equal(await typedLine(page), line, JSON.stringify(pasted));
     await enter(page);
   }
@@ -137,7 +144,11 @@ test("a paste cut into pieces keeps a line break whole, and rings once for all i
     assert.equal(await typedLine(page), line, JSON.stringify(pasted.slice(-6)));
     assert.equal(await bells(page), 1, "one bell for the paste");
     await page.keyboard.type("d");
-    await page.waitForFunction((l) => document.querySelector("#screen .editing").textContent.startsWith(l), {}, line + "d");
+    await page.waitForFunction(
+      (l) => document.querySelector("#screen .editing").textContent.startsWith(l),
+      {},
+      line + "d",
+    );
     assert.equal(await bells(page), 1, "none for the key after it");
     await context.close();
   }
@@ -309,7 +320,9 @@ test("a phone's keyboard: composed words, keys without names, edits in the eleme
     input.value = "dzień dobry wam";
     input.dispatchEvent(new InputEvent("input", { inputType: "insertReplacementText" }));
   });
-  await page.waitForFunction(() => document.querySelector("#screen .editing").textContent.startsWith("dzień dobry wam"));
+  await page.waitForFunction(() =>
+    document.querySelector("#screen .editing").textContent.startsWith("dzień dobry wam"),
+  );
   await page.$eval("#keys", (input) => {
     input.value = "dzień wam";
     input.dispatchEvent(new InputEvent("input", { inputType: "deleteWordBackward" }));
@@ -333,7 +346,11 @@ test("a phone's Backspace deletes the character before the cursor", async () => 
 
 test("a phone keyboard's change with the same letter on both sides of it is taken whole", async () => {
   const { context, page } = await fresh();
-  for (const [before, after] of [["ala ", "ala ma "], ["ala kota", "ala ma kota"], ["kot", "kto"]]) {
+  for (const [before, after] of [
+    ["ala ", "ala ma "],
+    ["ala kota", "ala ma kota"],
+    ["kot", "kto"],
+  ]) {
     await page.$eval(
       "#keys",
       (input, [b, a]) => {
@@ -344,7 +361,11 @@ test("a phone keyboard's change with the same letter on both sides of it is take
       },
       [before, after],
     );
-    await page.waitForFunction((a) => document.querySelector("#screen .editing").textContent.trimEnd() === a.trimEnd(), {}, after);
+    await page.waitForFunction(
+      (a) => document.querySelector("#screen .editing").textContent.trimEnd() === a.trimEnd(),
+      {},
+      after,
+    );
     assert.equal(await typedLine(page), after);
     await press(page, "Control+E");
     for (let i = 0; i < after.length; ++i) await page.keyboard.press("Backspace");

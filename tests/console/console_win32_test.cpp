@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -30,6 +32,7 @@ extern "C" BOOL(WINAPI* __imp_WriteConsoleW)(HANDLE, const VOID*, DWORD, LPDWORD
 extern "C" BOOL(WINAPI* __imp_GetConsoleScreenBufferInfo)(HANDLE, PCONSOLE_SCREEN_BUFFER_INFO);
 extern "C" BOOL(WINAPI* __imp_SetConsoleCursorPosition)(HANDLE, COORD);
 extern "C" DWORD(WINAPI* __imp_GetConsoleProcessList)(LPDWORD, DWORD);
+extern "C" DWORD(WINAPI* __imp_WaitForMultipleObjects)(DWORD, const HANDLE*, BOOL, DWORD);
 
 namespace {
 
@@ -142,6 +145,33 @@ void takeOverTheConsole() {
 HANDLE input() {
   return GetStdHandle(STD_INPUT_HANDLE);
 }
+
+// How often the editor has waited for keys with none left to take: it has
+// taken everything put in before, as one batch or more, and what is put in
+// now comes in a batch of its own.
+std::atomic<int> idleWaits{0};
+DWORD(WINAPI* systemWait)(DWORD, const HANDLE*, BOOL, DWORD) = nullptr;
+
+DWORD WINAPI countIdleWait(DWORD count, const HANDLE* handles, BOOL all, DWORD milliseconds) {
+  DWORD waiting = 0;
+  if (std::find(handles, handles + count, input()) != handles + count &&
+      GetNumberOfConsoleInputEvents(input(), &waiting) && waiting == 0) {
+    ++idleWaits;
+  }
+  return systemWait(count, handles, all, milliseconds);
+}
+
+void countIdleWaits() {
+  systemWait = replaceImport(__imp_WaitForMultipleObjects, countIdleWait);
+}
+
+// Returns once the editor waits for keys with none to take, for the first
+// time since it had waited `before` times.
+int waitUntilIdle(int before) {
+  while (idleWaits.load() <= before) Sleep(1);
+  return idleWaits.load();
+}
+
 HANDLE screen() {
   return GetStdHandle(STD_OUTPUT_HANDLE);
 }
@@ -189,24 +219,22 @@ std::vector<INPUT_RECORD> keys(WORD virtualKey, int times) {
   return std::vector<INPUT_RECORD>(std::size_t(times), keyRecord(virtualKey));
 }
 
-void waitUntilTaken() {
-  DWORD waiting = 1;
-  while (GetNumberOfConsoleInputEvents(input(), &waiting) && waiting > 0) Sleep(1);
-}
-
 // Keys one at a time, as typed: each is put in once the editor has taken
-// the one before, so that the line is drawn again after every key. Enter
-// comes last, once the editor has taken all that was there before it.
+// the one before and waits for the next, so that the line is drawn again
+// after every key. Enter comes last, once the editor has taken all that was
+// there before it: a console empty for a moment is not enough, as the
+// editor may still be reading a batch that Enter would join, and Enter in a
+// paste is a space.
 class Typist {
  public:
   explicit Typist(std::vector<INPUT_RECORD> keys)
-      : thread_([k = std::move(keys)] {
-          waitUntilTaken();
+      : thread_([k = std::move(keys), waits = idleWaits.load()]() mutable {
           for (const INPUT_RECORD& r : k) {
+            waits = waitUntilIdle(waits);
             DWORD written = 0;
             WriteConsoleInputW(input(), &r, 1, &written);
-            waitUntilTaken();
           }
+          waitUntilIdle(waits);
           const INPUT_RECORD enter = keyRecord(VK_RETURN, L'\r');
           DWORD written = 0;
           WriteConsoleInputW(input(), &enter, 1, &written);
@@ -250,11 +278,17 @@ class Console : public ::testing::Test {
     SetConsoleTitleW(L"Wiersz polecenia");
     attributesAtStart = screenInfo().wAttributes;
     countBells();
+    countIdleWaits();
     takeOverTheConsole();
-    consoleOpen();
   }
 
-  void SetUp() override { bells = 0; }
+  // Each test has the console opened afresh and closed after it, as a run
+  // of the program has, so that none depends on what another left.
+  void SetUp() override {
+    bells = 0;
+    consoleOpen();
+  }
+  void TearDown() override { consoleClose(); }
 
   // The prompt at the top of a cleared screen, in the prompt's colour; the
   // row it is on.
@@ -555,8 +589,7 @@ TEST_F(Console, AHeldWindowClosesOnAKeyPressedAfterItsSentence) {
   }
 }
 
-// Last: closing gives the console back as it was.
-TEST_F(Console, ZClosingPutsColoursModesAndTitleBack) {
+TEST_F(Console, ClosingPutsColoursModesAndTitleBack) {
   consoleSetColour(Colour::LightRed);
   EXPECT_EQ(screenInfo().wAttributes, WORD((attributesAtStart & 0xF0) | 12));
   DWORD editing = 0;

@@ -16,7 +16,7 @@ def main():
     # Whatever the console draws is read, so that it never waits, and left
     # unlooked at.
     terminal = Terminal(os.getcwd(), env, rows=40, cols=columns, args=command, stderr=sys.stderr)
-    return terminal.wait_exit(timeout=90)
+    return terminal.wait_exit()
 
 
 if __name__ == "__main__":

@@ -12,6 +12,8 @@ import shutil
 import subprocess
 import unittest
 
+from harness import PATIENCE
+from harness import log_bytes
 from harness import (RUNNER, WINDOWS, ScratchDirTest, Terminal, base_env, made_locales, plain,
                      run_piped,
                      windows_path)
@@ -48,7 +50,7 @@ class AtTheConsolesCodePage(ScratchDirTest):
         t = Terminal(self.dir, env or base_env(), args=at_console(code_page, command),
                      stdout=subprocess.PIPE if stdout else None, piped=piped)
         piped = t.proc.stdout.read() if stdout else b""
-        code = t.wait_exit(timeout=30)
+        code = t.wait_exit(timeout=PATIENCE)
         if stdout:
             t.proc.stdout.close()
         self.assertEqual(code, 0, plain(t.output))
@@ -63,7 +65,7 @@ class AtTheConsolesCodePage(ScratchDirTest):
                 screen, _ = self.at_console(code_page, windows_path(BINARY),
                                             piped="Ty głupku\r\n".encode(encoding))
                 self.assertIn("TY> Ty głupku\n", plain(screen))
-                self.assertEqual(self.log().split(b"\r\n")[0], b"TY> Ty g\x92upku")
+                self.assertEqual(self.log_lines()[0], b"TY> Ty g\x92upku")
                 self.assertIn(b"JA> " + HOSTILE, screen, "answered as an insult")
 
     def test_utf8_and_utf16_files_at_every_code_page(self):
@@ -76,11 +78,11 @@ class AtTheConsolesCodePage(ScratchDirTest):
                     self.forget_logs()
                     self.write("input.txt", data)
                     self.at_console(code_page, f"{windows_path(BINARY)} < input.txt")
-                    self.assertEqual(self.log().split(b"\r\n")[0],
+                    self.assertEqual(self.log_lines()[0],
                                      b"TY> Cze\x9e\x8d, \xa7\xa2\x92wiu")
 
     def test_output_to_a_pipe_in_the_consoles_code_page_when_it_has_the_letters(self):
-        self.write("bajdak.001", b"TY> \x92za, \x86\x8d\x91\x9e\xa7\r\n")
+        self.write("bajdak.001", log_bytes(b"TY> \x92za, \x86\x8d\x91\x9e\xa7"))
         for code_page in CODE_PAGES:
             with self.subTest(code_page=code_page):
                 _, piped = self.at_console(code_page, f"{windows_path(READER)} bajdak.001",
@@ -106,14 +108,14 @@ class AtTheConsolesCodePage(ScratchDirTest):
         t = Terminal(self.dir, base_env(), args=args, stdout=subprocess.PIPE,
                      piped="Cześć, żółwiu\nspadam\n".encode("cp1250"))
         piped = t.proc.stdout.read()
-        code = t.wait_exit(timeout=30)
+        code = t.wait_exit()
         t.proc.stdout.close()
         self.assertEqual(code, 0, plain(t.output))
-        self.assertEqual(self.log().split(b"\r\n")[0], b"TY> Cze\x9e\x8d, \xa7\xa2\x92wiu")
+        self.assertEqual(self.log_lines()[0], b"TY> Cze\x9e\x8d, \xa7\xa2\x92wiu")
         self.assertEqual(piped.decode("cp852").splitlines()[1], "TY> Cześć, żółwiu")
 
     def test_output_to_a_file_stays_utf8_with_crlf(self):
-        self.write("bajdak.001", b"TY> \x92za\r\nJA> ok\r\n")
+        self.write("bajdak.001", log_bytes(b"TY> \x92za", b"JA> ok"))
         for code_page in CODE_PAGES:
             with self.subTest(code_page=code_page):
                 self.at_console(code_page, f"{windows_path(READER)} bajdak.001 > shown.txt")
@@ -151,13 +153,13 @@ class OnAPolishWindows(ScratchDirTest):
     def test_without_a_console_a_file_is_in_the_systems_code_page(self):
         r = run_piped(self.dir, "Cześć, żółwiu\nspadam\n".encode("cp1250"), env=self.env())
         self.assertEqual(r.returncode, 0, r.stderr)
-        self.assertEqual(self.log().split(b"\r\n")[0], b"TY> Cze\x9e\x8d, \xa7\xa2\x92wiu")
+        self.assertEqual(self.log_lines()[0], b"TY> Cze\x9e\x8d, \xa7\xa2\x92wiu")
 
     def test_the_consoles_code_page_is_the_polish_one_of_dos(self):
         t = Terminal(self.dir, self.env(), args=[*RUNNER, "cmd", "/c", windows_path(BINARY)],
                      piped="Ty głupku\r\n".encode("cp852"))
-        self.assertEqual(t.wait_exit(timeout=30), 0)
-        self.assertEqual(self.log().split(b"\r\n")[0], b"TY> Ty g\x92upku")
+        self.assertEqual(t.wait_exit(), 0)
+        self.assertEqual(self.log_lines()[0], b"TY> Ty g\x92upku")
 
     def test_a_notepad_ansi_file_whatever_the_consoles_code_page(self):
         # Notepad's "ANSI" is the system's code page, 1250 on a Polish Windows.
@@ -168,14 +170,14 @@ class OnAPolishWindows(ScratchDirTest):
                 self.forget_logs()
                 t = Terminal(self.dir, self.env(),
                              args=at_console(code_page, f"{windows_path(BINARY)} < notatka.txt"))
-                self.assertEqual(t.wait_exit(timeout=30), 0, plain(t.output))
-                self.assertEqual(self.log().split(b"\r\n")[0],
+                self.assertEqual(t.wait_exit(), 0, plain(t.output))
+                self.assertEqual(self.log_lines()[0],
                                  b"TY> Ty g\x92upku, \xa7\xa2\x92wiu")
                 self.assertIn(b"JA> " + HOSTILE, t.output, "answered as an insult")
 
     def test_the_log_readers_report_in_polish(self):
         r = subprocess.run([*RUNNER, READER, "bajdak.404"], capture_output=True, cwd=self.dir,
-                           env=self.env(), timeout=60)
+                           env=self.env(), timeout=PATIENCE)
         self.assertEqual(r.returncode, 1)
         self.assertEqual(r.stderr.decode(),
                          "trelomat-log: bajdak.404: Nie znaleziono pliku\r\n")

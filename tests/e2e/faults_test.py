@@ -2,13 +2,14 @@
 in odd ways, a current directory that takes no new file."""
 
 import os
-import pwd
 import resource
 import signal
 import subprocess
 import time
 import unittest
 
+from harness import PATIENCE
+from harness import LOG_LINE_END, log_bytes
 from harness import PROGRAM, WINDOWS, ScratchDirTest, base_env, mazovia, plain, run_piped
 
 EFBIG, ENOENT, EACCES = 27, 2, 13
@@ -33,7 +34,7 @@ def conversation_on_screen(stdout):
     turns = [line for line in lines if line.startswith(("TY> ", "JA> "))]
     if turns and turns[-1] == "TY> ":  # the prompt that met the end of input
         turns.pop()
-    return b"".join(mazovia(line) + b"\r\n" for line in turns)
+    return log_bytes(*(mazovia(line) for line in turns))
 
 
 class LogCannotGrow(ScratchDirTest):
@@ -42,10 +43,10 @@ class LogCannotGrow(ScratchDirTest):
 
     def check_whole_lines_that_fit(self, log, expected):
         self.assertLessEqual(len(log), self.LIMIT)
-        self.assertTrue(log.endswith(b"\r\n"), log[-40:])
+        self.assertTrue(log.endswith(LOG_LINE_END), log[-40:])
         self.assertEqual(log, expected[:len(log)])
         # The next line would not have fitted.
-        next_end = expected.index(b"\r\n", len(log)) + 2
+        next_end = expected.index(LOG_LINE_END, len(log)) + len(LOG_LINE_END)
         self.assertGreater(next_end, self.LIMIT)
 
     def test_everything_logged_at_once_at_the_end(self):
@@ -80,7 +81,7 @@ class LogCannotGrow(ScratchDirTest):
                 break
         out += proc.stdout.read()
         err = proc.stderr.read().decode()
-        self.assertEqual(proc.wait(timeout=10), EFBIG, err)
+        self.assertEqual(proc.wait(timeout=PATIENCE), EFBIG, err)
         self.assertIn(f"nr {EFBIG} przy zapisie do pliku bajdak.001", err)
         self.check_whole_lines_that_fit(self.log(), conversation_on_screen(out))
         for stream in (proc.stdin, proc.stdout, proc.stderr):
@@ -97,7 +98,7 @@ class LogNames(ScratchDirTest):
         os.symlink(self.path("elsewhere/deeper"), self.path("bajdak.003"))
         r = run_piped(self.dir, b"xyzzy\n")
         self.assertEqual(r.returncode, 0, r.stderr)
-        self.assertTrue(self.log("bajdak.002").startswith(b"TY> xyzzy\r\nJA> "))
+        self.assertTrue(self.log("bajdak.002").startswith(log_bytes(b"TY> xyzzy") + b"JA> "))
         self.assertEqual(sorted(os.listdir(self.dir)), ["bajdak.001", "bajdak.002", "bajdak.003"])
         self.assertTrue(os.path.islink(self.path("bajdak.001")))
 
@@ -134,17 +135,9 @@ class CurrentDirectory(ScratchDirTest):
             finally:
                 subprocess.run(["chattr", "-i", self.dir], check=True)
         elif os.geteuid() == 0:
-            # Root writes anywhere; the program runs as an ordinary user.
-            try:
-                nobody = pwd.getpwnam("nobody")
-            except KeyError:
-                self.skipTest("no unprivileged user to run as")
-            kwargs = {"user": nobody.pw_uid, "group": nobody.pw_gid, "extra_groups": []}
+            kwargs = self.as_nobody(PROGRAM[-1])
         if not (os.geteuid() == 0 and WINDOWS):
-            try:
-                r = run_piped(self.dir, b"xyzzy\n", **kwargs)
-            except PermissionError:
-                self.skipTest("the program cannot be run as an unprivileged user from here")
+            r = run_piped(self.dir, b"xyzzy\n", **kwargs)
         self.assertEqual(r.returncode, EACCES, r.stderr)
         self.assertIn(f"nr {EACCES} przy tworzeniu pliku bajdak.001", r.stderr.decode())
         self.assertEqual(os.listdir(self.dir), [])

@@ -20,6 +20,13 @@ BINARY = os.environ.get("TRELOMAT", "trelomat")
 RUNNER = shlex.split(os.environ.get("TRELOMAT_RUNNER", ""))
 WINDOWS = BINARY.lower().endswith(".exe")
 
+# How long, in seconds, a test waits for a state before it gives up: it
+# waits for the state, however long a busy machine takes to get there, and
+# this is only how long to wait for one that never comes.
+PATIENCE = 120
+
+NOBODY = 65534
+
 
 def command(program=None, *args):
     """The command line that runs one of the programs built, the
@@ -61,6 +68,21 @@ def mazovia(text):
     for ch in text:
         out.append(TO_MAZOVIA[ord(ch)] if ord(ch) in TO_MAZOVIA else ord(ch))
     return bytes(out)
+
+
+# A log, as the program writes it: each line Mazovia bytes, ended by CR LF.
+LOG_LINE_END = b"\r\n"
+
+
+def log_bytes(*lines):
+    """The bytes of a log of these lines (each in Mazovia bytes)."""
+    return b"".join(line + LOG_LINE_END for line in lines)
+
+
+def log_lines(data):
+    """A log's lines without their ends; the last item is what follows the
+    last line end (b"" after a whole line)."""
+    return data.split(LOG_LINE_END)
 
 
 def from_mazovia(data):
@@ -181,7 +203,7 @@ class Terminal:
         self.output = from_wine_console(self.raw) if WINDOWS else from_terminal(self.raw)
         return bool(data)
 
-    def wait_until(self, done, what, timeout=10):
+    def wait_until(self, done, what, timeout=PATIENCE):
         """Reads the output until done() holds, which it may tell from the
         output or from the terminal; fails, saying `what` did not happen,
         when the time is up or the program ends first."""
@@ -191,7 +213,7 @@ class Terminal:
             if left <= 0 or (not self.pump(min(left, 0.05)) and self.proc.poll() is not None):
                 raise AssertionError(f"{what}: {self.output[-600:]!r}")
 
-    def expect(self, pattern, timeout=10):
+    def expect(self, pattern, timeout=PATIENCE):
         """Waits until the output so far matches; returns the match."""
         if isinstance(pattern, str):
             pattern = pattern.encode()
@@ -203,10 +225,13 @@ class Terminal:
         return self.output.count(b"TY> ")
 
     def wait_prompt(self, count):
-        """Waits for the count-th "TY> " on the screen."""
+        """Waits for the count-th "TY> " on the screen, and for the terminal
+        to have left its line mode, where it would edit keys itself."""
         self.wait_until(lambda: self.prompts() >= count, f"prompt {count} never came")
-        # Readline may still be setting up the terminal; let it settle.
-        time.sleep(0.05)
+        self.wait_until(self.takes_keys_one_by_one, "the terminal stayed in line mode")
+
+    def takes_keys_one_by_one(self):
+        return not termios.tcgetattr(self.master)[3] & termios.ICANON
 
     def send(self, data):
         if isinstance(data, str):
@@ -218,14 +243,14 @@ class Terminal:
             self.send(ch)
             time.sleep(pause)
 
-    def wait_exit(self, timeout=10):
+    def wait_exit(self, timeout=PATIENCE):
         deadline = time.monotonic() + timeout
         while self.proc.poll() is None and time.monotonic() < deadline:
             self.pump(0.1)
         # Wine's console draws the last of the program's output after the
         # program has gone: its output ends when the console lets go of the
         # terminal.
-        while self.pump(10 if WINDOWS else 0.05):
+        while self.pump(PATIENCE if WINDOWS else 0.05):
             pass
         if self.proc.poll() is None:
             self.proc.kill()
@@ -245,10 +270,10 @@ def text_lines(data):
     return data.replace(b"\r\n", b"\n")
 
 
-def run_piped(cwd, input_bytes, env=None, timeout=60, **kwargs):
-    """The conversation program with its input from a pipe and its output
-    into pipes, as text (text_lines)."""
-    r = subprocess.run(command(), input=input_bytes, cwd=cwd, env=env or base_env(),
+def run_piped(cwd, input_bytes, env=None, timeout=PATIENCE, args=None, **kwargs):
+    """The conversation program, or the command line `args`, with its input
+    from a pipe and its output into pipes, as text (text_lines)."""
+    r = subprocess.run(args or command(), input=input_bytes, cwd=cwd, env=env or base_env(),
                        capture_output=True, timeout=timeout, **kwargs)
     r.stdout, r.stderr = text_lines(r.stdout), text_lines(r.stderr)
     return r
@@ -279,6 +304,28 @@ class ScratchDirTest(unittest.TestCase):
         with open(self.path(name), "rb") as f:
             return f.read()
 
+    def log_lines(self, name="bajdak.001"):
+        return log_lines(self.log(name))
+
+    def wait_for_log(self, holds, what, name="bajdak.001"):
+        """Waits until the log on disk holds(its bytes), as the program
+        writes it while it waits for more."""
+        deadline = time.monotonic() + PATIENCE
+        while not (os.path.exists(self.path(name)) and holds(self.log(name))):
+            if time.monotonic() > deadline:
+                raise AssertionError(what)
+            time.sleep(0.01)
+
+    def as_nobody(self, program):
+        """What runs `program` as nobody (65534), an ordinary user: root
+        reads and writes anywhere. It runs from a copy that anyone may run,
+        wherever the build is."""
+        folder = tempfile.mkdtemp(prefix="trelomat-program-")
+        self.addCleanup(shutil.rmtree, folder)
+        os.chmod(folder, 0o755)
+        return {"args": [shutil.copy(program, folder)], "user": NOBODY, "group": NOBODY,
+                "extra_groups": []}
+
     def terminal(self, **env):
         return Terminal(self.dir, base_env(**env))
 
@@ -293,5 +340,6 @@ class ScratchDirTest(unittest.TestCase):
 
 
 __all__ = ["Terminal", "ScratchDirTest", "run_piped", "mazovia", "from_mazovia", "plain",
+           "LOG_LINE_END", "log_bytes", "log_lines",
            "base_env", "made_locales", "text_lines", "signal", "command", "shell_command", "windows_path", "PROGRAM",
-           "WINDOWS"]
+           "WINDOWS", "PATIENCE"]

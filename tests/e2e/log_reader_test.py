@@ -6,6 +6,8 @@ import shutil
 import subprocess
 import unittest
 
+from harness import PATIENCE
+from harness import log_bytes
 from harness import (WINDOWS, ScratchDirTest, Terminal, base_env, command, made_locales, plain,
                      run_piped, shell_command, text_lines, windows_path)
 
@@ -32,8 +34,8 @@ def reported(what, posix_reason):
 
 
 def read_logs(*args, **kwargs):
-    r = subprocess.run(command(READER, *args), capture_output=True, env=base_env(), timeout=60,
-                       **kwargs)
+    r = subprocess.run(command(READER, *args), capture_output=True, env=base_env(),
+                       timeout=PATIENCE, **kwargs)
     r.stdout, r.stderr = text_lines(r.stdout), text_lines(r.stderr)
     return r
 
@@ -60,25 +62,25 @@ class LogReader(ScratchDirTest):
         self.assertIn("TY> ŻÓŁĆ gęślą jaźń\n", r.stdout.decode())
 
     def test_every_polish_letter_byte_for_byte(self):
-        log = self.write("bajdak.001", b"TY> " + MAZOVIA_LETTERS + b"\r\nJA> Ok.\r\n")
+        log = self.write("bajdak.001", log_bytes(b"TY> " + MAZOVIA_LETTERS, b"JA> Ok."))
         r = read_logs(log)
         self.assertEqual(r.returncode, 0, r.stderr)
         self.assertEqual(r.stdout, b"TY> " + UTF8_LETTERS + b"\nJA> Ok.\n")
 
     def test_at_a_terminal_every_polish_letter_shows(self):
-        log = self.write("bajdak.001", b"TY> " + MAZOVIA_LETTERS + b"\r\nJA> Ok.\r\n")
+        log = self.write("bajdak.001", log_bytes(b"TY> " + MAZOVIA_LETTERS, b"JA> Ok."))
         t = Terminal(self.dir, base_env(), args=shell_command(READER, log))
         self.assertEqual(t.wait_exit(), 0)
         self.assertEqual(plain(t.output), "TY> ąćęłńóśźżĄĆĘŁŃÓŚŹŻ\nJA> Ok.\n")
 
     def test_standard_input_and_files_in_the_order_given(self):
-        first = self.write("bajdak.001", b"TY> a\r\n")
-        r = read_logs(first, "-", first, input=b"TY> z\x9e\r\n")
+        first = self.write("bajdak.001", log_bytes(b"TY> a"))
+        r = read_logs(first, "-", first, input=log_bytes(b"TY> z\x9e"))
         self.assertEqual(r.returncode, 0, r.stderr)
         self.assertEqual(r.stdout, "TY> a\nTY> zś\nTY> a\n".encode())
 
     def test_a_missing_file_is_reported_and_the_others_still_shown(self):
-        log = self.write("bajdak.001", b"TY> a\r\n")
+        log = self.write("bajdak.001", log_bytes(b"TY> a"))
         missing = self.path("bajdak.404")
         r = read_logs(missing, log)
         self.assertEqual(r.returncode, 1)
@@ -101,22 +103,29 @@ class LogReader(ScratchDirTest):
                 self.assertTrue(report.endswith("\n"), report)
 
     def test_a_directory_is_reported_as_such(self):
-        log = self.write("bajdak.001", b"TY> a\r\n")
+        log = self.write("bajdak.001", log_bytes(b"TY> a"))
         r = read_logs(self.dir, log)
         self.assertEqual(r.returncode, 1)
         self.assertEqual(r.stdout, b"TY> a\n")
         self.assertEqual(r.stderr.decode(),
                          f"trelomat-log: {self.dir}: is a folder, not a conversation log\n")
 
-    @unittest.skipIf(os.geteuid() == 0, "root reads a file whatever its mode")
+    @unittest.skipIf(os.geteuid() == 0 and WINDOWS,
+                     "wine runs only as the owner of its prefix, and root reads any file")
     def test_an_unreadable_file_is_reported(self):
-        secret = self.write("bajdak.001", b"TY> a\r\n", mode=0o200)
-        r = read_logs(secret)
+        secret = self.write("bajdak.001", log_bytes(b"TY> a"), mode=0o200)
+        if os.geteuid() == 0:
+            os.chmod(self.dir, 0o755)  # only the file's own mode keeps it from nobody
+            nobody = self.as_nobody(READER)
+            r = subprocess.run([*nobody.pop("args"), secret], capture_output=True, env=base_env(),
+                               timeout=PATIENCE, **nobody)
+        else:
+            r = read_logs(secret)
         self.assertEqual(r.returncode, 1)
         self.assertEqual(r.stderr.decode(), f"trelomat-log: {secret}: Permission denied\n")
 
     def test_the_log_is_left_as_it_was(self):
-        data = b"TY> a\r\nJA> b\r\n"
+        data = log_bytes(b"TY> a", b"JA> b")
         log = self.write("bajdak.001", data, mode=0o444)
         before = os.stat(log)
         self.assertEqual(read_logs(log).returncode, 0)
@@ -127,7 +136,7 @@ class LogReader(ScratchDirTest):
                          (before.st_mtime_ns, before.st_mode, before.st_size))
 
     def test_nothing_in_a_log_steers_the_terminal(self):
-        log = self.write("bajdak.001", b"TY> \x1b[2J\x1b]0;title\x07x\ry\r\n")
+        log = self.write("bajdak.001", log_bytes(b"TY> \x1b[2J\x1b]0;title\x07x\ry"))
         r = read_logs(log)
         self.assertEqual(r.returncode, 0)
         self.assertNotIn(b"\x1b", r.stdout)
@@ -138,22 +147,22 @@ class LogReader(ScratchDirTest):
         proc = subprocess.Popen(command(READER, "-"), stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                 env=base_env())
         try:
-            proc.stdin.write(b"TY> pierwszy\r\n")
+            proc.stdin.write(log_bytes(b"TY> pierwszy"))
             proc.stdin.flush()
-            ready, _, _ = select.select([proc.stdout], [], [], 20)
+            ready, _, _ = select.select([proc.stdout], [], [], PATIENCE)
             self.assertTrue(ready, "the first line waits for the end of the input")
             self.assertEqual(text_lines(os.read(proc.stdout.fileno(), 100)), b"TY> pierwszy\n")
             proc.stdin.write(b"JA> drugi")
             proc.stdin.close()
             self.assertEqual(text_lines(proc.stdout.read()), b"JA> drugi\n")
-            self.assertEqual(proc.wait(timeout=20), 0)
+            self.assertEqual(proc.wait(timeout=PATIENCE), 0)
         finally:
             proc.kill()
             proc.wait()
             proc.stdout.close()
 
     def test_a_large_log(self):
-        line = b"JA> " + MAZOVIA_LETTERS * 7 + b"\r\n"
+        line = log_bytes(b"JA> " + MAZOVIA_LETTERS * 7)
         log = self.write("bajdak.001", line * 200_000)  # about 26 MB
         r = read_logs(log)
         self.assertEqual(r.returncode, 0)
@@ -176,11 +185,11 @@ class LogReader(ScratchDirTest):
     @unittest.skipUnless(WINDOWS, "a POSIX shell expands the patterns itself")
     def test_patterns_stand_for_the_files_they_match_in_the_order_of_their_names(self):
         for number in (10, 2, 1):
-            self.write(f"bajdak.{number:03d}", b"TY> %d\r\n" % number)
-        self.write("notes.txt", b"TY> notes\r\n")
+            self.write(f"bajdak.{number:03d}", log_bytes(b"TY> %d" % number))
+        self.write("notes.txt", log_bytes(b"TY> notes"))
         os.mkdir(self.path("bajdak.dir"))
         os.mkdir(self.path("sub"))
-        self.write(os.path.join("sub", "BAJDAK.005"), b"TY> sub\r\n")
+        self.write(os.path.join("sub", "BAJDAK.005"), log_bytes(b"TY> sub"))
         cases = [("bajdak.*", "TY> 1\nTY> 2\nTY> 10\n"),
                  ("*.0??", "TY> 1\nTY> 2\nTY> 10\n"),
                  ("bajdak.00?", "TY> 1\nTY> 2\n"),
@@ -194,7 +203,7 @@ class LogReader(ScratchDirTest):
     @unittest.skipUnless(WINDOWS, "a POSIX shell expands the patterns itself")
     def test_a_pattern_matches_names_in_either_case_and_orders_them_as_one(self):
         for name in ("bajdak.002", "BAJDAK.004", "BAJDAK.001", "bajdak.003"):
-            self.write(name, b"TY> " + name.encode() + b"\r\n")
+            self.write(name, log_bytes(b"TY> " + name.encode()))
         r = read_logs("bajdak.*", cwd=self.dir)
         self.assertEqual((r.returncode, r.stdout.decode(), r.stderr),
                          (0, "TY> BAJDAK.001\nTY> bajdak.002\nTY> bajdak.003\nTY> BAJDAK.004\n",
@@ -215,15 +224,15 @@ class LogReader(ScratchDirTest):
                 self.assertTrue(r.stdout.startswith(b"usage: trelomat-log [--help] FILE...\n"))
 
     def test_a_file_named_like_an_option_after_double_dash(self):
-        self.write("-x", b"TY> a\r\n")
+        self.write("-x", log_bytes(b"TY> a"))
         r = read_logs("--", "-x", cwd=self.dir)
         self.assertEqual((r.returncode, r.stdout), (0, b"TY> a\n"), r.stderr)
 
     def test_output_that_cannot_be_written_is_reported(self):
-        log = self.write("bajdak.001", b"TY> a\r\n")
+        log = self.write("bajdak.001", log_bytes(b"TY> a"))
         with open("/dev/full", "wb") as full:
             r = subprocess.run(command(READER, log, log), stdout=full, stderr=subprocess.PIPE,
-                               env=base_env(), timeout=60)
+                               env=base_env(), timeout=PATIENCE)
         self.assertEqual(r.returncode, 1)
         self.assertIn(text_lines(r.stderr).decode(),
                       reported("standard output", "No space left on device"),
@@ -281,7 +290,7 @@ class InTheUsersLanguage(ScratchDirTest):
 
     def run_reader(self, env, *args):
         r = subprocess.run(command(READER, *args), capture_output=True, env=env, cwd=self.dir,
-                           timeout=60)
+                           timeout=PATIENCE)
         return r.returncode, text_lines(r.stdout).decode(), text_lines(r.stderr).decode()
 
     def test_usage_help_and_its_own_reports(self):

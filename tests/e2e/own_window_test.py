@@ -8,6 +8,7 @@ import shutil
 import subprocess
 import unittest
 
+from harness import log_bytes
 from harness import (PROGRAM, WINDOWS, ScratchDirTest, Terminal, base_env, command, made_locales,
                      plain, shell_command)
 from harness import WINE_TITLE
@@ -36,7 +37,7 @@ class OwnWindow(ScratchDirTest):
         t.send("spadam\r")
         t.expect(KEY_CLOSES)
         # The log is closed while the window waits.
-        self.assertEqual(self.log(), b"TY> spadam\r\nJA> Cze\x9e\x8d.\r\n")
+        self.assertEqual(self.log(), log_bytes(b"TY> spadam", b"JA> Cze\x9e\x8d."))
         screen = self.held_then_closed(t, 0)
         self.assertRegex(screen, r"JA> Cześć\.\n    \S.*\n\n" + KEY_CLOSES + "$")
 
@@ -63,7 +64,7 @@ class OwnWindow(ScratchDirTest):
 
     def test_the_log_reader_dropped_onto_shows_the_logs_until_a_key(self):
         with open(self.path("bajdak.001"), "wb") as f:
-            f.write(b"TY> \x92za\r\n")
+            f.write(log_bytes(b"TY> \x92za"))
         args = command(READER, self.path("bajdak.001"))
         screen = self.held_then_closed(Terminal(self.dir, base_env(), args=args), 0)
         self.assertEqual(screen, "TY> łza\n\n" + KEY_CLOSES)

@@ -7,6 +7,8 @@ import threading
 import time
 import unittest
 
+from harness import PATIENCE
+from harness import log_bytes, log_lines
 from harness import PROGRAM, WINDOWS, ScratchDirTest, base_env, from_mazovia, plain, run_piped
 
 
@@ -26,7 +28,7 @@ SHOWING_ELSEWHERE = "przy wypisywaniu rozmowy do potoku lub pliku"
 POSIX_SIGNALS_ONLY = "a POSIX signal: wine ends a Windows program on it by itself"
 
 
-def read_until_prompt(proc, count, timeout=10):
+def read_until_prompt(proc, count, timeout=PATIENCE):
     """Reads the program's output until its count-th "TY> "."""
     deadline = time.monotonic() + timeout
     seen = b""
@@ -40,7 +42,7 @@ def read_until_prompt(proc, count, timeout=10):
     return seen
 
 
-def wait_until_blocked_writing(pid, timeout=10):
+def wait_until_blocked_writing(pid, timeout=PATIENCE):
     """Waits until the process sleeps in write(2) (system call 1 on x86-64
     and number 64 on arm64), as /proc shows it."""
     deadline = time.monotonic() + timeout
@@ -55,7 +57,8 @@ def wait_until_blocked_writing(pid, timeout=10):
         if state == "S" and number in ("1", "64"):
             return
         time.sleep(0.01)
-    time.sleep(1)  # no way to look: give it time to fill the pipe
+    else:
+        raise AssertionError("the program never waited to write")
 
 
 class ManyAtOnce(ScratchDirTest):
@@ -65,14 +68,14 @@ class ManyAtOnce(ScratchDirTest):
         procs = [subprocess.Popen(PROGRAM, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                   stderr=subprocess.PIPE, cwd=self.dir, env=base_env())
                  for _ in range(count)]
-        results = [proc.communicate(data, timeout=60) for proc, data in zip(procs, inputs)]
+        results = [proc.communicate(data, timeout=PATIENCE) for proc, data in zip(procs, inputs)]
         for n, (proc, (out, err)) in enumerate(zip(procs, results)):
             self.assertEqual(proc.returncode, 0, f"conversation {n}: {err!r}")
         logs = sorted(os.listdir(self.dir))
         self.assertEqual(logs, [f"bajdak.{n:03d}" for n in range(1, count + 1)])
         by_first_line = {}
         for name in logs:
-            lines = self.log(name).split(b"\r\n")
+            lines = self.log_lines(name)
             by_first_line[lines[0]] = lines
         for n, (out, _) in enumerate(results):
             lines = by_first_line[f"TY> rozmowa {n}".encode()]
@@ -97,13 +100,13 @@ class Piped(ScratchDirTest):
                                  "    Z takimi chamami nie lubię rozmawiać."))
         self.assertEqual(lines[9:], [""])
         log = self.log()
-        self.assertEqual(log.count(b"\r\n"), 6)
-        self.assertTrue(log.startswith(b"TY> Cze\x9e\x8d\r\nJA> "))
+        self.assertEqual(len(log_lines(log)) - 1, 6)
+        self.assertTrue(log.startswith(log_bytes(b"TY> Cze\x9e\x8d") + b"JA> "))
 
     def test_farewell_ends_before_the_input_does(self):
         r = run_piped(self.dir, b"spadam\nxyzzy\n")
         self.assertEqual(r.returncode, 0)
-        self.assertEqual(self.log(), b"TY> spadam\r\nJA> Cze\x9e\x8d.\r\n")
+        self.assertEqual(self.log(), log_bytes(b"TY> spadam", b"JA> Cze\x9e\x8d."))
 
     def test_what_a_pipe_may_send(self):
         cases = [
@@ -144,7 +147,7 @@ class Piped(ScratchDirTest):
                     logged = in_ansi_code_page.get(name, logged)
                 r = run_piped(self.dir, data)
                 self.assertEqual(r.returncode, 0, r.stderr)
-                first = self.log().split(b"\r\n")[0]
+                first = self.log_lines()[0]
                 self.assertEqual(first, b"TY> " + logged)
                 self.assertIn("TY> " + from_mazovia(logged) + "\n", plain(r.stdout))
                 os.remove(self.path("bajdak.001"))
@@ -153,7 +156,7 @@ class Piped(ScratchDirTest):
         read_end, write_end = os.pipe()
         os.close(read_end)
         proc = subprocess.run(PROGRAM, input=b"xyzzy\n", stdout=write_end, stderr=subprocess.PIPE,
-                              cwd=self.dir, env=base_env(), timeout=30)
+                              cwd=self.dir, env=base_env(), timeout=PATIENCE)
         os.close(write_end)
         self.assertIn(proc.returncode, BROKEN_PIPE)
         self.assertIn(f"nr {proc.returncode} {SHOWING_ELSEWHERE}", proc.stderr.decode())
@@ -169,18 +172,18 @@ class Piped(ScratchDirTest):
         proc.stdout.close()
         proc.stdin.write(b"abc\n")
         proc.stdin.flush()
-        self.assertIn(proc.wait(timeout=10), BROKEN_PIPE)
+        self.assertIn(proc.wait(timeout=PATIENCE), BROKEN_PIPE)
         self.assertIn(f"nr {proc.returncode} {SHOWING_ELSEWHERE}",
                       proc.stderr.read().decode())
         proc.stdin.close()
         proc.stderr.close()
-        log = self.log().split(b"\r\n")
+        log = self.log_lines()
         self.assertEqual((log[0], log[2], len(log)), (b"TY> xyzzy", b"TY> abc", 5))
 
     def test_a_full_disk_behind_the_output(self):
         with open("/dev/full", "wb") as full:
             proc = subprocess.run(PROGRAM, input=b"xyzzy\n", stdout=full, stderr=subprocess.PIPE,
-                                  cwd=self.dir, env=base_env(), timeout=30)
+                                  cwd=self.dir, env=base_env(), timeout=PATIENCE)
         self.assertIn(proc.returncode, DISK_FULL)
         self.assertIn(f"nr {proc.returncode} {SHOWING_ELSEWHERE}", proc.stderr.decode())
         self.assertEqual(self.log(), b"", "the title and prompt fail before the first read")
@@ -191,7 +194,7 @@ class Piped(ScratchDirTest):
         for name, kwargs, error in cases:
             with self.subTest(name):
                 proc = subprocess.run(PROGRAM, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                                      cwd=self.dir, env=base_env(), timeout=30, **kwargs)
+                                      cwd=self.dir, env=base_env(), timeout=PATIENCE, **kwargs)
                 if WINDOWS:
                     # Wine makes a handle of its own of either, which fails
                     # with a number of its own (ERROR_INVALID_FUNCTION).
@@ -213,16 +216,16 @@ class Piped(ScratchDirTest):
             f.write(data)
         with open(self.path("input"), "rb") as f:
             proc = subprocess.run(PROGRAM, stdin=f, capture_output=True, cwd=self.dir,
-                                  env=base_env(), timeout=30)
+                                  env=base_env(), timeout=PATIENCE)
         self.assertEqual(proc.returncode, 0, proc.stderr)
-        lines = self.log().split(b"\r\n")
+        lines = self.log_lines()
         self.assertEqual(lines[0], b"TY> " + b"a" * 126)
         self.assertEqual(lines[2], b"TY> \x92za")
 
     def test_closed_standard_output_never_lands_in_the_log(self):
         proc = subprocess.run(PROGRAM, input=b"xyzzy\n", stdout=subprocess.DEVNULL,
-                              stderr=subprocess.PIPE, cwd=self.dir, env=base_env(), timeout=30,
-                              preexec_fn=lambda: os.close(1))
+                              stderr=subprocess.PIPE, cwd=self.dir, env=base_env(),
+                              timeout=PATIENCE, preexec_fn=lambda: os.close(1))
         self.assertIn(proc.returncode, BAD_OUTPUT)
         self.assertIn(f"nr {proc.returncode} {SHOWING_ELSEWHERE}", proc.stderr.decode())
         self.assertEqual(self.log(), b"")
@@ -246,7 +249,7 @@ class Piped(ScratchDirTest):
                 self.assertNotIn("2", os.listdir(fds), "standard error stays closed")
         finally:
             proc.stdin.close()
-            self.assertEqual(proc.wait(timeout=10), 0)
+            self.assertEqual(proc.wait(timeout=PATIENCE), 0)
             proc.stdout.close()
 
     def test_termination_while_waiting_keeps_the_log(self):
@@ -262,12 +265,12 @@ class Piped(ScratchDirTest):
                 proc.stdin.flush()
                 read_until_prompt(proc, 2)
                 proc.send_signal(sig)
-                self.assertEqual(proc.wait(timeout=10), returncode)
+                self.assertEqual(proc.wait(timeout=PATIENCE), returncode)
                 proc.stdin.close()
                 proc.stdout.close()
                 log = self.log()
-                self.assertTrue(log.startswith(b"TY> xyzzy\r\nJA> "), log)
-                self.assertEqual(log.count(b"\r\n"), 2)
+                self.assertTrue(log.startswith(log_bytes(b"TY> xyzzy") + b"JA> "), log)
+                self.assertEqual(len(log_lines(log)) - 1, 2)
                 os.remove(self.path("bajdak.001"))
 
     def test_the_log_is_on_disk_while_half_a_line_waits_for_its_end(self):
@@ -276,13 +279,13 @@ class Piped(ScratchDirTest):
         proc.stdin.write(b"xyzzy\nab")
         proc.stdin.flush()
         read_until_prompt(proc, 2)
-        time.sleep(0.1)
-        self.assertTrue(self.log().startswith(b"TY> xyzzy\r\nJA> "))
+        self.wait_for_log(lambda log: log.startswith(log_bytes(b"TY> xyzzy") + b"JA> "),
+                          "the first turn never logged")
         proc.stdin.write(b"c")
         proc.stdin.close()  # the last line ends with the input
-        self.assertEqual(proc.wait(timeout=10), 0)
+        self.assertEqual(proc.wait(timeout=PATIENCE), 0)
         proc.stdout.close()
-        self.assertEqual(self.log().split(b"\r\n")[2], b"TY> abc")
+        self.assertEqual(self.log_lines()[2], b"TY> abc")
 
     @unittest.skipIf(WINDOWS, POSIX_SIGNALS_ONLY)
     def test_termination_while_the_output_is_stuck(self):
@@ -306,7 +309,7 @@ class Piped(ScratchDirTest):
         wait_until_blocked_writing(proc.pid)
         proc.send_signal(signal.SIGTERM)
         try:
-            self.assertEqual(proc.wait(timeout=10), -signal.SIGTERM)
+            self.assertEqual(proc.wait(timeout=PATIENCE), -signal.SIGTERM)
         finally:
             if proc.poll() is None:
                 proc.kill()
@@ -317,7 +320,7 @@ class Piped(ScratchDirTest):
                 proc.stdin.close()
             except BrokenPipeError:
                 pass
-        logged = self.log().split(b"\r\n")
+        logged = self.log_lines()
         self.assertEqual(logged[-1], b"", "whole lines only")
         logged.pop()
         # The user's line is logged before "JA> " is shown: when the signal

@@ -7,6 +7,7 @@ import shutil
 import subprocess
 import unittest
 
+from harness import PATIENCE
 from harness import (PROGRAM, WINDOWS, ScratchDirTest, Terminal, base_env, made_locales, plain,
                      run_piped, windows_path)
 
@@ -55,7 +56,7 @@ class Reports(ScratchDirTest):
         try:
             r = subprocess.run(PROGRAM, input=b"xyzzy\n", stdout=write_end,
                                stderr=subprocess.PIPE, cwd=self.dir, env=self.env("pl"),
-                               timeout=30)
+                               timeout=PATIENCE)
         finally:
             os.close(write_end)
         report = r.stderr.decode()

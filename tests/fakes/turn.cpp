@@ -31,7 +31,7 @@ std::string utf8OfLog(std::string_view logBytes) {
   return out;
 }
 
-ConversationState stateForLine(std::string_view typedUtf8, std::int16_t tier, std::int16_t score) {
+ConversationState stateForLine(std::string_view typedUtf8, Tier tier, std::int16_t score) {
   ConversationState s;
   prepareInputLine(s, view(mazoviaOf(typedUtf8)));
   s.MoodTier = tier;
@@ -49,7 +49,7 @@ ConversationState firstEntryAnswer(void (*handler)(ConversationState&),
   return s;
 }
 
-ChainAnswer answerTo(std::string_view typedUtf8, std::int16_t tier, std::int16_t score) {
+ChainAnswer answerTo(std::string_view typedUtf8, Tier tier, std::int16_t score) {
   ConversationState s = stateForLine(typedUtf8, tier, score);
   ChainAnswer a;
   a.link = composeReply(s, replyChain());

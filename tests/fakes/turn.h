@@ -18,7 +18,7 @@ inline std::string utf8Of(const ShortString& s) {
 std::string utf8OfLog(std::string_view logBytes);
 
 // InputLine is a space and the typed line, folded to lower case.
-ConversationState stateForLine(std::string_view typedUtf8, std::int16_t tier = Neutral,
+ConversationState stateForLine(std::string_view typedUtf8, Tier tier = Tier::Neutral,
                                std::int16_t score = 20);
 
 // One handler on its own on a typed line, every draw giving entry 1.
@@ -36,5 +36,5 @@ struct ChainAnswer {
 
 // Runs the whole reply chain on a typed line, noting the link that answers. Draws must be scripted
 // with fake::scriptPicks.
-ChainAnswer answerTo(std::string_view typedUtf8, std::int16_t tier = Neutral,
+ChainAnswer answerTo(std::string_view typedUtf8, Tier tier = Tier::Neutral,
                      std::int16_t score = 20);

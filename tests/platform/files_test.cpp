@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "fakes/log_format.h"
 #include "platform/files.h"
 #include "system.h"
 
@@ -72,20 +73,21 @@ TEST_F(Files, ANewFileTakesItsNameAtOnce) {
 // The bytes as given: no text mode, no conversion, CR LF and Mazovia alike.
 TEST_F(Files, WritesGoOutOnFlushAndClose) {
   ASSERT_TRUE(succeeded(fileCreate(file_, "log")));
-  ASSERT_TRUE(succeeded(fileWrite(file_, "TY> abc\r\n")));
+  ASSERT_TRUE(succeeded(fileWrite(file_, log_format::line("TY> abc"))));
   EXPECT_EQ(contentsOf("log"), "") << "buffered";
   ASSERT_TRUE(succeeded(fileFlush(file_)));
-  EXPECT_EQ(contentsOf("log"), "TY> abc\r\n") << "read while the program still writes it";
+  EXPECT_EQ(contentsOf("log"), log_format::line("TY> abc"))
+      << "read while the program still writes it";
   ASSERT_TRUE(succeeded(fileWrite(file_, "JA> \x8f\x92\n")));
   ASSERT_TRUE(succeeded(fileClose(file_)));
-  EXPECT_EQ(contentsOf("log"), "TY> abc\r\nJA> \x8f\x92\n");
+  EXPECT_EQ(contentsOf("log"), log_format::line("TY> abc") + "JA> \x8f\x92\n");
 }
 
 TEST_F(Files, MoreThanTheBufferArrivesWhole) {
   ASSERT_TRUE(succeeded(fileCreate(file_, "log")));
   std::string expected;
   for (int i = 0; i < 20000; ++i) {
-    const std::string line = "JA> " + std::to_string(i) + "\r\n";
+    const std::string line = log_format::line("JA> " + std::to_string(i));
     ASSERT_TRUE(succeeded(fileWrite(file_, line)));
     expected += line;
   }

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "fakes/log_format.h"
 #include "platform/read_only_file.h"
 #include "system.h"
 
@@ -28,7 +29,7 @@ std::string readAll(ReadOnlyFile& file, std::size_t pieceSize) {
 }
 
 TEST_F(ReadOnly, ReadsAFileInPiecesAndLeavesItAsItWas) {
-  const std::string log = "TY> a\r\nJA> \x8f\x92\r\n";
+  const std::string log = log_format::logOf({"TY> a", "JA> \x8f\x92"});
   makeFile("log", log);
   ReadOnlyFile file;
   ASSERT_TRUE(succeeded(readOnlyOpen(file, scratchPath("log"))));

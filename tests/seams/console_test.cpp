@@ -16,6 +16,8 @@ namespace {
 
 // What the scripted system holds and what it saw.
 struct System {
+  ConsoleKind kind;                 // plain input, output not a screen
+  std::vector<std::string> typed;   // the lines typed at the screen
   std::vector<std::string> pieces;  // the plain input, a read at a time
   std::size_t nextPiece = 0;
   std::string written;                 // everything the output took
@@ -32,7 +34,7 @@ std::size_t linesTaken = 0;
 }  // namespace
 
 ConsoleKind systemConsoleOpen() {
-  return {false, false};
+  return sys.kind;
 }
 
 int systemPendingSignal() {
@@ -52,8 +54,11 @@ OutputWritten systemWriteOut(std::string_view utf8, bool) {
   return {utf8.size(), {}};
 }
 
-LineRead systemReadTyped(ShortString&, std::string_view) {
-  return {LineStatus::ReadFailed, {0, 0}};
+LineRead systemReadTyped(ShortString& line, std::string_view) {
+  if (sys.typed.empty()) return {LineStatus::EndOfInput, {}};
+  assign(line, sys.typed.front());
+  sys.typed.erase(sys.typed.begin());
+  return {LineStatus::Line, {}};
 }
 
 PieceRead systemReadPiece(char* bytes, std::size_t capacity) {
@@ -126,6 +131,24 @@ class ConsoleOverASystem : public ::testing::Test {
 };
 
 }  // namespace
+
+// The editor shows a typed line on the screen the keys come from: an output
+// that is not that screen gets it after its prompt, as it gets a plain line,
+// and a screen does not get it twice.
+TEST_F(ConsoleOverASystem, ATypedLineIsEchoedOnlyIntoAnOutputThatIsNoScreen) {
+  for (const bool outputScreen : {false, true}) {
+    sys = {};
+    sys.kind = {true, outputScreen};
+    sys.typed = {"zazolc"};
+    consoleOpen();
+    EXPECT_TRUE(succeeded(consoleWrite("TY> ")));
+    ShortString line;
+    EXPECT_EQ(consoleReadLine(line).status, LineStatus::Line);
+    EXPECT_EQ(view(line), "zazolc");
+    EXPECT_TRUE(succeeded(consoleClose()));
+    EXPECT_EQ(sys.written, outputScreen ? "TY> " : "TY> zazolc\n") << outputScreen;
+  }
+}
 
 TEST_F(ConsoleOverASystem, LinesAllInTheBufferAreAnsweredInOneWrite) {
   sys.pieces = input(200, 1);

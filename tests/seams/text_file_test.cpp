@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "fakes/log_format.h"
 #include "platform/files.h"
 #include "platform/shared/file_output.h"
 
@@ -69,8 +70,8 @@ constexpr std::size_t kLine = 20;
 // A 20-byte line, numbered.
 std::string line(int n) {
   std::string text = "TY> wiersz nr " + std::to_string(100 + n);
-  text.resize(kLine - 2, '.');
-  return text + "\r\n";
+  text.resize(kLine - log_format::kLineEnd.size(), '.');
+  return log_format::line(text);
 }
 
 class TextFileOverASystem : public ::testing::Test {
@@ -173,12 +174,13 @@ TEST_F(TextFileOverASystem, PiecesJoinedAreWrittenAsThePiecesOneByOne) {
       ASSERT_TRUE(succeeded(fileCreate(file_, "log")));
       for (int i = 0; i < 5000; ++i) {
         const std::string text = i == 2500 ? longText : "wiersz nr " + std::to_string(i);
-        const IoResult r = joined ? fileWriteJoined(file_, {"TY> ", text, "\r\n"}) : [&] {
-          IoResult w = fileWrite(file_, "TY> ");
-          if (succeeded(w)) w = fileWrite(file_, text);
-          if (succeeded(w)) w = fileWrite(file_, "\r\n");
-          return w;
-        }();
+        const IoResult r =
+            joined ? fileWriteJoined(file_, {"TY> ", text, log_format::kLineEnd}) : [&] {
+              IoResult w = fileWrite(file_, "TY> ");
+              if (succeeded(w)) w = fileWrite(file_, text);
+              if (succeeded(w)) w = fileWrite(file_, log_format::kLineEnd);
+              return w;
+            }();
         outcomes[joined].push_back(std::to_string(r.error));
       }
       outcomes[joined].push_back(std::to_string(fileClose(file_).error));

@@ -6,6 +6,7 @@
 #include "conversation/driver.h"
 #include "conversation/log.h"
 #include "fakes/fake_platform.h"
+#include "fakes/log_format.h"
 #include "fakes/turn.h"
 
 namespace {
@@ -48,10 +49,8 @@ TEST_F(Driver, LogHoldsTwoLinesATurnAndNothingElse) {
   fake::scriptPicks({1, 4});
   runConversation();
   // The user's line as typed; the reply as shown, folded and capitalised.
-  EXPECT_EQ(logText(),
-            "TY> CZEŚĆ Komputerze\r\nJA> Cześć.\r\n"
-            "TY> \r\nJA> Odezwij się!\r\n"
-            "TY> spadam\r\nJA> Cześć.\r\n");
+  EXPECT_EQ(logText(), log_format::logOf({"TY> CZEŚĆ Komputerze", "JA> Cześć.", "TY> ",
+                                          "JA> Odezwij się!", "TY> spadam", "JA> Cześć."}));
   EXPECT_FALSE(platform().files["bajdak.001"].open);
   // Mazovia bytes in the file: ś is 158, ć 141.
   EXPECT_NE(logBytes().find("Cze\x9E\x8D."), std::string::npos);
@@ -86,7 +85,7 @@ TEST_F(Driver, TakesTheFirstFreeName) {
   platform().files["bajdak.003"];
   fake::type("spadam");
   runConversation();
-  EXPECT_EQ(logText("bajdak.002"), "TY> spadam\r\nJA> Cześć.\r\n");
+  EXPECT_EQ(logText("bajdak.002"), log_format::logOf({"TY> spadam", "JA> Cześć."}));
 }
 
 TEST_F(Driver, ANameTakenMeanwhileByAnotherConversationMovesOnToTheNextFree) {
@@ -96,7 +95,7 @@ TEST_F(Driver, ANameTakenMeanwhileByAnotherConversationMovesOnToTheNextFree) {
   fake::type("spadam");
   const Ending ending = runConversation();
   EXPECT_EQ(ending.exitCode, 0);
-  EXPECT_EQ(logText("bajdak.004"), "TY> spadam\r\nJA> Cześć.\r\n");
+  EXPECT_EQ(logText("bajdak.004"), log_format::logOf({"TY> spadam", "JA> Cześć."}));
   EXPECT_EQ(logBytes("bajdak.001"), "") << "nothing is written into another's log";
   EXPECT_EQ(platform().calls[Op::Create], 2) << "the folder is looked at again after the failure";
 }
@@ -106,7 +105,7 @@ TEST_F(Driver, ANameTakenMeanwhileMovesOnToTheVeryNextName) {
   platform().madeMeanwhile["bajdak.001"];
   fake::type("spadam");
   EXPECT_EQ(runConversation().exitCode, 0);
-  EXPECT_EQ(logText("bajdak.002"), "TY> spadam\r\nJA> Cześć.\r\n");
+  EXPECT_EQ(logText("bajdak.002"), log_format::logOf({"TY> spadam", "JA> Cześć."}));
   EXPECT_EQ(platform().files.size(), 2u) << "no log beside the two";
 }
 
@@ -185,7 +184,7 @@ struct FailureCase {
   const char* what;
   Op op;
   int nth;
-  const char* loggedBefore;
+  std::string loggedBefore;
   const char* reportTail;
 };
 
@@ -195,16 +194,19 @@ const FailureCase kFailures[] = {
     {"first prompt", Op::ConsoleWrite, 1, "", "przy wypisywaniu na ekran"},
     {"first read", Op::ConsoleRead, 1, "", "przy czytaniu wiersza"},
     {"user's log line", Op::Write, 1, "", "przy zapisie do pliku bajdak.001"},
-    {"reply prompt", Op::ConsoleWrite, 2, "TY> xyzzy\r\n", "przy wypisywaniu na ekran"},
-    {"reply's log line", Op::Write, 2, "TY> xyzzy\r\n", "przy zapisie do pliku bajdak.001"},
-    {"reply", Op::ConsoleWriteLine, 2, "TY> xyzzy\r\nJA> Nie rozumiem.\r\n",
+    {"reply prompt", Op::ConsoleWrite, 2, log_format::logOf({"TY> xyzzy"}),
      "przy wypisywaniu na ekran"},
-    {"second read", Op::ConsoleRead, 2, "TY> xyzzy\r\nJA> Nie rozumiem.\r\n",
+    {"reply's log line", Op::Write, 2, log_format::logOf({"TY> xyzzy"}),
+     "przy zapisie do pliku bajdak.001"},
+    {"reply", Op::ConsoleWriteLine, 2, log_format::logOf({"TY> xyzzy", "JA> Nie rozumiem."}),
+     "przy wypisywaniu na ekran"},
+    {"second read", Op::ConsoleRead, 2, log_format::logOf({"TY> xyzzy", "JA> Nie rozumiem."}),
      "przy czytaniu wiersza"},
     {"parting", Op::ConsoleWriteLine, 4,
-     "TY> xyzzy\r\nJA> Nie rozumiem.\r\nTY> spadam\r\nJA> Cześć.\r\n", "przy wypisywaniu na ekran"},
+     log_format::logOf({"TY> xyzzy", "JA> Nie rozumiem.", "TY> spadam", "JA> Cześć."}),
+     "przy wypisywaniu na ekran"},
     {"closing the log", Op::Close, 1,
-     "TY> xyzzy\r\nJA> Nie rozumiem.\r\nTY> spadam\r\nJA> Cześć.\r\n",
+     log_format::logOf({"TY> xyzzy", "JA> Nie rozumiem.", "TY> spadam", "JA> Cześć."}),
      "przy zamykaniu pliku bajdak.001"},
 };
 
@@ -256,7 +258,7 @@ TEST_F(Driver, BreakKeyEndsWith255AndKeepsEarlierTurns) {
   const Ending ending = runConversation();
   EXPECT_EQ(ending.exitCode, 255);
   EXPECT_EQ(ending.signal, 0);
-  EXPECT_EQ(logText(), "TY> xyzzy\r\nJA> Nie rozumiem.\r\n");
+  EXPECT_EQ(logText(), log_format::logOf({"TY> xyzzy", "JA> Nie rozumiem."}));
   EXPECT_FALSE(platform().files["bajdak.001"].open);
   EXPECT_EQ(platform().events.back(), "close") << "no report, no parting";
 }
@@ -275,7 +277,7 @@ TEST_F(Driver, EndOfInputPartsAsAfterAFarewell) {
   fake::scriptPicks({4});
   const Ending ending = runConversation();
   EXPECT_EQ(ending.exitCode, 0);
-  EXPECT_EQ(logText(), "TY> xyzzy\r\nJA> Nie rozumiem.\r\n");
+  EXPECT_EQ(logText(), log_format::logOf({"TY> xyzzy", "JA> Nie rozumiem."}));
   const auto& events = platform().events;
   ASSERT_GE(events.size(), 2u);
   EXPECT_EQ(events[events.size() - 2], "line     Nie jesteś ciekawym rozmówcą.");

@@ -77,14 +77,14 @@ TEST_F(Greeting, EachLineTakesItsRule) {
 
 TEST_F(Greeting, VariantFollowsTheTierTheTurnStartedWith) {
   struct TierCase {
-    std::int16_t tier;
+    Tier tier;
     const char* greeting2;
     const char* silence10;
   };
   const TierCase tiers[] = {
-      {Hostile, "Cześć... to znowy ty?...", "Spróbuj coś wpisać - wiesz klawiaturą..."},
-      {Neutral, "Sie ma.", "Hej! Jesteś tam, bracie?"},
-      {Friendly, "Cześć, już nie mogłem się doczekać!", "Ładna dzisiaj pogoda?"},
+      {Tier::Hostile, "Cześć... to znowy ty?...", "Spróbuj coś wpisać - wiesz klawiaturą..."},
+      {Tier::Neutral, "Sie ma.", "Hej! Jesteś tam, bracie?"},
+      {Tier::Friendly, "Cześć, już nie mogłem się doczekać!", "Ładna dzisiaj pogoda?"},
   };
   for (const TierCase& t : tiers) {
     fake::scriptPicks({2, 10});

@@ -3,6 +3,7 @@
 
 #include "conversation/log.h"
 #include "fakes/fake_platform.h"
+#include "fakes/log_format.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ TEST_F(LogNames, LineIsPromptTextAndCrLf) {
   ASSERT_TRUE(succeeded(fileCreate(log, "bajdak.001")));
   ASSERT_TRUE(succeeded(writeLogLine(log, "TY> ", "")));
   ASSERT_TRUE(succeeded(writeLogLine(log, "JA> ", "Hej.")));
-  EXPECT_EQ(fake::platform().files["bajdak.001"].bytes, "TY> \r\nJA> Hej.\r\n");
+  EXPECT_EQ(fake::platform().files["bajdak.001"].bytes, log_format::logOf({"TY> ", "JA> Hej."}));
 }
 
 }  // namespace

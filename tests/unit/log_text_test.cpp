@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "fakes/log_format.h"
 #include "logreader/log_text.h"
 #include "text/utf8.h"
 
@@ -33,13 +34,15 @@ TEST(LogText, LinesAndTheirEnds) {
     std::string shown;
   };
   const Case cases[] = {
-      {"CR LF ends a line", "TY> abc\r\nJA> Cze\x9E\x8D.\r\n", "TY> abc\nJA> Cześć.\n"},
-      {"a lone LF ends one too", "TY> a\nJA> b\r\n", "TY> a\nJA> b\n"},
-      {"empty lines stay", "\r\n\n\r\n", "\n\n\n"},
-      {"a last line without its end gets one", "TY> a\r\nJA> b", "TY> a\nJA> b\n"},
+      {"CR LF ends a line", log_format::logOf({"TY> abc", "JA> Cze\x9E\x8D."}),
+       "TY> abc\nJA> Cześć.\n"},
+      {"a lone LF ends one too", "TY> a\n" + log_format::line("JA> b"), "TY> a\nJA> b\n"},
+      {"empty lines stay", log_format::line("") + "\n" + log_format::line(""), "\n\n\n"},
+      {"a last line without its end gets one", log_format::line("TY> a") + "JA> b",
+       "TY> a\nJA> b\n"},
       {"an empty log shows nothing", "", ""},
-      {"a lone CR is a control byte", "a\rb\r\n", "a" + kReplacement + "b\n"},
-      {"a CR before CR LF", "a\r\r\n", "a" + kReplacement + "\n"},
+      {"a lone CR is a control byte", log_format::line("a\rb"), "a" + kReplacement + "b\n"},
+      {"a CR before CR LF", log_format::line("a\r"), "a" + kReplacement + "\n"},
       {"a CR at the very end", "a\r", "a" + kReplacement + "\n"},
       {"LF CR is a line end and a stray CR", "a\n\rb", "a\n" + kReplacement + "b\n"},
       {"escape sequences cannot reach the terminal", "\x1B[2J\x1B]0;x\x07",
@@ -55,7 +58,7 @@ TEST(LogText, LinesAndTheirEnds) {
 
 TEST(LogText, EveryPolishLetter) {
   const std::string log =
-      "\x86\x8D\x91\x92\xA4\xA2\x9E\xA6\xA7 \x8F\x95\x90\x9C\xA5\xA3\x98\xA0\xA1\r\n";
+      log_format::line("\x86\x8D\x91\x92\xA4\xA2\x9E\xA6\xA7 \x8F\x95\x90\x9C\xA5\xA3\x98\xA0\xA1");
   EXPECT_EQ(whole(log), "ąćęłńóśźż ĄĆĘŁŃÓŚŹŻ\n");
 }
 

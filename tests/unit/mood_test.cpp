@@ -17,12 +17,12 @@ TEST(Mood, TierBoundaries) {
     const char* parting;
   };
   const Case cases[] = {
-      {-32768, Hostile, Colour::LightRed, "Z takimi chamami nie lubię rozmawiać."},
-      {0, Hostile, Colour::LightRed, "Z takimi chamami nie lubię rozmawiać."},
-      {1, Neutral, Colour::Yellow, "Nie jesteś ciekawym rozmówcą."},
-      {60, Neutral, Colour::Yellow, "Nie jesteś ciekawym rozmówcą."},
-      {61, Friendly, Colour::LightGreen, "Świetnie mi się z tobą konwersowało."},
-      {32767, Friendly, Colour::LightGreen, "Świetnie mi się z tobą konwersowało."},
+      {-32768, Tier::Hostile, Colour::LightRed, "Z takimi chamami nie lubię rozmawiać."},
+      {0, Tier::Hostile, Colour::LightRed, "Z takimi chamami nie lubię rozmawiać."},
+      {1, Tier::Neutral, Colour::Yellow, "Nie jesteś ciekawym rozmówcą."},
+      {60, Tier::Neutral, Colour::Yellow, "Nie jesteś ciekawym rozmówcą."},
+      {61, Tier::Friendly, Colour::LightGreen, "Świetnie mi się z tobą konwersowało."},
+      {32767, Tier::Friendly, Colour::LightGreen, "Świetnie mi się z tobą konwersowało."},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(tierForScore(c.score), c.tier) << c.score;

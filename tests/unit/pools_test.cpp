@@ -36,8 +36,8 @@ TEST_F(Pools, DrawStoresTheOneBasedEntryNumber) {
 }
 
 TEST_F(Pools, TieredAnswerUsesTheTierOfTheState) {
-  const std::pair<std::int16_t, const char*> cases[] = {
-      {Hostile, "h10"}, {Neutral, "n10"}, {Friendly, "f10"}};
+  const std::pair<Tier, const char*> cases[] = {
+      {Tier::Hostile, "h10"}, {Tier::Neutral, "n10"}, {Tier::Friendly, "f10"}};
   for (const auto& [tier, expected] : cases) {
     fake::scriptPicks({10});
     ConversationState s;

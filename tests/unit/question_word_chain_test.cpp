@@ -120,7 +120,7 @@ TEST(QuestionWordChain, EveryQuestionWordAnswerRaisesTheScoreByFive) {
   for (const Case& c : kCases) {
     if (c.link == replyFallback || c.link == replyGreeting) continue;
     SCOPED_TRACE(c.typed);
-    for (const std::int16_t tier : {Hostile, Neutral, Friendly}) {
+    for (const Tier tier : {Tier::Hostile, Tier::Neutral, Tier::Friendly}) {
       fake::reset();
       fake::scriptPicks({1});
       const ChainAnswer a = answerTo(c.typed, tier);

@@ -45,7 +45,7 @@ constexpr Pool kPools[] = {
     {"seks", replyWish, false},
 };
 
-std::string draw(const char* line, int entry, std::int16_t tier, ReplyHandler link) {
+std::string draw(const char* line, int entry, Tier tier, ReplyHandler link) {
   fake::reset();
   fake::scriptPicks({entry});
   const ChainAnswer a = answerTo(line, tier);
@@ -59,8 +59,8 @@ TEST(TopicPools, EveryEntryOfEveryVariantIsItsOwnSentence) {
     SCOPED_TRACE(p.line);
     std::set<std::string> seen;
     int drawn = 0;
-    for (const std::int16_t tier : {Hostile, Neutral, Friendly}) {
-      if (!p.tiered && tier != Neutral) continue;
+    for (const Tier tier : {Tier::Hostile, Tier::Neutral, Tier::Friendly}) {
+      if (!p.tiered && tier != Tier::Neutral) continue;
       for (int entry = 1; entry <= 10; ++entry) {
         const std::string reply = draw(p.line, entry, tier, p.link);
         EXPECT_FALSE(reply.empty());
@@ -76,9 +76,9 @@ TEST(TopicPools, FlatPoolsIgnoreTheTier) {
   for (const Pool& p : kPools) {
     if (p.tiered) continue;
     SCOPED_TRACE(p.line);
-    const std::string neutral = draw(p.line, 3, Neutral, p.link);
-    EXPECT_EQ(draw(p.line, 3, Hostile, p.link), neutral);
-    EXPECT_EQ(draw(p.line, 3, Friendly, p.link), neutral);
+    const std::string neutral = draw(p.line, 3, Tier::Neutral, p.link);
+    EXPECT_EQ(draw(p.line, 3, Tier::Hostile, p.link), neutral);
+    EXPECT_EQ(draw(p.line, 3, Tier::Friendly, p.link), neutral);
   }
 }
 
@@ -129,19 +129,19 @@ TEST(TopicPools, TieredPoolAnswersWithTheVariantOfTheTier) {
     SCOPED_TRACE(std::string(c.line) + " / entry " + std::to_string(c.entry));
     fake::reset();
     fake::scriptPicks({c.entry, c.entry, c.entry});
-    EXPECT_EQ(answerTo(c.line, Hostile).reply, c.hostile);
-    EXPECT_EQ(answerTo(c.line, Neutral).reply, c.neutral);
-    EXPECT_EQ(answerTo(c.line, Friendly).reply, c.friendly);
+    EXPECT_EQ(answerTo(c.line, Tier::Hostile).reply, c.hostile);
+    EXPECT_EQ(answerTo(c.line, Tier::Neutral).reply, c.neutral);
+    EXPECT_EQ(answerTo(c.line, Tier::Friendly).reply, c.friendly);
   }
 }
 
 TEST(TopicPools, TheTierIsTheTurnsStartNotTheScoreItLeaves) {
   fake::scriptPicks({1, 1});
   // The insult takes the score from 1 to -29, yet the answer is neutral.
-  EXPECT_EQ(answerTo("baranie", Neutral, 1).reply, "Oczekuję przeprosin.");
+  EXPECT_EQ(answerTo("baranie", Tier::Neutral, 1).reply, "Oczekuję przeprosin.");
   // The tier is the driver's, set after the previous turn; a handler never
   // works it out from the score.
-  EXPECT_EQ(answerTo("486", Neutral, 80).reply, "Tak, słucham.");
+  EXPECT_EQ(answerTo("486", Tier::Neutral, 80).reply, "Tak, słucham.");
 }
 
 struct FlatEntryCase {
@@ -216,7 +216,7 @@ TEST(TopicPools, FixedSentencesStandAtTheirEntries) {
 // Only three praise entries name the author; the others speak of him.
 TEST(TopicPools, PraiseNamesTheAuthorOnlyInEntriesOneTwoAndTen) {
   for (int entry = 1; entry <= 10; ++entry) {
-    const std::string praise = draw("imrik", entry, Neutral, replyApology);
+    const std::string praise = draw("imrik", entry, Tier::Neutral, replyApology);
     const bool named = praise.find("Imrik") != std::string::npos;
     EXPECT_EQ(named, entry == 1 || entry == 2 || entry == 10) << entry << ": " << praise;
   }
@@ -225,15 +225,15 @@ TEST(TopicPools, PraiseNamesTheAuthorOnlyInEntriesOneTwoAndTen) {
 // The program's name is 486: most friendly answers to being addressed give
 // it, and two of the neutral ones.
 TEST(TopicPools, MostFriendlyAddressAnswersGiveTheName) {
-  const auto named = [](std::int16_t tier) {
+  const auto named = [](Tier tier) {
     int n = 0;
     for (int entry = 1; entry <= 10; ++entry) {
       if (draw("486", entry, tier, replyComputer).find("486") != std::string::npos) ++n;
     }
     return n;
   };
-  EXPECT_GT(named(Friendly), 5);
-  EXPECT_EQ(named(Neutral), 2);
+  EXPECT_GT(named(Tier::Friendly), 5);
+  EXPECT_EQ(named(Tier::Neutral), 2);
 }
 
 }  // namespace

@@ -120,6 +120,12 @@ bool waitForInput() {
   return ready;
 }
 
+FILE* editorScreen() {
+  if (terminal.outputIsTerminal) return stdout;
+  FILE* screen = fdopen(dup(STDIN_FILENO), "w");
+  return screen != nullptr ? screen : stdout;
+}
+
 }  // namespace posix_console
 
 using namespace posix_console;
@@ -157,10 +163,6 @@ OutputWritten systemWriteOut(std::string_view utf8, bool mayWait) {
   return mayWait ? writeWaiting(utf8) : writeWithoutWaiting(utf8);
 }
 
-LineRead systemReadTyped(ShortString& line, std::string_view prompt) {
-  return readWithEditor(line, prompt);
-}
-
 void systemReport(std::string_view utf8) {
   (void)!write(STDERR_FILENO, utf8.data(), utf8.size());
 }
@@ -172,5 +174,6 @@ int systemReportWidth() {
 }
 
 void systemConsoleRestore(std::string& out) {
+  if (terminal.inputIsTerminal) closeEditor(out);
   if (terminal.colour != nullptr) out += kReset;
 }

@@ -5,6 +5,9 @@
 
 #include <signal.h>
 
+#include <cstdio>
+
+#include <string>
 #include <string_view>
 
 #include "platform/console.h"
@@ -37,8 +40,15 @@ void onSuspend(int);
 // when a signal came first.
 bool waitForInput();
 
-// The line editor, when input is a terminal.
+// The line editor, when input is a terminal; it reads a line as
+// systemReadTyped().
 void openEditor();
-LineRead readWithEditor(ShortString& line, std::string_view prompt);
+
+// Where the line editor draws: standard output when it is the terminal,
+// else the terminal the keys come from (the output then gets each line
+// from the shared console).
+FILE* editorScreen();
+// What the editor set in the terminal, put back by codes added to `out`.
+void closeEditor(std::string& out);
 
 }  // namespace posix_console

@@ -120,10 +120,21 @@ LineRead inputEnded() {
   return {LineStatus::EndOfInput, {}};
 }
 
+// A line read, echoed after the prompt as a screen would have shown it.
+LineRead echoed(const ShortString& line, const LineRead& read) {
+  const IoResult r = show(view(line), true);
+  if (!succeeded(r)) return {LineStatus::ShowFailed, r};
+  return read;
+}
+
+// The editor shows the line on the screen the keys come from; an output
+// that is not that screen gets it as plain reading would have echoed it.
 LineRead readTyped(ShortString& line) {
   const LineRead read = systemReadTyped(line, console.screenLine);
   if (read.status == LineStatus::EndOfInput) return inputEnded();
-  if (read.status == LineStatus::Line) console.screenLine.clear();  // the screen went on
+  if (read.status != LineStatus::Line) return read;
+  if (!console.kind.outputScreen) return echoed(line, read);
+  console.screenLine.clear();  // the screen went on
   return read;
 }
 
@@ -149,9 +160,7 @@ LineRead readPlain(ShortString& line) {
   const LineRead read = takePlainLine(console.input, line, readMore);
   if (read.status == LineStatus::EndOfInput) return inputEnded();
   if (read.status != LineStatus::Line) return read;
-  const IoResult r = show(view(line), true);
-  if (!succeeded(r)) return {LineStatus::ShowFailed, r};
-  return read;
+  return echoed(line, read);
 }
 
 // A report's lines, each broken at the last space that fits: a screen

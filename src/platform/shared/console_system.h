@@ -40,8 +40,10 @@ struct OutputWritten {
 // must not keep the program from ending.
 OutputWritten systemWriteOut(std::string_view utf8, bool mayWait);
 
-// A line typed at the screen, with the system's line editor. The prompt is
-// what the screen line shows so far.
+// A line typed at the screen, with the system's line editor, which shows it
+// on the screen the keys come from (the shared console echoes it into an
+// output that is not that screen). The prompt is what the screen line shows
+// so far.
 LineRead systemReadTyped(ShortString& line, std::string_view prompt);
 
 // Waits for plain input, then reads the next piece of it: `size` bytes, 0

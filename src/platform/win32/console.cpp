@@ -144,10 +144,6 @@ OutputWritten systemWriteOut(std::string_view utf8, bool) {
   return {utf8.size(), {int(error), 0}};
 }
 
-LineRead systemReadTyped(ShortString& line, std::string_view) {
-  return readWithEditor(line);
-}
-
 void systemReport(std::string_view utf8) {
   wide_text::writeText(wide_text::standardHandle(STD_ERROR_HANDLE), utf8);
 }

@@ -51,7 +51,6 @@ bool waitFor(HANDLE ready);
 
 // The line editor, when input is the console.
 void openEditor();
-LineRead readWithEditor(ShortString& line);
 // The console's modes back as they were.
 void closeEditor();
 

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/shared/console_system.h"
 #include "platform/shared/line_editing.h"
 #include "platform/win32/console_parts.h"
 #include "platform/win32/key_events.h"
@@ -164,7 +165,11 @@ void closeEditor() {
   editor.modeChanged = false;
 }
 
-LineRead readWithEditor(ShortString& line) {
+}  // namespace windows_console
+
+using namespace windows_console;
+
+LineRead systemReadTyped(ShortString& line, std::string_view) {
   startLine(editor.line);
   editor.shown.clear();
   editor.cursor = 0;
@@ -185,13 +190,5 @@ LineRead readWithEditor(ShortString& line) {
     if (entered) break;
   }
   assign(line, finishLine(editor.line));
-  // With the screen elsewhere, the output gets the line as plain reading
-  // would have echoed it.
-  if (!console.outputIsConsole) {
-    const IoResult r = consoleWriteLine(view(line));
-    if (!succeeded(r)) return {LineStatus::ShowFailed, r};
-  }
   return {LineStatus::Line, {}};
 }
-
-}  // namespace windows_console

@@ -1,8 +1,10 @@
 // What only the terminal's files have: links, names that begin with a dot,
 // a limit on file sizes that the kernel applies in the middle of a write,
 // and folders that cannot be written.
+#include <grp.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -11,6 +13,7 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "fakes/log_format.h"
 #include "platform/files.h"
 #include "system.h"
 
@@ -66,7 +69,7 @@ TEST_F(PosixFiles, FileThatStopsGrowingKeepsWholeLines) {
   ASSERT_TRUE(succeeded(fileCreate(file_, "log")));
   std::string expected;
   for (int i = 0; i < 10; ++i) {
-    const std::string line = "TY> wiersz numer " + std::to_string(i) + "\r\n";
+    const std::string line = log_format::line("TY> wiersz numer " + std::to_string(i));
     ASSERT_TRUE(succeeded(fileWrite(file_, line)));
     if (expected.size() + line.size() <= kLimit) expected += line;
   }
@@ -80,12 +83,34 @@ TEST_F(PosixFiles, FileThatStopsGrowingKeepsWholeLines) {
   EXPECT_EQ(contentsOf("log"), expected);
 }
 
+// The error of a new file in the current folder, asked for by a process of
+// its own that has no rights beyond an ordinary user's: root writes
+// anywhere, and gives itself those of nobody (65534) first.
+int errorOfFileCreatedAsAnOrdinaryUser(const char* name) {
+  const pid_t child = fork();
+  if (child == 0) {
+    constexpr uid_t kNobody = 65534;
+    if (geteuid() == 0 &&
+        (setgroups(0, nullptr) != 0 || setresgid(kNobody, kNobody, kNobody) != 0 ||
+         setresuid(kNobody, kNobody, kNobody) != 0)) {
+      _exit(255);
+    }
+    TextFile file;
+    _exit(std::min(fileCreate(file, name).error, 254));
+  }
+  int status = 0;
+  if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
 TEST_F(PosixFiles, UnwritableDirectoryReportsTheError) {
-  if (geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
   const fs::path here = fs::current_path();
-  fs::permissions(here, fs::perms::owner_read | fs::perms::owner_exec);
-  EXPECT_EQ(fileCreate(file_, "log").error, EACCES);
+  fs::permissions(here, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                            fs::perms::group_exec | fs::perms::others_read |
+                            fs::perms::others_exec);
+  EXPECT_EQ(errorOfFileCreatedAsAnOrdinaryUser("log"), EACCES);
   fs::permissions(here, fs::perms::owner_all);
+  EXPECT_FALSE(fs::exists("log"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 
+#include "fakes/log_format.h"
 #include "platform/files.h"
 #include "system.h"
 
@@ -34,14 +35,15 @@ class PageFiles : public ::testing::Test {
 
 TEST_F(PageFiles, ALogKeepsWholeLinesWhenTheStorageFillsUp) {
   ASSERT_TRUE(succeeded(fileCreate(file_, "log")));
-  ASSERT_TRUE(succeeded(fileWrite(file_, "TY> abc\r\nJA> half")));
+  ASSERT_TRUE(succeeded(fileWrite(file_, log_format::line("TY> abc") + "JA> half")));
   ASSERT_TRUE(succeeded(fileFlush(file_)));
   limitStoredRecords(30);
-  ASSERT_TRUE(succeeded(fileWrite(file_, " of a line\r\nTY> more\r\n")));
+  ASSERT_TRUE(
+      succeeded(fileWrite(file_, log_format::line(" of a line") + log_format::line("TY> more"))));
   EXPECT_EQ(fileFlush(file_).error, ENOSPC);
   limitStoredRecords(0);  // room again, as when other logs are deleted
   EXPECT_TRUE(succeeded(fileClose(file_)));
-  EXPECT_EQ(contentsOf("log"), "TY> abc\r\n");
+  EXPECT_EQ(contentsOf("log"), log_format::line("TY> abc"));
 }
 
 }  // namespace

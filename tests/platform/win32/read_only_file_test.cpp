@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "fakes/log_format.h"
 #include "platform/read_only_file.h"
 #include "platform/win32/wide_text.h"
 #include "system.h"
@@ -25,12 +26,13 @@ TEST_F(WindowsReadOnly, ReadsALogThatIsStillBeingWritten) {
                   nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(writer, INVALID_HANDLE_VALUE);
   DWORD written = 0;
-  ASSERT_TRUE(WriteFile(writer, "TY> a\r\n", 7, &written, nullptr));
+  const std::string log = log_format::line("TY> a");
+  ASSERT_TRUE(WriteFile(writer, log.data(), DWORD(log.size()), &written, nullptr));
   ReadOnlyFile file;
   ASSERT_TRUE(succeeded(readOnlyOpen(file, scratchPath("log"))));
   char buffer[100];
   const ReadPiece r = readOnlyRead(file, buffer, sizeof buffer);
-  EXPECT_EQ(std::string(buffer, r.size), "TY> a\r\n");
+  EXPECT_EQ(std::string(buffer, r.size), log);
   readOnlyClose(file);
   CloseHandle(writer);
 }
@@ -42,13 +44,14 @@ TEST_F(WindowsReadOnly, TheEndOfARealPipeIsTheEndOfTheInput) {
   HANDLE writeEnd = nullptr;
   ASSERT_TRUE(CreatePipe(&readEnd, &writeEnd, nullptr, 0));
   DWORD written = 0;
-  WriteFile(writeEnd, "TY> a\r\n", 7, &written, nullptr);
+  const std::string log = log_format::line("TY> a");
+  WriteFile(writeEnd, log.data(), DWORD(log.size()), &written, nullptr);
   CloseHandle(writeEnd);
   const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
   SetStdHandle(STD_INPUT_HANDLE, readEnd);
   ReadOnlyFile file = standardInput();
   char buffer[100];
-  EXPECT_EQ(readOnlyRead(file, buffer, sizeof buffer).size, 7u);
+  EXPECT_EQ(readOnlyRead(file, buffer, sizeof buffer).size, log.size());
   const ReadPiece end = readOnlyRead(file, buffer, sizeof buffer);
   EXPECT_TRUE(succeeded(end.io)) << end.io.error;
   EXPECT_EQ(end.size, 0u);

@@ -1,21 +1,4 @@
 # The page: its own files and the module, in one folder of static files.
-# The page shows a stored log by the log reader's own conversion, which the
-# module exports to it.
-target_sources(trelomat PRIVATE ${PROJECT_SOURCE_DIR}/src/logreader/page_entry.cpp)
-target_link_libraries(trelomat PRIVATE trelomat_logreader)
-# Each conversation is one run of the program in a module instance of its
-# own; the page makes a new instance for the next conversation.
-target_link_options(trelomat PRIVATE
-  -sASYNCIFY=1
-  -sASYNCIFY_IGNORE_INDIRECT=1
-  -sMODULARIZE=1
-  -sEXPORT_NAME=createTrelomat
-  -sEXPORT_ES6=1
-  -sENVIRONMENT=web
-  -sFILESYSTEM=0
-  -sEXPORTED_FUNCTIONS=_main,_logTextOf,_malloc,_free
-  -sEXPORTED_RUNTIME_METHODS=UTF8ToString)
-
 set(TRELOMAT_PAGE_DIR ${CMAKE_BINARY_DIR}/page)
 set(page_files
   ${PROJECT_SOURCE_DIR}/web/page.css
@@ -38,8 +21,8 @@ set(icon_dir ${CMAKE_BINARY_DIR}/page-icons)
 set(page_icons ${icon_dir}/icon-192.png ${icon_dir}/icon-512.png ${icon_dir}/icon-maskable-512.png)
 add_custom_command(OUTPUT ${page_icons}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${icon_dir}
-  COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/draw_icon.py --page ${icon_dir}
-  DEPENDS ${PROJECT_SOURCE_DIR}/cmake/draw_icon.py
+  COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/tools/draw_icon.py --page ${icon_dir}
+  DEPENDS ${PROJECT_SOURCE_DIR}/cmake/tools/draw_icon.py
   COMMENT "The page's icons"
   VERBATIM)
 # What the page's JavaScript, style sheet and text share with the program,
@@ -71,9 +54,9 @@ add_custom_target(page ALL
   COMMAND ${CMAKE_COMMAND} -E copy ${fflate_dir}/LICENSE ${TRELOMAT_PAGE_DIR}/fflate-LICENSE.txt
   COMMAND ${CMAKE_COMMAND} -E copy ${page_icons} ${TRELOMAT_PAGE_DIR}
   COMMAND ${CMAKE_COMMAND} -E copy ${page_facts} ${TRELOMAT_PAGE_DIR}
-  COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/page_worker.py
+  COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/tools/page_worker.py
     ${worker_template} ${TRELOMAT_PAGE_DIR}
-  DEPENDS ${page_files} ${page_icons} ${page_facts} ${worker_template} ${PROJECT_SOURCE_DIR}/scripts/page_worker.py
+  DEPENDS ${page_files} ${page_icons} ${page_facts} ${worker_template} ${PROJECT_SOURCE_DIR}/cmake/tools/page_worker.py
   COMMENT "The page in ${TRELOMAT_PAGE_DIR}"
   VERBATIM)
 add_dependencies(page trelomat)

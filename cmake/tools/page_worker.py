@@ -1,13 +1,13 @@
 #!/usr/bin/env python3
 """Writes the page's service worker into FOLDER, from the one in web/.
 
-    scripts/page_worker.py TEMPLATE FOLDER
+    page_worker.py TEMPLATE FOLDER
 
 The worker keeps every other file of the folder (index.html as the
 folder's own address, ./, under which the page is first loaded), and its
-cache is named after their names and content: a build that changes any file gives a new
-worker, which the browser takes in place of the old. The build runs this
-once the folder is complete.
+cache is named after their names and content: a build that changes any
+file gives a new worker, which the browser takes in place of the old. The
+build runs this once the folder is complete.
 """
 import hashlib
 import json
@@ -28,7 +28,7 @@ def main(template, folder):
     with open(template, encoding="utf-8") as f:
         worker = f.read()
     worker = (worker.replace("@VERSION@", digest.hexdigest()[:16])
-              .replace("@FILES@", json.dumps(["./"] + [f for f in files if f != PAGE])))
+              .replace('["@FILES@"]', json.dumps(["./"] + [f for f in files if f != PAGE])))
     with open(os.path.join(folder, WORKER), "w", encoding="utf-8") as f:
         f.write(worker)
 

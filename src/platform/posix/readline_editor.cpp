@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "platform/posix/console_parts.h"
+#include "platform/shared/console_system.h"
 #include "platform/shared/line_editing.h"
 #include "text/utf8.h"
 
@@ -223,7 +224,7 @@ void remember(const char* utf8Line) {
 void openEditor() {
   rl_readline_name = "trelomat";
   rl_instream = stdin;
-  rl_outstream = stdout;
+  rl_outstream = editorScreen();
   rl_catch_signals = 0;
   rl_catch_sigwinch = 0;
   rl_getc_function = readKey;
@@ -238,7 +239,14 @@ void openEditor() {
   handle(SIGTSTP, onSuspend);
 }
 
-LineRead readWithEditor(ShortString& line, std::string_view prompt) {
+// Readline puts the terminal's modes back itself after each line.
+void closeEditor(std::string&) {}
+
+}  // namespace posix_console
+
+using namespace posix_console;
+
+LineRead systemReadTyped(ShortString& line, std::string_view prompt) {
   rl_already_prompted = 1;  // the driver has shown it
   editorError = 0;
   typing = {};
@@ -259,5 +267,3 @@ LineRead readWithEditor(ShortString& line, std::string_view prompt) {
   std::free(text);
   return {LineStatus::Line, {}};
 }
-
-}  // namespace posix_console

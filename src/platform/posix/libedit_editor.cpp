@@ -1,0 +1,320 @@
+// The line editor at a terminal: libedit, the editor of macOS and the BSDs,
+// through its own wide-character interface, held to what a line may be.
+// Every key reaches libedit through readKey, which keeps out what the line
+// must not take (a character Mazovia has not, one past 126, Ctrl+D) and
+// types a bracketed paste in as one line; what a command brings back past
+// the limit is cut before the next key.
+#include <histedit.h>
+#include <signal.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "platform/posix/console_parts.h"
+#include "platform/shared/console_system.h"
+#include "platform/shared/line_editing.h"
+#include "text/utf8.h"
+
+namespace posix_console {
+namespace {
+
+constexpr std::string_view kPasteStart = "\033[200~";
+constexpr std::string_view kPasteEnd = "\033[201~";
+constexpr char kMarkPastes[] = "\033[?2004h";
+constexpr char kDoNotMarkPastes[] = "\033[?2004l";
+
+struct Editor {
+  EditLine* el = nullptr;
+  HistoryW* history = nullptr;
+  HistEventW event;
+  FILE* screen = nullptr;  // where the editor draws the line
+  std::wstring prompt;
+  int error = 0;       // a read error seen inside the editor
+  bool ended = false;  // the end of input, a read error or a signal
+  std::string ahead;   // bytes read after an ESC that were no paste mark
+  utf8::Decoder typing;
+  bool pasting = false;
+  PastedLine paste;
+  bool pasteRefused = false;
+  bool marksPastes = false;  // the terminal was asked to mark pastes
+};
+
+Editor editor;  // the process has one terminal
+
+std::size_t charactersInLine() {
+  const LineInfoW* line = el_wline(editor.el);
+  return std::size_t(line->lastchar - line->buffer);
+}
+
+const wchar_t* promptOf(EditLine*) {
+  return editor.prompt.c_str();
+}
+
+// Ctrl+Z: give the terminal back with its own colours, stop, and take it
+// again on return, in the colour the line was being typed in.
+void suspendEditor() {
+  el_set(editor.el, EL_PREP_TERM, 0);
+  if (terminal.colour != nullptr) (void)!write(STDOUT_FILENO, kReset, sizeof kReset - 1);
+  signal(SIGTSTP, SIG_DFL);
+  raise(SIGTSTP);
+  handle(SIGTSTP, onSuspend);
+  el_set(editor.el, EL_PREP_TERM, 1);
+  if (terminal.colour != nullptr) {
+    (void)!write(STDOUT_FILENO, terminal.colour, std::strlen(terminal.colour));
+  }
+  el_set(editor.el, EL_REFRESH);
+}
+
+// The next byte from the terminal, or -1 once input has ended, failed or
+// a signal has come.
+int readByte() {
+  while (!editor.ended) {
+    if (windowResized) {
+      windowResized = 0;
+      el_resize(editor.el);
+    }
+    if (suspendRequested) {
+      suspendRequested = 0;
+      suspendEditor();
+    }
+    if (!waitForInput()) {
+      editor.ended = pendingSignal != 0;  // else resized or suspended
+      continue;
+    }
+    unsigned char c;
+    const ssize_t n = read(STDIN_FILENO, &c, 1);
+    if (n == 1) return c;
+    if (n == 0 || errno != EINTR) editor.ended = true;
+    if (n < 0 && errno != EINTR) editor.error = errno;
+  }
+  return -1;
+}
+
+int nextByte() {
+  if (editor.ahead.empty()) return readByte();
+  const unsigned char c = static_cast<unsigned char>(editor.ahead.front());
+  editor.ahead.erase(0, 1);
+  return c;
+}
+
+// After an ESC: true when the bytes that follow complete `mark`; otherwise
+// they are handed over after the ESC, as they came.
+bool restOfMark(std::string_view mark) {
+  std::string seen;
+  for (std::size_t i = 1; i < mark.size(); ++i) {
+    const int c = nextByte();
+    if (c < 0) break;
+    seen += char(c);
+    if (char(c) != mark[i]) break;
+  }
+  if (seen == mark.substr(1)) return true;
+  editor.ahead.insert(0, seen);
+  return false;
+}
+
+bool isControl(int c) {
+  return c < 0x20 || c == 0x7f;
+}
+
+// A character the line takes as typed: one Mazovia has, with room left.
+bool fits(int c) {
+  return !isControl(c) && utf8::mazoviaByteOf(char32_t(c)) >= 0 &&
+         charactersInLine() < std::size_t(kMaxLineCharacters);
+}
+
+void ring() {
+  el_beep(editor.el);
+}
+
+// Inside a paste: the next key to type, or 0 when there is none for this
+// byte. Each line break and tab is a space; the rest is typed as it comes,
+// one bell at the end for all that the line refused.
+wchar_t pastedKey(int byte) {
+  if (byte == 0x1b && restOfMark(kPasteEnd)) {
+    editor.pasting = false;
+    if (editor.pasteRefused) ring();
+    return 0;
+  }
+  const int cp = utf8::feed(editor.typing, static_cast<unsigned char>(byte));
+  if (cp == utf8::kNeedMore) return 0;
+  const int c = cp < 0 ? 0x1b : int(pastedCharacter(editor.paste, char32_t(cp)));
+  if (c == 0) return 0;
+  if (fits(c)) return wchar_t(c);
+  editor.pasteRefused = true;
+  return 0;
+}
+
+// A key typed: a character the line takes, or a control character for the
+// editor's commands; 0 for what is refused, or for a byte of more to come.
+wchar_t typedKey(int byte) {
+  if (byte == 0x1b && restOfMark(kPasteStart)) {
+    editor.pasting = true;
+    editor.paste = {};
+    editor.pasteRefused = false;
+    return 0;
+  }
+  const int cp = utf8::feed(editor.typing, static_cast<unsigned char>(byte));
+  if (cp == utf8::kNeedMore) return 0;
+  if (cp >= 0 && cp != 4 && (isControl(cp) || fits(cp))) return wchar_t(cp);
+  ring();  // Ctrl+D does nothing: the conversation ends by words or Ctrl+C
+  return 0;
+}
+
+// Commands that bring back killed or earlier text may overfill the line.
+void cutLineToLimit() {
+  const int used = int(charactersInLine());
+  if (used <= kMaxLineCharacters) return;
+  const LineInfoW* line = el_wline(editor.el);
+  const int cursor = int(line->cursor - line->buffer);
+  el_cursor(editor.el, used - cursor);
+  el_deletestr(editor.el, used - kMaxLineCharacters);
+  el_cursor(editor.el, std::min(cursor, kMaxLineCharacters) - kMaxLineCharacters);
+  ring();
+}
+
+// Enter comes as CR and a pasted line end as it was (libedit's modes for
+// editing turn LF into CR): CR LF stays two bytes, one space. libedit sets
+// the terminal's modes as each line starts, and puts them back as it ends.
+void keepCarriageReturns() {
+  termios modes;
+  const tcflag_t translations = ICRNL | INLCR;
+  if (tcgetattr(STDIN_FILENO, &modes) != 0 || (modes.c_iflag & translations) == 0) return;
+  modes.c_iflag &= ~translations;
+  tcsetattr(STDIN_FILENO, TCSADRAIN, &modes);
+}
+
+// libedit's source of keys: 1 and the key, 0 at the end of input (or a
+// signal), -1 after a read error.
+int readKey(EditLine*, wchar_t* key) {
+  keepCarriageReturns();
+  cutLineToLimit();
+  for (;;) {
+    const int byte = nextByte();
+    if (byte < 0) return editor.error != 0 ? -1 : 0;
+    const wchar_t k = editor.pasting ? pastedKey(byte) : typedKey(byte);
+    if (k == 0) continue;
+    *key = k;
+    return 1;
+  }
+}
+
+// Ctrl+V puts the next key in as it is, if the line takes it: as a key
+// typed again, which inserts itself.
+unsigned char quotedInsert(EditLine* el, int) {
+  wchar_t c;
+  if (el_wgetc(el, &c) != 1) return CC_EOF;
+  if (!fits(int(c))) return CC_ERROR;
+  const wchar_t text[] = {c, L'\0'};
+  el_wpush(el, text);
+  return CC_NORM;
+}
+
+// A refused key rings the bell and changes nothing.
+unsigned char refuse(EditLine*, int) {
+  return CC_ERROR;
+}
+
+std::wstring wideOf(std::string_view utf8Text) {
+  std::wstring wide;
+  utf8::Decoder d;
+  for (const char b : utf8Text) {
+    const int cp = utf8::feed(d, static_cast<unsigned char>(b));
+    if (cp >= 0) wide += wchar_t(cp);
+  }
+  return wide;
+}
+
+std::string utf8Of(const wchar_t* wide, int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) {
+    const int byte = utf8::mazoviaByteOf(char32_t(wide[i]));
+    if (byte < 0 || isControl(wide[i])) continue;
+    const utf8::Encoded& e = utf8::encode(static_cast<unsigned char>(byte));
+    text.append(e.bytes, std::size_t(e.length));
+  }
+  return text;
+}
+
+void remember(const wchar_t* wide, int count) {
+  if (count == 0) return;
+  const std::wstring line(wide, std::size_t(count));
+  history_w(editor.history, &editor.event, H_ENTER, line.c_str());
+}
+
+void bindKeys() {
+  el_wset(editor.el, EL_ADDFN, L"trelomat-quoted-insert", L"Ctrl+V, held to the line",
+          quotedInsert);
+  el_wset(editor.el, EL_ADDFN, L"trelomat-refuse", L"refused", refuse);
+  el_wset(editor.el, EL_BIND, L"^V", L"trelomat-quoted-insert", nullptr);
+  el_wset(editor.el, EL_BIND, L"^I", L"trelomat-refuse", nullptr);
+}
+
+// The line read, without its line end: the count of its characters, or -1
+// when the editor gave up.
+int editedLine(const wchar_t*& text) {
+  int count = 0;
+  text = el_wgets(editor.el, &count);
+  if (text == nullptr) return -1;
+  while (count > 0 && (text[count - 1] == L'\n' || text[count - 1] == L'\r')) --count;
+  return std::min(count, kMaxLineCharacters);
+}
+
+}  // namespace
+
+void openEditor() {
+  editor.screen = editorScreen();
+  editor.el = el_init("trelomat", stdin, editor.screen, stderr);
+  editor.history = history_winit();
+  history_w(editor.history, &editor.event, H_SETSIZE, 1000);
+  history_w(editor.history, &editor.event, H_SETUNIQUE, 1);
+  el_wset(editor.el, EL_EDITOR, L"emacs");
+  el_wset(editor.el, EL_SIGNAL, 0);
+  el_wset(editor.el, EL_HIST, history_w, editor.history);
+  el_wset(editor.el, EL_PROMPT, promptOf);
+  el_wset(editor.el, EL_GETCFN, readKey);
+  el_source(editor.el, nullptr);  // the user's ~/.editrc
+  bindKeys();
+  handle(SIGWINCH, onWindowChange);
+  handle(SIGTSTP, onSuspend);
+  // A terminal that understands the codes marks a paste, so that a paste of
+  // several lines is one line; libedit does not ask for it itself.
+  editor.marksPastes = terminal.useCodes;
+  if (editor.marksPastes) (void)!write(fileno(editor.screen), kMarkPastes, sizeof kMarkPastes - 1);
+}
+
+void closeEditor(std::string& out) {
+  if (editor.marksPastes) out += kDoNotMarkPastes;
+  editor.marksPastes = false;
+}
+
+}  // namespace posix_console
+
+using namespace posix_console;
+
+LineRead systemReadTyped(ShortString& line, std::string_view prompt) {
+  editor.prompt = wideOf(prompt);
+  editor.error = 0;
+  editor.ended = false;
+  editor.ahead.clear();
+  editor.typing = {};
+  editor.pasting = false;
+  // The prompt is on the screen already; the editor draws it again over
+  // itself, as the start of the line it edits.
+  (void)!write(fileno(editor.screen), "\r", 1);
+  const wchar_t* text = nullptr;
+  const int count = editedLine(text);
+  if (pendingSignal != 0) return {LineStatus::ReadFailed, {0, pendingSignal}};
+  if (editor.error != 0) return {LineStatus::ReadFailed, {editor.error, 0}};
+  if (count < 0) return {LineStatus::EndOfInput, {}};
+  const std::string utf8Line = utf8Of(text, count);
+  remember(text, count);
+  utf8::Decoder d;
+  appendAsMazovia(line, d, utf8Line, kMaxLineCharacters);
+  return {LineStatus::Line, {}};
+}

@@ -1,0 +1,10 @@
+#include "topics/question_frame.h"
+
+void answerFirstForm(ConversationState& s, const QuestionForm& first, const QuestionForm& second) {
+  for (const QuestionForm* form : {&first, &second}) {
+    if (containsWord(s, form->word)) {
+      answerEchoing(s, +5, form->pool, kFrameEcho);
+      return;
+    }
+  }
+}
