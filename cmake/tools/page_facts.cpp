@@ -23,18 +23,25 @@ constexpr std::string_view kWarning =
     "// Written by the build from the program's own tables: change them there.\n";
 
 template <typename Table>
-std::string enumObject(std::string_view name, const Table& table) {
-  std::string js = "export const " + std::string(name) + " = Object.freeze({\n";
+std::string members(const Table& table) {
+  std::string js;
   for (const auto& row : table) {
     js += "  " + std::string(row.name) + ": " + std::to_string(int(row.value)) + ",\n";
   }
-  return js + "});\n";
+  return js;
+}
+
+template <typename... Tables>
+std::string enumObject(std::string_view name, const Tables&... tables) {
+  return "export const " + std::string(name) + " = Object.freeze({\n" + (members(tables) + ...) +
+         "});\n";
 }
 
 std::string factsModule() {
   std::string js(kWarning);
-  js += "\n// The keys the page hands over to the program.\n";
-  js += enumObject("Key", kPageKeyNames);
+  js += "\n// The keys the page hands over to the program: the line editing's, then\n";
+  js += "// the page's own.\n";
+  js += enumObject("Key", kEditKeyNames, kPageKeyNames);
   js += "\n// How the log store fails.\n";
   js += enumObject("StoreFailure", kStoreFailureNames);
   js += "\n// A log's name: the base name and a number from 1 to the last one, in\n";

@@ -26,7 +26,11 @@ struct EditedLine {
   std::string aside;                 // the new line, while the user looks back
 };
 
-// Clear empties the line, as Esc does in the Windows console's own editor.
+// The editing keys of every console: each console turns its own keys into
+// these (the page's keys.js and page_keys.h, the Windows console's table in
+// key_events.cpp; readline and libedit have their own commands). A new key
+// is one here, its case in applyKey, and a row for each console. Clear
+// empties the line, as Esc does in the Windows console's own editor.
 enum class EditKey { Left, Right, Home, End, Backspace, Delete, Up, Down, Clear };
 
 // Empties the line for the next prompt; the history stays.

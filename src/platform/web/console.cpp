@@ -82,25 +82,12 @@ bool insertTyped(const char* utf8) {
   return insertText(console.line, characters) == 0 && !malformed;
 }
 
-struct EditingKey {
-  PageKey page;
-  EditKey key;
-};
-constexpr EditingKey kEditingKeys[] = {
-    {PageKey::Left, EditKey::Left},
-    {PageKey::Right, EditKey::Right},
-    {PageKey::Home, EditKey::Home},
-    {PageKey::End, EditKey::End},
-    {PageKey::Backspace, EditKey::Backspace},
-    {PageKey::Delete, EditKey::Delete},
-    {PageKey::Up, EditKey::Up},
-    {PageKey::Down, EditKey::Down},
-};
-
-// Applies one key; false when it was refused or had nothing to do. Ctrl+D
-// has nothing to do: the console has no end of input. A text in pieces
-// rings once, at its end.
-bool apply(PageKey key) {
+// Applies one key; false when it was refused or had nothing to do. An
+// editing key is the line editing's own; Ctrl+D has nothing to do: the
+// console has no end of input. A text in pieces rings once, at its end.
+bool apply(int code) {
+  if (code >= 0 && code < kEditKeys) return applyKey(console.line, static_cast<EditKey>(code));
+  const auto key = static_cast<PageKey>(code);
   if (key == PageKey::TextPiece) {
     console.pieceRefused |= !insertTyped(console.text);
     return true;
@@ -109,9 +96,6 @@ bool apply(PageKey key) {
     const bool refused = !insertTyped(console.text) || console.pieceRefused;
     console.pieceRefused = false;
     return !refused;
-  }
-  for (const EditingKey& e : kEditingKeys) {
-    if (e.page == key) return applyKey(console.line, e.key);
   }
   return false;
 }
@@ -144,7 +128,8 @@ LineRead consoleReadLine(ShortString& line) {
   startLine(console.line);
   showLine();
   for (;;) {
-    const auto key = static_cast<PageKey>(pageNextKey(console.text, kTextCapacity));
+    const int code = pageNextKey(console.text, kTextCapacity);
+    const auto key = static_cast<PageKey>(code);
     if (key == PageKey::Enter) {
       assign(line, finishLine(console.line));
       showLine();
@@ -155,7 +140,7 @@ LineRead consoleReadLine(ShortString& line) {
       pageEndLine(true);
       return {LineStatus::ReadFailed, {0, kBreakSignal}};
     }
-    if (!apply(key)) pageBell();
+    if (!apply(code)) pageBell();
     showLine();
   }
 }

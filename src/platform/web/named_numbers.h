@@ -4,10 +4,10 @@
 
 #include <cstddef>
 
-// True when the rows name the numbers 0 to their count less one, each once.
+// True when the rows name the numbers from `first` on, each once.
 template <typename Row, std::size_t N>
-constexpr bool namesEveryNumberOnce(const Row (&rows)[N]) {
-  for (std::size_t number = 0; number < N; ++number) {
+constexpr bool namesEveryNumberOnce(const Row (&rows)[N], std::size_t first = 0) {
+  for (std::size_t number = first; number < first + N; ++number) {
     std::size_t found = 0;
     for (const Row& row : rows) found += std::size_t(row.value) == number ? 1 : 0;
     if (found != 1) return false;

@@ -4,15 +4,30 @@
 
 namespace {
 
+// Which of Ctrl and Alt a key of the table is pressed with: with any (as the
+// arrows are, Ctrl or not), or with Ctrl alone (a Ctrl+letter key, say
+// {'K', Held::Ctrl, ...}).
+enum class Held { Any, Ctrl };
+
 struct EditingKey {
   WORD virtualKey;
+  Held held;
   EditKey key;
 };
 constexpr EditingKey kEditingKeys[] = {
-    {VK_LEFT, EditKey::Left}, {VK_RIGHT, EditKey::Right},    {VK_HOME, EditKey::Home},
-    {VK_END, EditKey::End},   {VK_BACK, EditKey::Backspace}, {VK_DELETE, EditKey::Delete},
-    {VK_UP, EditKey::Up},     {VK_DOWN, EditKey::Down},      {VK_ESCAPE, EditKey::Clear},
+    {VK_LEFT, Held::Any, EditKey::Left},      {VK_RIGHT, Held::Any, EditKey::Right},
+    {VK_HOME, Held::Any, EditKey::Home},      {VK_END, Held::Any, EditKey::End},
+    {VK_BACK, Held::Any, EditKey::Backspace}, {VK_DELETE, Held::Any, EditKey::Delete},
+    {VK_UP, Held::Any, EditKey::Up},          {VK_DOWN, Held::Any, EditKey::Down},
+    {VK_ESCAPE, Held::Any, EditKey::Clear},
 };
+
+bool heldAsListed(const KEY_EVENT_RECORD& k, Held held) {
+  constexpr DWORD kCtrl = LEFT_CTRL_PRESSED | RIGHT_CTRL_PRESSED;
+  constexpr DWORD kAlt = LEFT_ALT_PRESSED | RIGHT_ALT_PRESSED;
+  const DWORD state = k.dwControlKeyState;
+  return held == Held::Any || ((state & kCtrl) != 0 && (state & kAlt) == 0);
+}
 
 // The end-of-file keys of other consoles, which this one ignores.
 constexpr wchar_t kCtrlD = 0x04;
@@ -43,7 +58,9 @@ Key keyOf(const KEY_EVENT_RECORD& k) {
     return {Kind::Enter, EditKey::Left, lineBreak, times};
   }
   for (const EditingKey& e : kEditingKeys) {
-    if (k.wVirtualKeyCode == e.virtualKey) return {Kind::Edit, e.key, 0, times};
+    if (k.wVirtualKeyCode == e.virtualKey && heldAsListed(k, e.held)) {
+      return {Kind::Edit, e.key, 0, times};
+    }
   }
   // Shift, Ctrl, AltGr, the function keys and the like bring no character.
   if (k.uChar.UnicodeChar == 0) return {};
