@@ -11,8 +11,9 @@ only reads the lines and writes the same bytes (the echo, a fixed reply, the
 log) with the C library's buffered I/O. Each is run with its input from a
 file and its output to /dev/null, and with real pipes at both ends (cat
 before, cat after). The runs of both programs and both ways are interleaved,
-so that a busy machine slows them alike: the ratios to the floor are the
-figures to read, wall times move with the machine's load. Every run must end
+so that a busy machine slows them alike: the ratios to the floor (the
+median of each run's ratio to the floor's run beside it) are the figures
+to read, wall times move with the machine's load. Every run must end
 with exit status 0 and a log of every turn. Peak resident memory comes from
 /usr/bin/time.
 
@@ -144,7 +145,8 @@ def median(values):
 
 
 def throughput(program, floor, counts, runs, tmp):
-    print("Piped conversations, interleaved runs; medians, and the ratio to the floor:")
+    print("Piped conversations, interleaved runs: median times, and the median of each run's "
+          "ratio to the floor's run beside it:")
     print(f"{'lines':>9} {'from a file':>12} {'floor':>9} {'ratio':>6} {'pipes':>9} "
           f"{'floor':>9} {'ratio':>6} {'ns/turn':>8} {'peak RSS':>9} {'floor RSS':>9}")
     peaks = {}
@@ -161,9 +163,13 @@ def throughput(program, floor, counts, runs, tmp):
             for key, binary in (("p", program), ("f", floor)):
                 got[key + "p"].append(run_through_pipes(binary, path, count))
         m = {key: median(v) for key, v in got.items()}
+        # Each run's ratio to the floor's run beside it, so that a slow
+        # moment of the machine weighs on both sides of one ratio.
+        ratio = {way: median(p / f for p, f in zip(got["p" + way], got["f" + way]))
+                 for way in ("f", "p")}
         peaks[count] = (rss["p"], rss["f"])
-        print(f"{count:>9} {m['pf']:>11.3f}s {m['ff']:>8.3f}s {m['pf'] / m['ff']:>6.2f} "
-              f"{m['pp']:>8.3f}s {m['fp']:>8.3f}s {m['pp'] / m['fp']:>6.2f} "
+        print(f"{count:>9} {m['pf']:>11.3f}s {m['ff']:>8.3f}s {ratio['f']:>6.2f} "
+              f"{m['pp']:>8.3f}s {m['fp']:>8.3f}s {ratio['p']:>6.2f} "
               f"{m['pf'] / count * 1e9:>8.0f} {rss['p'] / 1024:>7.1f}Mi {rss['f'] / 1024:>7.1f}Mi")
     if len(peaks) > 1:
         fewest, most = min(peaks), max(peaks)
