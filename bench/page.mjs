@@ -170,10 +170,11 @@ async function measure(name, url, o) {
   try {
     console.log(`${name} ${await browser.version()}`);
     const full = {};
-    for (let n = 2; n <= 998; ++n) full[logName(n)] = logBytes(["TY> x", "JA> Y."]);
+    // The first visit's own log goes with it, holding no turn: each is stored.
+    for (let n = 1; n <= 998; ++n) full[logName(n)] = logBytes(["TY> x", "JA> Y."]);
     const cases = [
       ["first visit (nothing cached, no database yet)", undefined],
-      ["next visit, 1 log stored", {}],
+      ["next visit, 1 log stored", { [logName(1)]: full[logName(1)] }],
       ["next visit, 998 logs stored", full],
     ];
     console.log(`  First prompt after navigation, median of ${o.runs}:`);

@@ -491,10 +491,21 @@ export class LogStore {
     if (locks === null) return; // whether another tab writes one, nobody can tell
     let empty;
     try {
-      empty = (await this.list()).logs.filter((log) => log.size === 0 && log.writer === null);
+      // The details alone, which are small: this comes before every start.
+      empty = await this.run("readonly", (logs, details) => {
+        const found = [];
+        const names = details.getAllKeys();
+        const values = details.getAll();
+        values.onsuccess = () => names.result.forEach((name, i) => values.result[i].size === 0 && found.push(name));
+        return found;
+      });
     } catch {
       return;
     }
+    if (empty.length === 0) return;
+    const held = await heldNames();
+    for (const name of empty) if (held.has(name) && !this.mine.has(name)) this.watch(name);
+    empty = empty.filter((name) => !held.has(name)).map((name) => ({ name }));
     const free = [];
     await Promise.all(
       empty.map(async (log) => {
@@ -503,15 +514,18 @@ export class LogStore {
       }),
     );
     if (free.length === 0) return;
+    const dropped = [];
     try {
       await this.run("readwrite", (logs, details) => {
-        for (const { name } of free) dropIfEmpty(logs, details, name);
+        for (const { name } of free) dropIfEmpty(logs, details, name, dropped);
       });
     } catch {
       // left for the next time
     } finally {
       await Promise.all(free.map(({ lock }) => lock.release()));
-      this.changed();
+      // The list is drawn again only for a change: a drawing waits for
+      // every log, and the conversation's start would wait for it.
+      if (dropped.length > 0) this.changed();
     }
   }
 
@@ -530,12 +544,13 @@ export class LogStore {
   }
 }
 
-function dropIfEmpty(logs, details, name) {
+function dropIfEmpty(logs, details, name, dropped = []) {
   const request = logs.get(name);
   request.onsuccess = () => {
     if (request.result === undefined || request.result.byteLength !== 0) return;
     logs.delete(name);
     details.delete(name);
+    dropped.push(name);
   };
 }
 

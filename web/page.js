@@ -28,7 +28,7 @@ const FAILURES = {
     "Następna rozmowa zapisze się normalnie.",
   [StoreFailure.Failed]: "Pamięć przeglądarki zawiodła przy zapisie rozmowy.",
 };
-const KEPT = " Wcześniej zapisane rozmowy pozostały nienaruszone.";
+const KEPT = " Wcześniejsze zapisy rozmów pozostały nienaruszone.";
 
 // Compiled once; every conversation instantiates it afresh.
 const compiled = compileModule();

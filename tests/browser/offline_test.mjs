@@ -209,17 +209,15 @@ test("the first visit fetches each file once: the worker keeps what the page has
   try {
     const page = await open(context, site.url);
     await kept(page);
-    const sent = requests.filter((r) => r.status === 200).map((r) => r.path);
+    // The server's word on each request reaches the test a moment after
+    // the answer reaches the browser.
+    const files = fs.readdirSync(site.dir).map((f) => (f === "index.html" ? "/" : `/${f}`));
+    const sent = () => requests.filter((r) => r.status === 200).map((r) => r.path);
+    while (!files.every((f) => sent().includes(f))) await new Promise((resolve) => setTimeout(resolve, 20));
     assert.deepEqual(
-      sent.filter((p, i) => sent.indexOf(p) !== i),
+      sent().filter((p, i, all) => all.indexOf(p) !== i),
       [],
       "sent twice",
-    );
-    const files = fs.readdirSync(site.dir).map((f) => (f === "index.html" ? "/" : `/${f}`));
-    assert.deepEqual(
-      files.filter((f) => !sent.includes(f)),
-      [],
-      "every file sent",
     );
     assert.deepEqual(page.errors, []);
   } finally {
