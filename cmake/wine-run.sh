@@ -24,8 +24,14 @@ esac
 mkdir -p "$prefix"
 # wineserver -p fails when a server is running already; a new server gets
 # wine's own services going (and a new prefix made) before the program starts.
+# Under load, the first program after that has been seen to end at once
+# without a word: the prefix is ready once a program of wine's own has run
+# in it, tried up to five times.
 flock -o "$prefix/.winerun.lock" sh -c \
   'if wineserver -p </dev/null >/dev/null 2>&1; then
      /usr/lib/wine/wine64 wineboot </dev/null >/dev/null 2>&1
+     for try in 1 2 3 4 5; do
+       /usr/lib/wine/wine64 cmd /c exit 0 </dev/null >/dev/null 2>&1 && break
+     done
    fi'
 exec /usr/lib/wine/wine64 "$@"

@@ -44,8 +44,8 @@ function logsWords(n) {
 // The button's words, and what a screen reader says of it with the log's name.
 const BUTTONS = {
   read: ["Czytaj", (name) => `Czytaj ${name}`],
-  download: ["Pobierz (Mazovia)", (name) => `Pobierz ${name} w kodowaniu Mazovia`],
-  text: ["Pobierz (UTF-8)", (name) => `Pobierz ${name} w UTF-8`],
+  download: ["Mazovia", (name) => `Pobierz ${name} w kodowaniu Mazovia`],
+  text: ["UTF-8", (name) => `Pobierz ${name} w UTF-8`],
   delete: ["Usuń", (name) => `Usuń ${name}`],
   undo: ["Cofnij", (name) => `Cofnij usunięcie ${name}`],
 };
@@ -197,8 +197,12 @@ export class LogList {
       time.append(document.createElement("time"));
       const actions = document.createElement("td");
       actions.className = "actions";
+      const download = document.createElement("span");
+      download.className = "download";
+      download.textContent = "Pobierz:";
       actions.append(
         this.button("read", log.name),
+        download,
         this.button("download", log.name),
         this.button("text", log.name),
         this.button("delete", log.name),

@@ -195,8 +195,9 @@ test("Usuń wszystkie asks first, then deletes every log but those being written
   await page.click('#logs button[data-action="delete-all-yes"]');
   await waitForNoRow(page, "bajdak.005");
   assert.deepEqual(Object.keys(await storedLogs(page)), ["bajdak.006"], "this tab's own conversation stays");
+  await waitForVisible(page, "#logs .outcome");
   assert.equal(await textOf(page, "#logs .outcome"), "Usunięto 5 zapisów rozmów, oprócz trwających (1).");
-  assert.equal(await visible(page, '#logs button[data-action="delete-all"]'), false, "nothing left that could go");
+  await waitForVisible(page, '#logs button[data-action="delete-all"]', false); // nothing left that could go
   await context.close();
 });
 
@@ -357,7 +358,7 @@ test("Usuń wszystkie is offered only when something can go, and says so when no
     "Nie usunięto żadnego zapisu rozmowy: wszystkie pozostałe rozmowy jeszcze trwają.",
   );
   assert.deepEqual(Object.keys(await storedLogs(a)), ["bajdak.002", "bajdak.003"]);
-  assert.equal(await visible(a, '#logs button[data-action="delete-all"]'), false);
+  await waitForVisible(a, '#logs button[data-action="delete-all"]', false);
   assert.equal(await visible(a, undoButton("bajdak.001")), true, "what was deleted before can still come back");
   await context.close();
 });

@@ -115,6 +115,9 @@ def from_wine_console(raw):
 _PASTE_MODE = re.compile(rb"\x1b\[\?2004h|\x1b\[\?2004l\r?")
 
 
+_PROMPT = re.compile(rb"TY> (?!\rTY> )")
+
+
 def from_terminal(raw):
     return _PASTE_MODE.sub(b"", raw)
 
@@ -222,7 +225,10 @@ class Terminal:
         return regex.search(self.output)
 
     def prompts(self):
-        return self.output.count(b"TY> ")
+        # A prompt that the line editor draws again over itself, back at the
+        # start of the screen line, is one prompt (libedit draws its line
+        # from the start).
+        return len(_PROMPT.findall(self.output))
 
     def wait_prompt(self, count):
         """Waits for the count-th "TY> " on the screen, and for the terminal

@@ -83,7 +83,10 @@ class Colours(ScratchDirTest):
         t.send("\x1a")
         t.expect(b"\x1b[0m")
         t.send("cd\r")
-        t.wait_prompt(3)  # the line drawn again after the stop is the second
+        # The answer and the prompt after it: the line drawn again after the
+        # stop has a prompt of its own.
+        t.expect(re.compile(rb"TY> abcd\r\nJA> [^\r\n]+\r\n[^\r\n]*TY> "))
+        t.wait_until(t.takes_keys_one_by_one, "the terminal stayed in line mode")
         t.send("spadam\r")
         self.assertEqual(t.wait_exit(), 0)
         after_stop = t.output.split(b"\x1b[0m", 1)[1]
