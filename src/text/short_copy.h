@@ -30,7 +30,9 @@ inline void copyBytes(char* to, const char* from, std::size_t n) {
     }
   } else if (n >= 4) {
     short_copy::twoWords<std::uint32_t>(to, from, n);
-  } else {
-    for (std::size_t i = 0; i < n; ++i) to[i] = from[i];
+  } else if (n >= 2) {
+    short_copy::twoWords<std::uint16_t>(to, from, n);
+  } else if (n == 1) {
+    *to = *from;
   }
 }
