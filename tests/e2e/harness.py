@@ -119,6 +119,9 @@ def from_terminal(raw):
     return _PASTE_MODE.sub(b"", raw)
 
 
+_PROMPT = re.compile(rb"(?<!\r)TY> ")
+
+
 def plain(output):
     """Screen output without colour and cursor sequences, as text."""
     return ANSI.sub(b"", output).decode("utf-8", "replace").replace("\r\n", "\n")
@@ -222,7 +225,9 @@ class Terminal:
         return regex.search(self.output)
 
     def prompts(self):
-        return self.output.count(b"TY> ")
+        # A line editor that draws its line again goes back to its start
+        # with CR and draws the prompt again there: not a prompt of its own.
+        return len(_PROMPT.findall(self.output))
 
     def wait_prompt(self, count):
         """Waits for the count-th "TY> " on the screen, and for the terminal
