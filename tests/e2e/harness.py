@@ -115,11 +115,11 @@ def from_wine_console(raw):
 _PASTE_MODE = re.compile(rb"\x1b\[\?2004h|\x1b\[\?2004l\r?")
 
 
+_PROMPT = re.compile(rb"TY> (?!\rTY> )")
+
+
 def from_terminal(raw):
     return _PASTE_MODE.sub(b"", raw)
-
-
-_PROMPT = re.compile(rb"(?<!\r)TY> ")
 
 
 def plain(output):
@@ -225,8 +225,9 @@ class Terminal:
         return regex.search(self.output)
 
     def prompts(self):
-        # A line editor that draws its line again goes back to its start
-        # with CR and draws the prompt again there: not a prompt of its own.
+        # A prompt that the line editor draws again over itself, back at the
+        # start of the screen line, is one prompt (libedit draws its line
+        # from the start).
         return len(_PROMPT.findall(self.output))
 
     def wait_prompt(self, count):

@@ -5,6 +5,7 @@
 // Signals only set a flag here. The flag is looked at by the next console
 // operation, which then reports the signal, so that the driver can close
 // the log and the terminal gets its modes back before the process ends.
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
@@ -120,9 +121,14 @@ bool waitForInput() {
   return ready;
 }
 
+// The terminal the keys come from is standard input, when it was opened for
+// writing too (as a terminal's usually is), else the controlling terminal.
 FILE* editorScreen() {
   if (terminal.outputIsTerminal) return stdout;
-  FILE* screen = fdopen(dup(STDIN_FILENO), "w");
+  const int mode = fcntl(STDIN_FILENO, F_GETFL);
+  const int fd = mode >= 0 && (mode & O_ACCMODE) == O_RDWR ? dup(STDIN_FILENO)
+                                                           : open("/dev/tty", O_WRONLY | O_CLOEXEC);
+  FILE* screen = fd >= 0 ? fdopen(fd, "w") : nullptr;
   return screen != nullptr ? screen : stdout;
 }
 

@@ -35,9 +35,10 @@ struct Editor {
   HistEventW event;
   FILE* screen = nullptr;  // where the editor draws the line
   std::wstring prompt;
-  int error = 0;       // a read error seen inside the editor
-  bool ended = false;  // the end of input, a read error or a signal
-  std::string ahead;   // bytes read after an ESC that were no paste mark
+  std::string promptText;  // the same, UTF-8
+  int error = 0;           // a read error seen inside the editor
+  bool ended = false;      // the end of input, a read error or a signal
+  std::string ahead;       // bytes read after an ESC that were no paste mark
   utf8::Decoder typing;
   bool pasting = false;
   PastedLine paste;
@@ -56,6 +57,18 @@ const wchar_t* promptOf(EditLine*) {
   return editor.prompt.c_str();
 }
 
+std::string utf8Of(const wchar_t* wide, int count);
+
+// The prompt and the line drawn again, the cursor where it was, as libedit
+// last drew them: its picture of the screen stays true.
+void drawLineAgain() {
+  const LineInfoW* line = el_wline(editor.el);
+  std::string shown = "\r" + editor.promptText;
+  shown += utf8Of(line->buffer, int(line->lastchar - line->buffer));
+  shown.append(std::size_t(line->lastchar - line->cursor), '\b');
+  (void)!write(fileno(editor.screen), shown.data(), shown.size());
+}
+
 // Ctrl+Z: give the terminal back with its own colours, stop, and take it
 // again on return, in the colour the line was being typed in.
 void suspendEditor() {
@@ -68,7 +81,7 @@ void suspendEditor() {
   if (terminal.colour != nullptr) {
     (void)!write(STDOUT_FILENO, terminal.colour, std::strlen(terminal.colour));
   }
-  el_set(editor.el, EL_REFRESH);
+  drawLineAgain();
 }
 
 // The next byte from the terminal, or -1 once input has ended, failed or
@@ -298,6 +311,7 @@ void closeEditor(std::string& out) {
 using namespace posix_console;
 
 LineRead systemReadTyped(ShortString& line, std::string_view prompt) {
+  editor.promptText = prompt;
   editor.prompt = wideOf(prompt);
   editor.error = 0;
   editor.ended = false;
