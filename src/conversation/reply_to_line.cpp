@@ -7,7 +7,7 @@
 
 void replyToLine(ConversationState& state, std::string_view typed) {
   prepareInputLine(state, typed);
-  composeReply(state, replyChain());
+  composeTopicReply(state);
   finishReply(state.ReplyText);
   state.MoodTier = tierForScore(state.MoodScore);
 }

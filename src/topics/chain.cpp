@@ -1,5 +1,9 @@
 #include "topics/chain.h"
 
+#include <cstddef>
+#include <iterator>
+#include <utility>
+
 #include "topics/handlers.h"
 
 namespace {
@@ -15,8 +19,22 @@ constexpr ReplyHandler kChain[] = {
     replyFallback,
 };
 
+// The table unrolled while compiling: each call is direct, so the optimiser
+// may take a handler's first test of its words into the chain, and a line
+// that no topic takes costs no call through a pointer per handler.
+template <std::size_t... I>
+ReplyHandler askInOrder(ConversationState& state, std::index_sequence<I...>) {
+  ReplyHandler answered = nullptr;
+  (void)((kChain[I](state), isEmpty(state.ReplyText) || (answered = kChain[I], false)) && ...);
+  return answered;
+}
+
 }  // namespace
 
 std::span<const ReplyHandler> replyChain() {
   return kChain;
+}
+
+ReplyHandler composeTopicReply(ConversationState& state) {
+  return askInOrder(state, std::make_index_sequence<std::size(kChain)>());
 }

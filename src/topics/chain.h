@@ -6,3 +6,7 @@
 #include "engine/reply_chain.h"
 
 std::span<const ReplyHandler> replyChain();
+
+// What composeReply(state, replyChain()) does, with the chain fixed while
+// compiling.
+ReplyHandler composeTopicReply(ConversationState& state);

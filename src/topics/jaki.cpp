@@ -9,8 +9,12 @@ namespace {
 constexpr FlatPool kJakaPool = framePool(&FrameEntry::jaka);
 constexpr FlatPool kJakiPool = framePool(&FrameEntry::jaki);
 
+// Built once, not on every line the chain asks about.
+constexpr QuestionForm kJakaForm{"jaka", kJakaPool};
+constexpr QuestionForm kJakiForm{"jaki", kJakiPool};
+
 }  // namespace
 
 void replyJaki(ConversationState& s) {
-  answerFirstForm(s, {"jaka", kJakaPool}, {"jaki", kJakiPool});
+  answerFirstForm(s, kJakaForm, kJakiForm);
 }

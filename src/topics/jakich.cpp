@@ -8,8 +8,12 @@ namespace {
 constexpr FlatPool kJakiePool = framePool(&FrameEntry::jakie);
 constexpr FlatPool kJakichPool = framePool(&FrameEntry::jakich);
 
+// Built once, not on every line the chain asks about.
+constexpr QuestionForm kJakieForm{"jakie", kJakiePool};
+constexpr QuestionForm kJakichForm{"jakich", kJakichPool};
+
 }  // namespace
 
 void replyJakich(ConversationState& s) {
-  answerFirstForm(s, {"jakie", kJakiePool}, {"jakich", kJakichPool});
+  answerFirstForm(s, kJakieForm, kJakichForm);
 }

@@ -8,8 +8,12 @@ namespace {
 constexpr FlatPool kJakiemuPool = framePool(&FrameEntry::jakiemu);
 constexpr FlatPool kJakiejPool = framePool(&FrameEntry::jakiej);
 
+// Built once, not on every line the chain asks about.
+constexpr QuestionForm kJakiemuForm{"jakiemu", kJakiemuPool};
+constexpr QuestionForm kJakiejForm{"jakiej", kJakiejPool};
+
 }  // namespace
 
 void replyJakiemu(ConversationState& s) {
-  answerFirstForm(s, {"jakiemu", kJakiemuPool}, {"jakiej", kJakiejPool});
+  answerFirstForm(s, kJakiemuForm, kJakiejForm);
 }

@@ -70,8 +70,9 @@ IoResult emit() {
 }
 
 // Mazovia text converted straight into the gathering, in pieces that fit,
-// after making room for each and its line end.
-IoResult showInPieces(std::string_view mazovia, bool lineEnd) {
+// after making room for each and its line end. Kept out of show, whose
+// common case then saves no registers.
+[[gnu::noinline]] IoResult showInPieces(std::string_view mazovia, bool lineEnd) {
   do {
     if (sizeof console.out - console.used < kOutputRoom) {
       const IoResult r = flushOutput();

@@ -61,15 +61,24 @@ IoResult fileWrite(TextFile& file, std::string_view bytes) {
   return {};
 }
 
+namespace {
+
+// Pieces that together outgrow the buffer: rare, and kept apart so that
+// the common write saves no registers for it.
+[[gnu::noinline]] IoResult writeJoinedWhole(TextFile& file,
+                                            std::initializer_list<std::string_view> pieces) {
+  std::string joined;
+  for (const std::string_view piece : pieces) joined += piece;
+  return fileWrite(file, joined);
+}
+
+}  // namespace
+
 // Each piece copied once, straight into the buffer, when they fit in it.
 IoResult fileWriteJoined(TextFile& file, std::initializer_list<std::string_view> pieces) {
   std::size_t size = 0;
   for (const std::string_view piece : pieces) size += piece.size();
-  if (size > sizeof file.buffer) {
-    std::string joined;
-    for (const std::string_view piece : pieces) joined += piece;
-    return fileWrite(file, joined);
-  }
+  if (size > sizeof file.buffer) return writeJoinedWhole(file, pieces);
   if (file.used + size > sizeof file.buffer) {
     const IoResult r = fileFlush(file);
     if (!succeeded(r)) return r;
