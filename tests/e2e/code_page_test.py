@@ -8,13 +8,12 @@ real pipe is made here by the test, as standard output of cmd and of the
 program it starts, while the console comes from the pseudo-terminal."""
 
 import os
-import shutil
 import subprocess
 import unittest
 
 from harness import PATIENCE
 from harness import log_bytes
-from harness import (RUNNER, WINDOWS, ScratchDirTest, Terminal, base_env, made_locales, plain,
+from harness import (RUNNER, WINDOWS, ScratchDirTest, Terminal, base_env, PolishLocaleTest, plain,
                      run_piped,
                      windows_path)
 
@@ -133,22 +132,12 @@ class AtTheConsolesCodePage(ScratchDirTest):
 
 
 @unittest.skipUnless(WINDOWS, ONLY_WINDOWS)
-class OnAPolishWindows(ScratchDirTest):
+class OnAPolishWindows(PolishLocaleTest):
     """Wine takes a Polish locale for a Polish Windows: code page 1250 for
     its programs' text, 852 at the console, and its Polish texts."""
 
-    @classmethod
-    def setUpClass(cls):
-        cls.locale = made_locales("pl_PL.UTF-8")
-        if cls.locale is None:
-            raise unittest.SkipTest("no Polish locale can be made here (localedef)")
-
-    @classmethod
-    def tearDownClass(cls):
-        shutil.rmtree(cls.locale, ignore_errors=True)
-
     def env(self):
-        return base_env(LANG="pl_PL.UTF-8", LOCPATH=self.locale)
+        return self.polish_env()
 
     def test_without_a_console_a_file_is_in_the_systems_code_page(self):
         r = run_piped(self.dir, "Cześć, żółwiu\nspadam\n".encode("cp1250"), env=self.env())

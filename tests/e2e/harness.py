@@ -345,7 +345,28 @@ class ScratchDirTest(unittest.TestCase):
         return t
 
 
-__all__ = ["Terminal", "ScratchDirTest", "run_piped", "mazovia", "from_mazovia", "plain",
+class PolishLocaleTest(ScratchDirTest):
+    """A ScratchDirTest whose class has Polish locales of its own (LOCPATH
+    self.locales), made from the system's sources; skipped where none can
+    be made."""
+
+    LOCALES = ("pl_PL.UTF-8",)
+
+    @classmethod
+    def setUpClass(cls):
+        cls.locales = made_locales(*cls.LOCALES)
+        if cls.locales is None:
+            raise unittest.SkipTest("no Polish locale can be made here (localedef)")
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.locales, ignore_errors=True)
+
+    def polish_env(self, **extra):
+        return base_env(LANG="pl_PL.UTF-8", LOCPATH=self.locales, **extra)
+
+
+__all__ = ["Terminal", "ScratchDirTest", "PolishLocaleTest", "run_piped", "mazovia", "from_mazovia", "plain",
            "LOG_LINE_END", "log_bytes", "log_lines",
            "base_env", "made_locales", "text_lines", "signal", "command", "shell_command", "windows_path", "PROGRAM",
            "WINDOWS", "PATIENCE"]

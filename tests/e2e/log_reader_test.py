@@ -2,13 +2,12 @@
 
 import os
 import select
-import shutil
 import subprocess
 import unittest
 
 from harness import PATIENCE
 from harness import log_bytes
-from harness import (WINDOWS, ScratchDirTest, Terminal, base_env, command, made_locales, plain,
+from harness import (WINDOWS, ScratchDirTest, Terminal, base_env, command, PolishLocaleTest, plain,
                      run_piped, shell_command, text_lines, windows_path)
 
 READER = os.environ.get("TRELOMAT_LOG", "trelomat-log")
@@ -239,7 +238,7 @@ class LogReader(ScratchDirTest):
                       "reported once: the second file is not tried")
 
 
-class InTheUsersLanguage(ScratchDirTest):
+class InTheUsersLanguage(PolishLocaleTest):
     """Its own words in Polish for a Polish user, in English otherwise; the
     system's words in the same language beside them."""
 
@@ -260,19 +259,9 @@ class InTheUsersLanguage(ScratchDirTest):
             "Nie znaleziono pliku" if WINDOWS else "Nie ma takiego pliku ani katalogu"),
     }
 
-    @classmethod
-    def setUpClass(cls):
-        cls.locales = made_locales("pl_PL.UTF-8")
-        if cls.locales is None:
-            raise unittest.SkipTest("no Polish locale can be made here (localedef)")
-
-    @classmethod
-    def tearDownClass(cls):
-        shutil.rmtree(cls.locales, ignore_errors=True)
-
     def languages(self):
         cases = [("English", self.ENGLISH, base_env(LANG="C.UTF-8")),
-                 ("Polish", self.POLISH, base_env(LANG="pl_PL.UTF-8", LOCPATH=self.locales))]
+                 ("Polish", self.POLISH, self.polish_env())]
         if not WINDOWS:
             # As gettext chooses for the system's texts: the messages
             # locale, and LANGUAGE before it unless that locale is C.
@@ -281,7 +270,7 @@ class InTheUsersLanguage(ScratchDirTest):
                  base_env(LANG="C.UTF-8", LC_MESSAGES="pl_PL.UTF-8", LOCPATH=self.locales)),
                 ("Polish in LANGUAGE", self.POLISH, base_env(LANG="C.UTF-8", LANGUAGE="pl")),
                 ("English alone in LANGUAGE", self.ENGLISH,
-                 base_env(LANG="pl_PL.UTF-8", LANGUAGE="en", LOCPATH=self.locales)),
+                 self.polish_env(LANGUAGE="en")),
                 ("a Polish locale that is not there", self.ENGLISH,
                  base_env(LANG="pl_PL.UTF-8")),
                 ("LANGUAGE in the C locale", self.ENGLISH, base_env(LANG="C", LANGUAGE="pl")),

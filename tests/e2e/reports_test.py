@@ -3,12 +3,11 @@ the system's own text for the error; a hint that names the real cause; and
 lines broken at spaces to fit the screen."""
 
 import os
-import shutil
 import subprocess
 import unittest
 
 from harness import PATIENCE
-from harness import (PROGRAM, WINDOWS, ScratchDirTest, Terminal, base_env, made_locales, plain,
+from harness import (PROGRAM, WINDOWS, PolishLocaleTest, Terminal, base_env, plain,
                      run_piped, windows_path)
 
 EEXIST = 80 if WINDOWS else 17  # ERROR_FILE_EXISTS
@@ -16,20 +15,10 @@ EEXIST = 80 if WINDOWS else 17  # ERROR_FILE_EXISTS
 EXISTS = {"pl": "Plik istnieje", "en": "File exists"}
 
 
-class Reports(ScratchDirTest):
-    @classmethod
-    def setUpClass(cls):
-        cls.locales = made_locales("pl_PL.UTF-8")
-        if cls.locales is None:
-            raise unittest.SkipTest("no Polish locale can be made here (localedef)")
-
-    @classmethod
-    def tearDownClass(cls):
-        shutil.rmtree(cls.locales, ignore_errors=True)
-
+class Reports(PolishLocaleTest):
     def env(self, language):
         if language == "pl":
-            return base_env(LANG="pl_PL.UTF-8", LOCPATH=self.locales)
+            return self.polish_env()
         return base_env(LANG="C.UTF-8")
 
     def folder(self):
