@@ -10,7 +10,7 @@ import termios
 import time
 import unittest
 
-from harness import PATIENCE
+from harness import LINE_EDITOR, PATIENCE
 from harness import log_bytes, log_lines
 from harness import (PROGRAM, WINDOWS, ScratchDirTest, Terminal, base_env, from_mazovia,
                      made_locales, mazovia, plain, run_piped, shell_command)
@@ -336,10 +336,17 @@ class PasteAtTmux(ScratchDirTest):
 
     def setUp(self):
         super().setUp()
-        self.tmux = ["tmux", "-S", self.path("tmux.socket"), "-f", "/dev/null"]
+        self.servers = []
+        self.use_server("tmux")
+
+    def use_server(self, name):
+        """A tmux server of its own, on a socket in the test's folder."""
+        self.tmux = ["tmux", "-S", self.path(f"{name}.socket"), "-f", "/dev/null"]
+        self.servers.append(self.tmux)
 
     def tearDown(self):
-        subprocess.run(self.tmux + ["kill-server"], capture_output=True)
+        for tmux in self.servers:
+            subprocess.run(tmux + ["kill-server"], capture_output=True)
         super().tearDown()
 
     def screen(self):
@@ -357,24 +364,58 @@ class PasteAtTmux(ScratchDirTest):
         return subprocess.run(self.tmux + ["has-session", "-t", "talk"],
                               capture_output=True).returncode != 0
 
-    def test_a_paste_of_several_lines_is_one_turn(self):
+    def start(self, env):
         subprocess.run(self.tmux + ["new-session", "-d", "-s", "talk", "-x", "150", "-y", "30",
-                                    "-c", self.dir, *PROGRAM], env=base_env(), check=True)
+                                    "-c", self.dir, *PROGRAM], env=env, check=True)
         # The screen as tmux gives it keeps no spaces at the ends of lines.
         self.until(lambda: "TY>" in self.screen(), "no prompt")
-        subprocess.run(self.tmux + ["set-buffer", "-b", "copied",
-                                    "Pierwszy wiersz\ndrugi,\tżółty"], check=True)
+
+    def paste(self, text):
+        subprocess.run(self.tmux + ["set-buffer", "-b", "copied", text], check=True)
         subprocess.run(self.tmux + ["paste-buffer", "-p", "-b", "copied", "-t", "talk"],
                        check=True)
-        self.until(lambda: "TY> Pierwszy wiersz drugi, żółty" in self.screen(),
-                   "the paste is not one line")
+
+    def send_and_part(self, prompts):
+        """Enter for the line on the screen, then the farewell after the next
+        prompt."""
         subprocess.run(self.tmux + ["send-keys", "-t", "talk", "Enter"], check=True)
-        self.until(lambda: self.screen().count("TY>") == 2, "no second prompt")
+        self.until(lambda: self.screen().count("TY>") == prompts + 1, "no prompt after Enter")
         subprocess.run(self.tmux + ["send-keys", "-t", "talk", "spadam", "Enter"], check=True)
         self.until(self.ended, "the conversation did not end")
+
+    def test_a_paste_of_several_lines_is_one_turn(self):
+        self.start(base_env())
+        self.paste("Pierwszy wiersz\ndrugi,\tżółty")
+        self.until(lambda: "TY> Pierwszy wiersz drugi, żółty" in self.screen(),
+                   "the paste is not one line")
+        self.send_and_part(1)
         lines = self.log_lines()
         self.assertEqual(lines[0], b"TY> " + mazovia("Pierwszy wiersz drugi, żółty"))
         self.assertEqual(lines[2], b"TY> spadam")
+
+    def test_an_inputrc_that_turns_the_marks_off_holds(self):
+        # Each pasted line is then sent as it comes, as a terminal without the
+        # mode sends it. libedit reads no inputrc: there the paste stays one.
+        with open(self.path("inputrc"), "w") as f:
+            f.write("set enable-bracketed-paste off\n")
+        home = self.path("home")
+        os.mkdir(home)
+        shutil.copy(self.path("inputrc"), os.path.join(home, ".inputrc"))
+        turns = ["Pierwszy wiersz", "drugi, żółty"]
+        if LINE_EDITOR != "readline":
+            turns = [" ".join(turns)]
+        for name, env in (("INPUTRC", {"INPUTRC": self.path("inputrc")}),
+                          ("home", {"INPUTRC": None, "HOME": home})):
+            with self.subTest(name):
+                self.forget_logs()
+                self.use_server(name)
+                self.start(base_env(**env))
+                self.paste("\n".join(["Pierwszy wiersz", "drugi, żółty"]))
+                self.until(lambda: self.screen().count("TY>") == len(turns) and
+                           f"TY> {turns[-1]}" in self.screen(), "the paste not as expected")
+                self.send_and_part(len(turns))
+                logged = self.log_lines()[0:2 * len(turns) + 1:2]
+                self.assertEqual(logged, [b"TY> " + mazovia(t) for t in turns + ["spadam"]])
 
 
 class KeysWithOutputToAPipe(ScratchDirTest):
@@ -430,6 +471,54 @@ class KeysWithOutputToAPipe(ScratchDirTest):
         finally:
             t.proc.stdout.close()
         self.assertEqual(plain(t.output), "\nab\nspadam\n")
+
+@unittest.skipIf(WINDOWS, "a POSIX line editor, which draws on the terminal the keys come from")
+class KeysAtTheTerminalWithTheOutputElsewhere(ScratchDirTest):
+    """trelomat > rozmowa.txt, or trelomat | tee rozmowa.txt, typed at a
+    terminal: the line editor draws each prompt and the line being typed on
+    the terminal the keys come from, and the output gets the conversation
+    without the editor's drawing. Standard input may be the terminal opened
+    for reading only (< /dev/tty): the editor draws on the controlling
+    terminal then."""
+
+    TYPED = "Zażółć gęślą jaźń"
+
+    def conversation(self, keys_read_only, output):
+        t = Terminal(self.dir, base_env(), stdout=output, keys_read_only=keys_read_only)
+        t.wait_prompt(1)
+        t.send(self.TYPED + "\r")
+        t.wait_prompt(2)
+        t.send("spadam\r")
+        self.assertEqual(t.wait_exit(), 0)
+        return t
+
+    def shown_in(self, destination, keys_read_only):
+        """The terminal after a conversation, and what the output got."""
+        if destination == "pipe":
+            t = self.conversation(keys_read_only, subprocess.PIPE)
+            with t.proc.stdout:
+                return t, t.proc.stdout.read()
+        with open(self.path("rozmowa.txt"), "wb") as f:
+            t = self.conversation(keys_read_only, f)
+        with open(self.path("rozmowa.txt"), "rb") as f:
+            return t, f.read()
+
+    def test_the_terminal_shows_what_is_typed_and_the_output_gets_the_conversation(self):
+        for keys_read_only in (False, True):
+            for destination in ("file", "pipe"):
+                with self.subTest(keys="read-only" if keys_read_only else "read-write",
+                                  output=destination):
+                    self.forget_logs()
+                    t, output = self.shown_in(destination, keys_read_only)
+                    self.assertEqual(plain(t.output).replace("\r", ""),
+                                     f"TY> {self.TYPED}\nTY> spadam\n")
+                    self.assertNotIn(b"\x1b", output)
+                    lines = output.decode().split("\n")
+                    self.assertEqual(lines[:2], [TITLE, f"TY> {self.TYPED}"])
+                    self.assertTrue(lines[2].startswith("JA> "), lines)
+                    self.assertEqual(lines[3], "TY> spadam")
+                    self.assertEqual(self.log_lines()[0], b"TY> " + mazovia(self.TYPED))
+
 
 class Ending(ScratchDirTest):
     """The break key and the ending signals, with half a line typed."""
