@@ -1,10 +1,12 @@
 """The program at a terminal: colours, the line editor, keys and the log."""
 
+import fcntl
 import os
 import re
 import select
 import shutil
 import signal
+import struct
 import subprocess
 import termios
 import time
@@ -329,10 +331,9 @@ class LineEditor(ScratchDirTest):
         self.assertEqual(lines[2], b"TY> pierwszy wiersz")
 
 
-@unittest.skipIf(WINDOWS, "a terminal's paste marks: the Windows console pastes as keys")
-class PasteAtTmux(ScratchDirTest):
-    """A real terminal's bracketed paste: tmux wraps a paste in the marks
-    only for a program that has asked for them."""
+class AtTmux(ScratchDirTest):
+    """The program in a real terminal's window: tmux, with a server of each
+    test's own."""
 
     def setUp(self):
         super().setUp()
@@ -349,8 +350,8 @@ class PasteAtTmux(ScratchDirTest):
             subprocess.run(tmux + ["kill-server"], capture_output=True)
         super().tearDown()
 
-    def screen(self):
-        return subprocess.run(self.tmux + ["capture-pane", "-p", "-t", "talk"],
+    def screen(self, *options):
+        return subprocess.run(self.tmux + ["capture-pane", "-p", *options, "-t", "talk"],
                               capture_output=True, text=True).stdout
 
     def until(self, done, what):
@@ -364,24 +365,34 @@ class PasteAtTmux(ScratchDirTest):
         return subprocess.run(self.tmux + ["has-session", "-t", "talk"],
                               capture_output=True).returncode != 0
 
-    def start(self, env):
-        subprocess.run(self.tmux + ["new-session", "-d", "-s", "talk", "-x", "150", "-y", "30",
-                                    "-c", self.dir, *PROGRAM], env=env, check=True)
+    def start(self, env, columns=150, rows=30):
+        subprocess.run(self.tmux + ["new-session", "-d", "-s", "talk", "-x", str(columns),
+                                    "-y", str(rows), "-c", self.dir, *PROGRAM],
+                       env=env, check=True)
         # The screen as tmux gives it keeps no spaces at the ends of lines.
         self.until(lambda: "TY>" in self.screen(), "no prompt")
+
+    def send_keys(self, *keys):
+        subprocess.run(self.tmux + ["send-keys", "-t", "talk", *keys], check=True)
+
+    def send_and_part(self, prompts):
+        """Enter for the line on the screen, then the farewell after the next
+        prompt."""
+        self.send_keys("Enter")
+        self.until(lambda: self.screen().count("TY>") == prompts + 1, "no prompt after Enter")
+        self.send_keys("spadam", "Enter")
+        self.until(self.ended, "the conversation did not end")
+
+
+@unittest.skipIf(WINDOWS, "a terminal's paste marks: the Windows console pastes as keys")
+class PasteAtTmux(AtTmux):
+    """A real terminal's bracketed paste: tmux wraps a paste in the marks
+    only for a program that has asked for them."""
 
     def paste(self, text):
         subprocess.run(self.tmux + ["set-buffer", "-b", "copied", text], check=True)
         subprocess.run(self.tmux + ["paste-buffer", "-p", "-b", "copied", "-t", "talk"],
                        check=True)
-
-    def send_and_part(self, prompts):
-        """Enter for the line on the screen, then the farewell after the next
-        prompt."""
-        subprocess.run(self.tmux + ["send-keys", "-t", "talk", "Enter"], check=True)
-        self.until(lambda: self.screen().count("TY>") == prompts + 1, "no prompt after Enter")
-        subprocess.run(self.tmux + ["send-keys", "-t", "talk", "spadam", "Enter"], check=True)
-        self.until(self.ended, "the conversation did not end")
 
     def test_a_paste_of_several_lines_is_one_turn(self):
         self.start(base_env())
@@ -416,6 +427,55 @@ class PasteAtTmux(ScratchDirTest):
                 self.send_and_part(len(turns))
                 logged = self.log_lines()[0:2 * len(turns) + 1:2]
                 self.assertEqual(logged, [b"TY> " + mazovia(t) for t in turns + ["spadam"]])
+
+
+@unittest.skipIf(WINDOWS, "a POSIX terminal's window size, changed under the program")
+class ResizeAtTmux(AtTmux):
+    """The window made narrower, wider or taller while a line of more than
+    one row is being typed: the line is drawn whole, typing goes on at its
+    end, and the reply comes under it."""
+
+    def pane_size(self):
+        """The size the program's terminal has: tmux may set it a moment
+        after it was asked to."""
+        tty = subprocess.run(self.tmux + ["display-message", "-p", "-t", "talk", "#{pane_tty}"],
+                             capture_output=True, text=True, check=True).stdout.strip()
+        fd = os.open(tty, os.O_RDONLY | os.O_NOCTTY)
+        try:
+            rows, columns, _, _ = struct.unpack(
+                "HHHH", fcntl.ioctl(fd, termios.TIOCGWINSZ, bytes(8)))
+        finally:
+            os.close(fd)
+        return columns, rows
+
+    def rows(self):
+        """The screen's rows, each wrapped line joined into one."""
+        return [row.rstrip() for row in self.screen("-J").split("\n")]
+
+    def test_a_line_of_several_rows_stays_whole(self):
+        typed = "Zażółć gęślą jaźń " * 5 + "koniec"  # two rows of 80 with the prompt
+        line = typed + " i już"
+        for name, size in (("narrower", (50, 30)), ("wider", (120, 30)), ("taller", (80, 40))):
+            with self.subTest(name):
+                self.forget_logs()
+                self.use_server(name)
+                self.start(base_env(), columns=80, rows=30)
+                self.send_keys("-l", typed)
+                self.until(lambda: f"TY> {typed}" in self.rows(), "the line not typed")
+                subprocess.run(self.tmux + ["resize-window", "-t", "talk", "-x", str(size[0]),
+                                            "-y", str(size[1])], check=True)
+                self.until(lambda: self.pane_size() == size, "the window kept its size")
+                self.send_keys("-l", " i już")
+                self.until(lambda: f"TY> {line}" in self.rows(), "the line not whole")
+                self.send_keys("Enter")
+                self.until(lambda: [row for row in self.rows() if row][-1] == "TY>",
+                           "no prompt after the reply")
+                rows = [row for row in self.rows() if row]
+                self.assertEqual(rows[-3], f"TY> {line}", rows)
+                self.assertTrue(rows[-2].startswith("JA> "), rows)
+                self.send_keys("spadam", "Enter")
+                self.until(self.ended, "the conversation did not end")
+                self.assertEqual(self.log_lines()[0], b"TY> " + mazovia(line))
 
 
 class KeysWithOutputToAPipe(ScratchDirTest):
