@@ -50,6 +50,9 @@ const CHROMIUM_FLAGS = [
 ];
 
 export const VIEWPORT = { width: 1280, height: 720 };
+// The same window zoomed to 200%, and a phone's window held upright.
+export const ZOOMED = { width: VIEWPORT.width / 2, height: VIEWPORT.height / 2, deviceScaleFactor: 2 };
+export const PHONE = { width: 360, height: 640, isMobile: true, hasTouch: true };
 
 // How long to wait for a state before giving up: a wait is for the state,
 // however long a busy machine takes to get there, and this is only how long

@@ -8,6 +8,7 @@ import fs from "node:fs";
 import { after, before, test } from "node:test";
 import { unzipSync } from "fflate";
 import {
+  PHONE,
   deletedRow,
   downloaded,
   enter,
@@ -39,8 +40,6 @@ import {
 let run;
 before(async () => (run = await setUp()));
 after(() => run.close());
-
-const PHONE = { width: 360, height: 640, isMobile: true, hasTouch: true };
 
 // A page beside `count` logs from before, bajdak.002 on: its first
 // conversation left bajdak.001 at a reload after a turn, the one going on
