@@ -1,7 +1,7 @@
 // A whole conversation on the page: the screen's colours, the tiers of
 // the mood, the farewell and the parting, the log, and the next one.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import {
   PHONE,
   PALETTE,
@@ -13,7 +13,7 @@ import {
   open,
   say,
   screenLines,
-  setUp,
+  setUpFile,
   storedLogs,
   textOf,
   visible,
@@ -22,9 +22,7 @@ import {
   logLines,
 } from "./harness.mjs";
 
-let run;
-before(async () => (run = await setUp()));
-after(() => run.close());
+const run = setUpFile();
 
 // The mood starts at 20; a how-are-you raises it by 30, an insult lowers it
 // by 30: 50, 80, 50, 20, -10.
