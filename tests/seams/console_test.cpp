@@ -26,6 +26,8 @@ struct System {
   std::vector<std::size_t> linesRead;  // how many lines had been read at each write
   int reportWidth = 0;                 // of the screen that shows the reports, 0 for none
   std::string reported;
+  int signalAfterTyped = 0;  // arrives while the line after the typed ones is typed
+  int signal = 0;            // pending
 };
 
 System sys;
@@ -38,7 +40,7 @@ ConsoleKind systemConsoleOpen() {
 }
 
 int systemPendingSignal() {
-  return 0;
+  return sys.signal;
 }
 
 void systemClear(std::string&) {}
@@ -55,6 +57,10 @@ OutputWritten systemWriteOut(std::string_view utf8, bool) {
 }
 
 LineRead systemReadTyped(ShortString& line, std::string_view) {
+  if (sys.typed.empty() && sys.signalAfterTyped != 0) {
+    sys.signal = sys.signalAfterTyped;
+    return {LineStatus::ReadFailed, {0, sys.signal}};
+  }
   if (sys.typed.empty()) return {LineStatus::EndOfInput, {}};
   assign(line, sys.typed.front());
   sys.typed.erase(sys.typed.begin());
@@ -147,6 +153,25 @@ TEST_F(ConsoleOverASystem, ATypedLineIsEchoedOnlyIntoAnOutputThatIsNoScreen) {
     EXPECT_EQ(view(line), "zazolc");
     EXPECT_TRUE(succeeded(consoleClose()));
     EXPECT_EQ(sys.written, outputScreen ? "TY> " : "TY> zazolc\n") << outputScreen;
+  }
+}
+
+// The editor leaves its screen on a fresh row when a signal ends the line
+// being typed; an output that is not that screen gets the line end too, and
+// stays lines of text to the last.
+TEST_F(ConsoleOverASystem, ASignalWhileTypingEndsTheOutputsLastLine) {
+  for (const bool outputScreen : {false, true}) {
+    sys = {};
+    sys.kind = {true, outputScreen};
+    sys.signalAfterTyped = kBreakSignal;
+    consoleOpen();
+    EXPECT_TRUE(succeeded(consoleWrite("TY> ")));
+    ShortString line;
+    const LineRead read = consoleReadLine(line);
+    EXPECT_EQ(read.status, LineStatus::ReadFailed);
+    EXPECT_EQ(read.io.signal, kBreakSignal);
+    EXPECT_EQ(consoleClose().signal, kBreakSignal);
+    EXPECT_EQ(sys.written, outputScreen ? "TY> " : "TY> \n") << outputScreen;
   }
 }
 

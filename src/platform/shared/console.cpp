@@ -128,11 +128,22 @@ LineRead echoed(const ShortString& line, const LineRead& read) {
   return read;
 }
 
+// A signal ends the line being typed where it stands, and the editor leaves
+// its screen on a fresh row. An output that is not that screen gets the
+// line end too, so that it stays lines of text, each ended. The signal
+// keeps any later show from the output: the end is gathered, for the
+// close to write out.
+LineRead interrupted(const LineRead& read) {
+  if (read.io.signal != 0 && !console.kind.outputScreen) gather("\n");
+  return read;
+}
+
 // The editor shows the line on the screen the keys come from; an output
 // that is not that screen gets it as plain reading would have echoed it.
 LineRead readTyped(ShortString& line) {
   const LineRead read = systemReadTyped(line, console.screenLine);
   if (read.status == LineStatus::EndOfInput) return inputEnded();
+  if (read.status == LineStatus::ReadFailed) return interrupted(read);
   if (read.status != LineStatus::Line) return read;
   if (!console.kind.outputScreen) return echoed(line, read);
   console.screenLine.clear();  // the screen went on
