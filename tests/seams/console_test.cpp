@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "fakes/corpus.h"
 #include "platform/console.h"
 #include "platform/shared/console_system.h"
 #include "text/fixed_text.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -89,6 +92,16 @@ std::string turnShown(const std::string& line) {
   return "TY> " + line + "\nJA> " + std::string(kReply) + "\n";
 }
 
+// The plain UTF-8 form of Mazovia text, a byte at a time.
+std::string plainUtf8(std::string_view mazovia) {
+  std::string out;
+  for (const char c : mazovia) {
+    const utf8::Encoded& e = utf8::encode(static_cast<unsigned char>(c));
+    out.append(e.bytes, e.length);
+  }
+  return out;
+}
+
 std::string numbered(int n) {
   return "wiersz numer " + std::to_string(n);
 }
@@ -115,7 +128,7 @@ std::string converse(int count) {
     ++linesTaken;
     EXPECT_TRUE(succeeded(consoleWrite("JA> ")));
     EXPECT_TRUE(succeeded(consoleWriteLine(kReply)));
-    expected += turnShown(std::string(view(line)));
+    expected += turnShown(plainUtf8(view(line)));
   }
   EXPECT_EQ(linesTaken, std::size_t(count));
   EXPECT_TRUE(succeeded(consoleClose()));
@@ -196,6 +209,72 @@ TEST_F(ConsoleOverASystem, OutputLargerThanTheGatheringGoesOutInFullPieces) {
                                          [&](std::size_t size) { return size < kGathered; });
   EXPECT_LE(std::size_t(shortWrites), sys.readsAt.size() + 1);
   EXPECT_GE(sys.writes.size(), expected.size() / kGathered);
+}
+
+// Input in pieces of `size` bytes.
+std::vector<std::string> cutEvery(const std::string& all, std::size_t size) {
+  std::vector<std::string> cut;
+  for (std::size_t at = 0; at < all.size(); at += size) cut.push_back(all.substr(at, size));
+  return cut;
+}
+
+// A line whose bytes are its UTF-8 form goes out as it came, any other is
+// converted back: the echo is the UTF-8 form of the line read either way.
+// Lines with something dropped, changed or cut off, lines the pieces of
+// input cut in two, and a last line without its end.
+TEST_F(ConsoleOverASystem, AnEchoIsTheUtf8FormOfTheLineRead) {
+  std::vector<std::string> lines = {
+      "zażółć gęślą jaźń",
+      "a\tb",
+      "\tą",
+      "ą\t",
+      "x\x01y",
+      "abc\r",
+      "ą\r",
+      "\xC4",
+      "\xC4"
+      "a",
+      "ą\xC5",
+      "\xC5\xC5\x82",
+      "€uro",
+      "☺",
+      "\xED\xA0\x80",
+      "\xF0\x9F\x98\x80",
+      "\xC0\xAF",
+      "═╗ Ω",
+      "\xFF",
+      "",
+      std::string(126, 'a'),
+      std::string(127, 'a'),
+      std::string(300, 'b'),
+  };
+  std::string longPolish;
+  for (int i = 0; i < 63; ++i) longPolish += "ąż";
+  lines.insert(lines.end(), {longPolish, longPolish + "ą"});
+  std::mt19937 random(25);
+  std::vector<std::string> corpus = corpusLines();
+  std::shuffle(corpus.begin(), corpus.end(), random);
+  lines.insert(lines.end(), corpus.begin(), corpus.begin() + 200);
+  std::string all;
+  for (const std::string& line : lines) all += line + "\n";
+  all += "ostatni, bez końca";
+  const int turns = int(lines.size()) + 1;
+  for (const bool outputScreen : {false, true}) {
+    for (const std::size_t size : {all.size(), std::size_t(64), std::size_t(13), std::size_t(5)}) {
+      SCOPED_TRACE(testing::Message() << "pieces of " << size << ", screen " << outputScreen);
+      sys = {};
+      sys.kind.outputScreen = outputScreen;
+      linesTaken = 0;
+      sys.pieces = cutEvery(all, size);
+      const std::string expected = converse(turns);
+      EXPECT_EQ(sys.written, expected);
+      // A screen gets each text at once: the prompt, the echo, the reply's
+      // prompt and the reply of every turn, the last prompt and its line end.
+      if (outputScreen) {
+        EXPECT_EQ(sys.writes.size(), std::size_t(4 * turns + 2));
+      }
+    }
+  }
 }
 
 // A report as long as it comes, when standard error is no screen; at a

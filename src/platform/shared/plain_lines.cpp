@@ -14,11 +14,14 @@ const char* nextLineEnd(const PlainLines& input) {
 }
 
 // A tab is one space, as in a paste; the other control characters go.
-void appendLinePart(ShortString& line, utf8::Decoder& d, std::string_view bytes) {
+// True when nothing was dropped, cut off or changed.
+bool appendLinePart(ShortString& line, utf8::Decoder& d, std::string_view bytes) {
+  bool kept = true;
   for (;;) {
     const std::size_t tab = bytes.find('\t');
-    utf8::appendAsMazovia(line, d, bytes.substr(0, tab), kMaxLineCharacters);
-    if (tab == std::string_view::npos) return;
+    kept &= utf8::appendAsMazovia(line, d, bytes.substr(0, tab), kMaxLineCharacters);
+    if (tab == std::string_view::npos) return kept;
+    kept = false;
     d = {};  // a character the tab broke is not finished after it
     if (line.length < kMaxLineCharacters) appendByte(line, ' ');
     bytes.remove_prefix(tab + 1);
@@ -44,7 +47,10 @@ LineRead takePlainLine(PlainLines& input, ShortString& line, ReadMore readMore) 
     const char* newline = nextLineEnd(input);
     input.lineEndFound = false;
     const std::size_t taken = newline ? std::size_t(newline - start) : available;
-    appendLinePart(line, d, {start, taken});
+    const bool kept = appendLinePart(line, d, {start, taken});
+    // Only a line read whole from one piece is still there to be echoed.
+    input.exact = kept && !sawBytes && newline != nullptr && d.missing == 0;
+    input.exactBytes = {start, taken};
     sawBytes = true;
     input.start += taken + (newline ? 1 : 0);
     if (newline) break;
