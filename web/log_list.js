@@ -94,6 +94,7 @@ export class LogList {
     this.table = section.querySelector("tbody");
     this.empty = section.querySelector(".empty");
     this.unavailable = section.querySelector(".unavailable");
+    this.about = section.querySelector(".about"); // how logs are kept, untrue while they cannot be
     this.allTaken = false; // every name the program gives a log is stored
     this.tools = section.querySelector(".tools");
     this.question = section.querySelector(".question");
@@ -134,6 +135,7 @@ export class LogList {
       ({ logs, deleted } = await this.store.list());
     } catch {
       this.unavailable.hidden = false;
+      this.about.hidden = true;
       this.empty.hidden = true;
       this.tools.hidden = true;
       this.table.replaceChildren();
@@ -144,6 +146,7 @@ export class LogList {
       return;
     }
     this.unavailable.hidden = true;
+    this.about.hidden = false;
     this.empty.hidden = logs.length > 0;
     this.tools.hidden = logs.length === 0;
     this.section.dataset.count = String(logs.length);

@@ -81,7 +81,9 @@ function show(state) {
 function converse(logStore = store) {
   failure.hidden = true;
   $("unkept").hidden = logStore === store;
-  for (const e of document.querySelectorAll(".kept")) e.hidden = logStore !== store;
+  // What the page says of the next conversation, by whether this one is kept.
+  for (const e of document.querySelectorAll("[data-kept]"))
+    e.hidden = (e.dataset.kept === "yes") !== (logStore === store);
   show("talking");
   screen.reset();
   keys.start();
@@ -101,6 +103,7 @@ async function start() {
   try {
     await store.connect();
   } catch {
+    $("unkept").hidden = true;
     show("refused");
     logs.refresh();
     $("unkept-button").focus();

@@ -4,6 +4,7 @@
 // 127.0.0.1, as scripts/web serves the page. TRELOMAT_BROWSER names the
 // browser (chromium unless it says firefox). Each test takes a fresh
 // browser context, so a fresh storage.
+import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
@@ -455,6 +456,53 @@ export function textOf(page, selector) {
 // The words of an element, its white space as a reader sees it.
 export function wordsOf(page, selector) {
   return page.$eval(selector, (e) => e.textContent.replace(/\s+/g, " ").trim());
+}
+
+// Every word the page shows beside the conversation, as one reads them
+// (not what it gives screen readers alone).
+export function wordsBeside(page) {
+  return page.$$eval("main > :not(.terminal, .unseen)", (elements) =>
+    elements
+      .filter((e) => e.checkVisibility())
+      .map((e) => e.innerText.replace(/\s+/g, " ").trim())
+      .filter((words) => words !== "")
+      .join(" "),
+  );
+}
+
+// What the page says while the browser keeps nothing for it, in each of
+// its states: not a word of a log being kept.
+const UNKEPT_LIST =
+  "Dźwięk dzwonka Zapisy rozmów " +
+  "Pamięć przeglądarki jest dla tej strony niedostępna, więc żadna rozmowa nie jest zapisywana " +
+  "i nie ma tu zapisów rozmów.";
+const UNKEPT_TALK = "Ta rozmowa nie jest zapisywana: nic z niej nie zostanie zachowane.";
+export const UNKEPT_WORDS = {
+  refused:
+    "Przeglądarka nie pozwala tej stronie niczego zapisywać, więc rozmowy nie zostaną zapisane " +
+    "w plikach bajdak.001 … bajdak.999. Rozmowa bez zapisu Nic z takiej rozmowy nie zostanie zachowane. " +
+    UNKEPT_LIST,
+  talking: `${UNKEPT_TALK} ${UNKEPT_LIST}`,
+  ended:
+    `${UNKEPT_TALK} Koniec rozmowy. Nowa rozmowa (albo Enter) rozpocznie następną, jeśli przeglądarka ` +
+    `pozwoli ją zapisać; jeśli nie, znów zaproponuje rozmowę bez zapisu. ${UNKEPT_LIST}`,
+};
+
+// A conversation kept nowhere, from the browser's refusal to its end, and
+// what the page says at each step; `begin` starts it from the refusal.
+export async function unkeptConversation(page, begin) {
+  await page.waitForFunction(() => document.body.dataset.state === "refused");
+  await waitForVisible(page, "#logs .unavailable");
+  assert.deepEqual(await screenLines(page), [], "no conversation started by itself");
+  assert.equal(await wordsBeside(page), UNKEPT_WORDS.refused);
+  await begin();
+  await waitForPrompt(page);
+  assert.equal(await wordsBeside(page), UNKEPT_WORDS.talking);
+  await say(page, "Cześć");
+  assert.match((await screenLines(page)).at(-2), /^JA> ./, "a reply");
+  await say(page, "do widzenia");
+  await waitForEnd(page);
+  assert.equal(await wordsBeside(page), UNKEPT_WORDS.ended, "no failure: nothing was to be kept");
 }
 
 export function colourOf(page, selector) {

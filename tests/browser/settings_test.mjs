@@ -14,14 +14,12 @@ import {
   load,
   open,
   say,
-  screenLines,
   startServer,
   storedLogs,
-  visible,
+  unkeptConversation,
   waitForEnd,
   waitForPrompt,
   waitForRow,
-  wordsOf,
 } from "./harness.mjs";
 
 let server;
@@ -39,21 +37,6 @@ function browserWith({ firefoxPrefs, chromiumProfile }) {
   return launchBrowser({ firefoxPrefs, chromiumProfile, profile });
 }
 
-// A conversation kept nowhere, from the refusal to its end.
-async function unkeptConversation(page) {
-  await page.waitForFunction(() => document.body.dataset.state === "refused");
-  assert.equal(await visible(page, "#refused"), true);
-  assert.match(await wordsOf(page, "#refused"), /nie pozwala tej stronie niczego zapisywać/);
-  await page.click("#unkept-button");
-  await waitForPrompt(page);
-  assert.equal(await visible(page, "#unkept"), true);
-  await say(page, "Cześć");
-  assert.match((await screenLines(page)).at(-2), /^JA> ./, "a reply");
-  await say(page, "do widzenia");
-  await waitForEnd(page);
-  assert.equal(await visible(page, "#failure"), false);
-}
-
 test("with every cookie and the site's data blocked the page says so, and Rozmowa bez zapisu works", async () => {
   const browser = await browserWith({
     firefoxPrefs: { "network.cookie.cookieBehavior": 2 },
@@ -61,7 +44,7 @@ test("with every cookie and the site's data blocked the page says so, and Rozmow
   });
   try {
     const page = await load(browser.defaultBrowserContext(), server.url);
-    await unkeptConversation(page);
+    await unkeptConversation(page, () => page.click("#unkept-button"));
     assert.deepEqual(page.errors, []);
   } finally {
     await browser.close();

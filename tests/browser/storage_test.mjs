@@ -16,11 +16,13 @@ import {
   setUp,
   storeLogs,
   storedLogs,
+  UNKEPT_WORDS,
+  unkeptConversation,
+  wordsBeside,
   wordsOf,
   visible,
   waitForEnd,
   waitForPrompt,
-  waitForVisible,
   logLines,
 } from "./harness.mjs";
 
@@ -49,30 +51,18 @@ const REFUSALS = [
 ];
 
 for (const [how, refuse] of REFUSALS) {
-  test(`storage refused from the start (${how}): the page says so and offers a conversation kept nowhere`, async () => {
+  test(`storage refused from the start (${how}): the page says so, offers a conversation kept nowhere, and promises no log`, async () => {
     const context = await run.newContext();
     const page = await load(context, run.url, { init: refuse });
-    await page.waitForFunction(() => document.body.dataset.state === "refused");
-    assert.equal(await visible(page, "#refused"), true);
-    assert.match(await wordsOf(page, "#refused"), /nie pozwala tej stronie niczego zapisywać/);
-    assert.match(await wordsOf(page, "#refused"), /Nic z takiej rozmowy nie zostanie zachowane/);
-    assert.deepEqual(await screenLines(page), [], "no conversation started by itself");
-    await waitForVisible(page, "#logs .unavailable");
-    assert.equal(await page.evaluate(() => document.activeElement.id), "unkept-button");
-
-    await page.keyboard.press("Enter");
-    await waitForPrompt(page);
-    assert.equal(await visible(page, "#refused"), false);
-    assert.equal(await visible(page, "#unkept"), true);
-    assert.match(await wordsOf(page, "#unkept"), /nie jest zapisywana: nic z niej nie zostanie zachowane/);
-    await say(page, "Cześć");
-    await say(page, "do widzenia");
-    await waitForEnd(page);
-    assert.equal(await visible(page, "#failure"), false, "no failure: nothing was to be kept");
+    await unkeptConversation(page, async () => {
+      assert.equal(await page.evaluate(() => document.activeElement.id), "unkept-button");
+      await page.keyboard.press("Enter");
+    });
 
     // The next one asks the browser again, and is refused again.
     await page.click("#again-button");
     await page.waitForFunction(() => document.body.dataset.state === "refused");
+    assert.equal(await wordsBeside(page), UNKEPT_WORDS.refused, "nothing said of the one that ended");
     assert.deepEqual(page.errors, []);
     await context.close();
   });

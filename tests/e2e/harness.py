@@ -19,6 +19,8 @@ BINARY = os.environ.get("TRELOMAT", "trelomat")
 # for Windows), given as shell words.
 RUNNER = shlex.split(os.environ.get("TRELOMAT_RUNNER", ""))
 WINDOWS = BINARY.lower().endswith(".exe")
+# The line editor of a POSIX build: readline or libedit.
+LINE_EDITOR = os.environ.get("TRELOMAT_LINE_EDITOR") or "readline"
 
 # How long, in seconds, a test waits for a state before it gives up: it
 # waits for the state, however long a busy machine takes to get there, and
@@ -173,18 +175,24 @@ class Terminal:
     one way the tests and scripts start a program at a terminal."""
 
     def __init__(self, cwd, env=None, rows=24, cols=200, piped=None, args=None, stdout=None,
-                 stderr=None):
+                 stderr=None, keys_read_only=False):
         """With `piped`, the input is those bytes through a pipe instead;
         `args` is another command line to run; `stdout` and `stderr`, when
         given, are where standard output and standard error go instead of
-        the terminal."""
+        the terminal. With `keys_read_only`, standard input is the terminal
+        opened for reading only, as `< /dev/tty` in a shell opens it."""
         self.master, slave = os.openpty()
         fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", rows, cols, 0, 0))
+        keys = slave
+        if keys_read_only:
+            keys = os.open(os.ttyname(slave), os.O_RDONLY | os.O_NOCTTY)
         self.proc = subprocess.Popen(
-            args or shell_command(), stdin=slave if piped is None else subprocess.PIPE,
+            args or shell_command(), stdin=keys if piped is None else subprocess.PIPE,
             stdout=slave if stdout is None else stdout,
             stderr=slave if stderr is None else stderr, cwd=cwd, env=env or base_env(),
             start_new_session=True, preexec_fn=_control_the_terminal)
+        if keys != slave:
+            os.close(keys)
         os.close(slave)
         if piped is not None:
             self.proc.stdin.write(piped)
@@ -369,4 +377,4 @@ class PolishLocaleTest(ScratchDirTest):
 __all__ = ["Terminal", "ScratchDirTest", "PolishLocaleTest", "run_piped", "mazovia", "from_mazovia", "plain",
            "LOG_LINE_END", "log_bytes", "log_lines",
            "base_env", "made_locales", "text_lines", "signal", "command", "shell_command", "windows_path", "PROGRAM",
-           "WINDOWS", "PATIENCE"]
+           "WINDOWS", "LINE_EDITOR", "PATIENCE"]

@@ -1,16 +1,18 @@
 """The program at a terminal: colours, the line editor, keys and the log."""
 
+import fcntl
 import os
 import re
 import select
 import shutil
 import signal
+import struct
 import subprocess
 import termios
 import time
 import unittest
 
-from harness import PATIENCE
+from harness import LINE_EDITOR, PATIENCE
 from harness import log_bytes, log_lines
 from harness import (PROGRAM, WINDOWS, ScratchDirTest, Terminal, base_env, from_mazovia,
                      made_locales, mazovia, plain, run_piped, shell_command)
@@ -329,21 +331,27 @@ class LineEditor(ScratchDirTest):
         self.assertEqual(lines[2], b"TY> pierwszy wiersz")
 
 
-@unittest.skipIf(WINDOWS, "a terminal's paste marks: the Windows console pastes as keys")
-class PasteAtTmux(ScratchDirTest):
-    """A real terminal's bracketed paste: tmux wraps a paste in the marks
-    only for a program that has asked for them."""
+class AtTmux(ScratchDirTest):
+    """The program in a real terminal's window: tmux, with a server of each
+    test's own."""
 
     def setUp(self):
         super().setUp()
-        self.tmux = ["tmux", "-S", self.path("tmux.socket"), "-f", "/dev/null"]
+        self.servers = []
+        self.use_server("tmux")
+
+    def use_server(self, name):
+        """A tmux server of its own, on a socket in the test's folder."""
+        self.tmux = ["tmux", "-S", self.path(f"{name}.socket"), "-f", "/dev/null"]
+        self.servers.append(self.tmux)
 
     def tearDown(self):
-        subprocess.run(self.tmux + ["kill-server"], capture_output=True)
+        for tmux in self.servers:
+            subprocess.run(tmux + ["kill-server"], capture_output=True)
         super().tearDown()
 
-    def screen(self):
-        return subprocess.run(self.tmux + ["capture-pane", "-p", "-t", "talk"],
+    def screen(self, *options):
+        return subprocess.run(self.tmux + ["capture-pane", "-p", *options, "-t", "talk"],
                               capture_output=True, text=True).stdout
 
     def until(self, done, what):
@@ -357,24 +365,117 @@ class PasteAtTmux(ScratchDirTest):
         return subprocess.run(self.tmux + ["has-session", "-t", "talk"],
                               capture_output=True).returncode != 0
 
-    def test_a_paste_of_several_lines_is_one_turn(self):
-        subprocess.run(self.tmux + ["new-session", "-d", "-s", "talk", "-x", "150", "-y", "30",
-                                    "-c", self.dir, *PROGRAM], env=base_env(), check=True)
+    def start(self, env, columns=150, rows=30):
+        subprocess.run(self.tmux + ["new-session", "-d", "-s", "talk", "-x", str(columns),
+                                    "-y", str(rows), "-c", self.dir, *PROGRAM],
+                       env=env, check=True)
         # The screen as tmux gives it keeps no spaces at the ends of lines.
         self.until(lambda: "TY>" in self.screen(), "no prompt")
-        subprocess.run(self.tmux + ["set-buffer", "-b", "copied",
-                                    "Pierwszy wiersz\ndrugi,\tżółty"], check=True)
+
+    def send_keys(self, *keys):
+        subprocess.run(self.tmux + ["send-keys", "-t", "talk", *keys], check=True)
+
+    def send_and_part(self, prompts):
+        """Enter for the line on the screen, then the farewell after the next
+        prompt."""
+        self.send_keys("Enter")
+        self.until(lambda: self.screen().count("TY>") == prompts + 1, "no prompt after Enter")
+        self.send_keys("spadam", "Enter")
+        self.until(self.ended, "the conversation did not end")
+
+
+@unittest.skipIf(WINDOWS, "a terminal's paste marks: the Windows console pastes as keys")
+class PasteAtTmux(AtTmux):
+    """A real terminal's bracketed paste: tmux wraps a paste in the marks
+    only for a program that has asked for them."""
+
+    def paste(self, text):
+        subprocess.run(self.tmux + ["set-buffer", "-b", "copied", text], check=True)
         subprocess.run(self.tmux + ["paste-buffer", "-p", "-b", "copied", "-t", "talk"],
                        check=True)
+
+    def test_a_paste_of_several_lines_is_one_turn(self):
+        self.start(base_env())
+        self.paste("Pierwszy wiersz\ndrugi,\tżółty")
         self.until(lambda: "TY> Pierwszy wiersz drugi, żółty" in self.screen(),
                    "the paste is not one line")
-        subprocess.run(self.tmux + ["send-keys", "-t", "talk", "Enter"], check=True)
-        self.until(lambda: self.screen().count("TY>") == 2, "no second prompt")
-        subprocess.run(self.tmux + ["send-keys", "-t", "talk", "spadam", "Enter"], check=True)
-        self.until(self.ended, "the conversation did not end")
+        self.send_and_part(1)
         lines = self.log_lines()
         self.assertEqual(lines[0], b"TY> " + mazovia("Pierwszy wiersz drugi, żółty"))
         self.assertEqual(lines[2], b"TY> spadam")
+
+    def test_an_inputrc_that_turns_the_marks_off_holds(self):
+        # Each pasted line is then sent as it comes, as a terminal without the
+        # mode sends it. libedit reads no inputrc: there the paste stays one.
+        with open(self.path("inputrc"), "w") as f:
+            f.write("set enable-bracketed-paste off\n")
+        home = self.path("home")
+        os.mkdir(home)
+        shutil.copy(self.path("inputrc"), os.path.join(home, ".inputrc"))
+        turns = ["Pierwszy wiersz", "drugi, żółty"]
+        if LINE_EDITOR != "readline":
+            turns = [" ".join(turns)]
+        for name, env in (("INPUTRC", {"INPUTRC": self.path("inputrc")}),
+                          ("home", {"INPUTRC": None, "HOME": home})):
+            with self.subTest(name):
+                self.forget_logs()
+                self.use_server(name)
+                self.start(base_env(**env))
+                self.paste("\n".join(["Pierwszy wiersz", "drugi, żółty"]))
+                self.until(lambda: self.screen().count("TY>") == len(turns) and
+                           f"TY> {turns[-1]}" in self.screen(), "the paste not as expected")
+                self.send_and_part(len(turns))
+                logged = self.log_lines()[0:2 * len(turns) + 1:2]
+                self.assertEqual(logged, [b"TY> " + mazovia(t) for t in turns + ["spadam"]])
+
+
+@unittest.skipIf(WINDOWS, "a POSIX terminal's window size, changed under the program")
+class ResizeAtTmux(AtTmux):
+    """The window made narrower, wider or taller while a line of more than
+    one row is being typed: the line is drawn whole, typing goes on at its
+    end, and the reply comes under it."""
+
+    def pane_size(self):
+        """The size the program's terminal has: tmux may set it a moment
+        after it was asked to."""
+        tty = subprocess.run(self.tmux + ["display-message", "-p", "-t", "talk", "#{pane_tty}"],
+                             capture_output=True, text=True, check=True).stdout.strip()
+        fd = os.open(tty, os.O_RDONLY | os.O_NOCTTY)
+        try:
+            rows, columns, _, _ = struct.unpack(
+                "HHHH", fcntl.ioctl(fd, termios.TIOCGWINSZ, bytes(8)))
+        finally:
+            os.close(fd)
+        return columns, rows
+
+    def rows(self):
+        """The screen's rows, each wrapped line joined into one."""
+        return [row.rstrip() for row in self.screen("-J").split("\n")]
+
+    def test_a_line_of_several_rows_stays_whole(self):
+        typed = "Zażółć gęślą jaźń " * 5 + "koniec"  # two rows of 80 with the prompt
+        line = typed + " i już"
+        for name, size in (("narrower", (50, 30)), ("wider", (120, 30)), ("taller", (80, 40))):
+            with self.subTest(name):
+                self.forget_logs()
+                self.use_server(name)
+                self.start(base_env(), columns=80, rows=30)
+                self.send_keys("-l", typed)
+                self.until(lambda: f"TY> {typed}" in self.rows(), "the line not typed")
+                subprocess.run(self.tmux + ["resize-window", "-t", "talk", "-x", str(size[0]),
+                                            "-y", str(size[1])], check=True)
+                self.until(lambda: self.pane_size() == size, "the window kept its size")
+                self.send_keys("-l", " i już")
+                self.until(lambda: f"TY> {line}" in self.rows(), "the line not whole")
+                self.send_keys("Enter")
+                self.until(lambda: [row for row in self.rows() if row][-1] == "TY>",
+                           "no prompt after the reply")
+                rows = [row for row in self.rows() if row]
+                self.assertEqual(rows[-3], f"TY> {line}", rows)
+                self.assertTrue(rows[-2].startswith("JA> "), rows)
+                self.send_keys("spadam", "Enter")
+                self.until(self.ended, "the conversation did not end")
+                self.assertEqual(self.log_lines()[0], b"TY> " + mazovia(line))
 
 
 class KeysWithOutputToAPipe(ScratchDirTest):
@@ -430,6 +531,54 @@ class KeysWithOutputToAPipe(ScratchDirTest):
         finally:
             t.proc.stdout.close()
         self.assertEqual(plain(t.output), "\nab\nspadam\n")
+
+@unittest.skipIf(WINDOWS, "a POSIX line editor, which draws on the terminal the keys come from")
+class KeysAtTheTerminalWithTheOutputElsewhere(ScratchDirTest):
+    """trelomat > rozmowa.txt, or trelomat | tee rozmowa.txt, typed at a
+    terminal: the line editor draws each prompt and the line being typed on
+    the terminal the keys come from, and the output gets the conversation
+    without the editor's drawing. Standard input may be the terminal opened
+    for reading only (< /dev/tty): the editor draws on the controlling
+    terminal then."""
+
+    TYPED = "Zażółć gęślą jaźń"
+
+    def conversation(self, keys_read_only, output):
+        t = Terminal(self.dir, base_env(), stdout=output, keys_read_only=keys_read_only)
+        t.wait_prompt(1)
+        t.send(self.TYPED + "\r")
+        t.wait_prompt(2)
+        t.send("spadam\r")
+        self.assertEqual(t.wait_exit(), 0)
+        return t
+
+    def shown_in(self, destination, keys_read_only):
+        """The terminal after a conversation, and what the output got."""
+        if destination == "pipe":
+            t = self.conversation(keys_read_only, subprocess.PIPE)
+            with t.proc.stdout:
+                return t, t.proc.stdout.read()
+        with open(self.path("rozmowa.txt"), "wb") as f:
+            t = self.conversation(keys_read_only, f)
+        with open(self.path("rozmowa.txt"), "rb") as f:
+            return t, f.read()
+
+    def test_the_terminal_shows_what_is_typed_and_the_output_gets_the_conversation(self):
+        for keys_read_only in (False, True):
+            for destination in ("file", "pipe"):
+                with self.subTest(keys="read-only" if keys_read_only else "read-write",
+                                  output=destination):
+                    self.forget_logs()
+                    t, output = self.shown_in(destination, keys_read_only)
+                    self.assertEqual(plain(t.output).replace("\r", ""),
+                                     f"TY> {self.TYPED}\nTY> spadam\n")
+                    self.assertNotIn(b"\x1b", output)
+                    lines = output.decode().split("\n")
+                    self.assertEqual(lines[:2], [TITLE, f"TY> {self.TYPED}"])
+                    self.assertTrue(lines[2].startswith("JA> "), lines)
+                    self.assertEqual(lines[3], "TY> spadam")
+                    self.assertEqual(self.log_lines()[0], b"TY> " + mazovia(self.TYPED))
+
 
 class Ending(ScratchDirTest):
     """The break key and the ending signals, with half a line typed."""

@@ -28,6 +28,7 @@ constexpr std::string_view kPasteStart = "\033[200~";
 constexpr std::string_view kPasteEnd = "\033[201~";
 constexpr char kMarkPastes[] = "\033[?2004h";
 constexpr char kDoNotMarkPastes[] = "\033[?2004l";
+constexpr char kClearBelow[] = "\033[J";
 
 struct Editor {
   EditLine* el = nullptr;
@@ -43,6 +44,7 @@ struct Editor {
   bool pasting = false;
   PastedLine paste;
   bool pasteRefused = false;
+  bool knowsCodes = false;   // the screen is a terminal that knows the codes
   bool marksPastes = false;  // the terminal was asked to mark pastes
 };
 
@@ -84,13 +86,63 @@ void suspendEditor() {
   drawLineAgain();
 }
 
+int screenColumns() {
+  int columns = 0;
+  el_get(editor.el, EL_GETTC, "co", &columns, nullptr);
+  return std::max(columns, 1);
+}
+
+// Where the cursor and the end of the line are, counted in characters from
+// the start of the prompt; every character takes one column.
+struct LineSpan {
+  int cursor;
+  int end;
+};
+
+LineSpan lineSpan() {
+  const LineInfoW* line = el_wline(editor.el);
+  const int prompt = int(editor.prompt.size());
+  return {prompt + int(line->cursor - line->buffer), prompt + int(line->lastchar - line->buffer)};
+}
+
+// The moves to where the prompt and the line are drawn again after a change
+// of size: in place when only the rows changed; else on a fresh row under
+// all of the line, as either width wraps it (a terminal may have wrapped it
+// anew, or not), as readline draws it again.
+std::string movesToRedraw(LineSpan span, int before, int after) {
+  std::string moves = "\r";
+  if (before == after && editor.knowsCodes) {
+    const int up = span.cursor / after;
+    if (up > 0) moves += "\033[" + std::to_string(up) + "A";
+  } else {
+    const int below =
+        std::max(span.end / before - span.cursor / before, span.end / after - span.cursor / after);
+    moves.append(std::size_t(below) + 1, '\n');
+  }
+  if (editor.knowsCodes) moves += kClearBelow;
+  return moves;
+}
+
+// A new size makes libedit forget what the screen shows, and a line of more
+// than one row would be drawn over in the wrong rows.
+void resizeEditor() {
+  const int before = screenColumns();
+  el_resize(editor.el);
+  const int after = screenColumns();
+  const LineSpan span = lineSpan();
+  if (span.end < before && span.end < after) return;
+  const std::string moves = movesToRedraw(span, before, after);
+  (void)!write(fileno(editor.screen), moves.data(), moves.size());
+  el_set(editor.el, EL_REFRESH);
+}
+
 // The next byte from the terminal, or -1 once input has ended, failed or
 // a signal has come.
 int readByte() {
   while (!editor.ended) {
     if (windowResized) {
       windowResized = 0;
-      el_resize(editor.el);
+      resizeEditor();
     }
     if (suspendRequested) {
       suspendRequested = 0;
@@ -297,7 +349,8 @@ void openEditor() {
   handle(SIGTSTP, onSuspend);
   // A terminal that understands the codes marks a paste, so that a paste of
   // several lines is one line; libedit does not ask for it itself.
-  editor.marksPastes = terminal.useCodes;
+  editor.knowsCodes = terminal.useCodes;
+  editor.marksPastes = editor.knowsCodes;
   if (editor.marksPastes) (void)!write(fileno(editor.screen), kMarkPastes, sizeof kMarkPastes - 1);
 }
 

@@ -229,10 +229,11 @@ void openEditor() {
   rl_catch_sigwinch = 0;
   rl_getc_function = readKey;
   rl_attempted_completion_function = noCompletion;
-  rl_initialize();  // reads the user's inputrc
   // The mode is asked for on the screen, and only where the terminal
   // understands the codes: a pipe that shows the conversation gets none.
+  // Set before the user's inputrc is read, which may say otherwise.
   rl_variable_bind("enable-bracketed-paste", terminal.useCodes ? "on" : "off");
+  rl_initialize();  // reads the user's inputrc
   rl_pre_input_hook = limitEveryInsertion;
   using_history();
   handle(SIGWINCH, onWindowChange);
@@ -247,7 +248,9 @@ void closeEditor(std::string&) {}
 using namespace posix_console;
 
 LineRead systemReadTyped(ShortString& line, std::string_view prompt) {
-  rl_already_prompted = 1;  // the driver has shown it
+  // The driver has shown the prompt where it writes; a screen of the
+  // editor's own (the output being a file or a pipe) gets it from the editor.
+  rl_already_prompted = rl_outstream == stdout;
   editorError = 0;
   typing = {};
   const std::string shown(prompt);
