@@ -117,8 +117,8 @@ std::vector<std::string> input(int count, int pieces) {
 }
 
 // Turns as the driver takes them, until the input ends; what should have
-// been shown in all.
-std::string converse(int count) {
+// been shown in all. The lines read go into `read` when it is given.
+std::string converse(int count, std::vector<std::string>* read = nullptr) {
   consoleOpen();
   std::string expected;
   ShortString line;
@@ -126,6 +126,7 @@ std::string converse(int count) {
     EXPECT_TRUE(succeeded(consoleWrite("TY> ")));
     if (consoleReadLine(line).status != LineStatus::Line) break;
     ++linesTaken;
+    if (read != nullptr) read->emplace_back(view(line));
     EXPECT_TRUE(succeeded(consoleWrite("JA> ")));
     EXPECT_TRUE(succeeded(consoleWriteLine(kReply)));
     expected += turnShown(plainUtf8(view(line)));
@@ -211,23 +212,17 @@ TEST_F(ConsoleOverASystem, OutputLargerThanTheGatheringGoesOutInFullPieces) {
   EXPECT_GE(sys.writes.size(), expected.size() / kGathered);
 }
 
-// Input in pieces of `size` bytes.
-std::vector<std::string> cutEvery(const std::string& all, std::size_t size) {
-  std::vector<std::string> cut;
-  for (std::size_t at = 0; at < all.size(); at += size) cut.push_back(all.substr(at, size));
-  return cut;
-}
+namespace {
 
-// A line whose bytes are its UTF-8 form goes out as it came, any other is
-// converted back: the echo is the UTF-8 form of the line read either way.
-// Lines with something dropped, changed or cut off, lines the pieces of
-// input cut in two, and a last line without its end.
-TEST_F(ConsoleOverASystem, AnEchoIsTheUtf8FormOfTheLineRead) {
+// Lines with something dropped, changed or cut off, typed lines, and a
+// last line without its end.
+std::vector<std::string> unusualLines() {
   std::vector<std::string> lines = {
       "zażółć gęślą jaźń",
       "a\tb",
       "\tą",
       "ą\t",
+      "a\xC5\tb",
       "x\x01y",
       "abc\r",
       "ą\r",
@@ -247,18 +242,84 @@ TEST_F(ConsoleOverASystem, AnEchoIsTheUtf8FormOfTheLineRead) {
       std::string(126, 'a'),
       std::string(127, 'a'),
       std::string(300, 'b'),
+      std::string(125, 'x') + "\t\ty",
   };
   std::string longPolish;
   for (int i = 0; i < 63; ++i) longPolish += "ąż";
-  lines.insert(lines.end(), {longPolish, longPolish + "ą"});
+  lines.insert(lines.end(), {longPolish, longPolish + "ą", longPolish + "\t"});
   std::mt19937 random(25);
   std::vector<std::string> corpus = corpusLines();
   std::shuffle(corpus.begin(), corpus.end(), random);
   lines.insert(lines.end(), corpus.begin(), corpus.begin() + 200);
+  lines.push_back("ostatni, bez końca");
+  return lines;
+}
+
+// The lines one after another, each with its end but the last.
+std::string joined(const std::vector<std::string>& lines) {
   std::string all;
   for (const std::string& line : lines) all += line + "\n";
-  all += "ostatni, bez końca";
-  const int turns = int(lines.size()) + 1;
+  all.pop_back();
+  return all;
+}
+
+// Input in pieces of `size` bytes.
+std::vector<std::string> cutEvery(const std::string& all, std::size_t size) {
+  std::vector<std::string> cut;
+  for (std::size_t at = 0; at < all.size(); at += size) cut.push_back(all.substr(at, size));
+  return cut;
+}
+
+// The plain reading of a line, a byte at a time: a tab is one space, and a
+// character it breaks is not finished after it; other control characters
+// and what Mazovia cannot hold go; the first 126 characters are kept.
+std::string plainlyRead(std::string_view bytes) {
+  std::string line;
+  utf8::Decoder d;
+  for (const char c : bytes) {
+    if (line.size() == std::size_t(kMaxLineCharacters)) break;
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '\t') {
+      d = {};
+      line += ' ';
+    } else if (byte < 0x80 && d.missing == 0) {
+      if (!mazovia::isControl(byte)) line += c;
+    } else if (const int cp = utf8::feed(d, byte); cp >= 0) {
+      const int m = utf8::mazoviaByteOf(char32_t(cp));
+      if (m >= 0) line += char(m);
+    }
+  }
+  return line;
+}
+
+}  // namespace
+
+// Each line is read as the plain reading reads its bytes, also where the
+// pieces of input cut it in two.
+TEST_F(ConsoleOverASystem, LinesAreReadAsThePlainReadingReadsThem) {
+  const std::vector<std::string> lines = unusualLines();
+  const std::string all = joined(lines);
+  for (const std::size_t size : {all.size(), std::size_t(64), std::size_t(13), std::size_t(5)}) {
+    SCOPED_TRACE(size);
+    sys = {};
+    linesTaken = 0;
+    sys.pieces = cutEvery(all, size);
+    std::vector<std::string> read;
+    converse(int(lines.size()), &read);
+    ASSERT_EQ(read.size(), lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      EXPECT_EQ(read[i], plainlyRead(lines[i])) << i << ": " << lines[i];
+    }
+  }
+}
+
+// A line whose bytes are its UTF-8 form goes out as it came, any other is
+// converted back: the echo is the UTF-8 form of the line read either way,
+// also where the pieces of input cut it in two.
+TEST_F(ConsoleOverASystem, AnEchoIsTheUtf8FormOfTheLineRead) {
+  const std::vector<std::string> lines = unusualLines();
+  const std::string all = joined(lines);
+  const int turns = int(lines.size());
   for (const bool outputScreen : {false, true}) {
     for (const std::size_t size : {all.size(), std::size_t(64), std::size_t(13), std::size_t(5)}) {
       SCOPED_TRACE(testing::Message() << "pieces of " << size << ", screen " << outputScreen);

@@ -1,5 +1,6 @@
 #include "platform/shared/plain_lines.h"
 
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -14,18 +15,27 @@ const char* nextLineEnd(const PlainLines& input) {
 }
 
 // A tab is one space, as in a paste; the other control characters go.
-// True when nothing was dropped, cut off or changed.
-bool appendLinePart(ShortString& line, utf8::Decoder& d, std::string_view bytes) {
-  bool kept = true;
+void appendWithTabsAsSpaces(ShortString& line, utf8::Decoder& d, std::string_view bytes) {
   for (;;) {
     const std::size_t tab = bytes.find('\t');
-    kept &= utf8::appendAsMazovia(line, d, bytes.substr(0, tab), kMaxLineCharacters);
-    if (tab == std::string_view::npos) return kept;
-    kept = false;
+    utf8::appendAsMazovia(line, d, bytes.substr(0, tab), kMaxLineCharacters);
+    if (tab == std::string_view::npos) return;
     d = {};  // a character the tab broke is not finished after it
     if (line.length < kMaxLineCharacters) appendByte(line, ' ');
     bytes.remove_prefix(tab + 1);
   }
+}
+
+// True when nothing was dropped, cut off or changed. A decoding that drops
+// nothing met no tab, so most lines need no search for one.
+bool appendLinePart(ShortString& line, utf8::Decoder& d, std::string_view bytes) {
+  const std::uint8_t length = line.length;
+  const utf8::Decoder before = d;
+  if (utf8::appendAsMazovia(line, d, bytes, kMaxLineCharacters)) return true;
+  line.length = length;
+  d = before;
+  appendWithTabsAsSpaces(line, d, bytes);
+  return false;
 }
 
 }  // namespace
