@@ -117,6 +117,8 @@ async function start() {
 screen.onClose = () => {
   keys.stop();
   show("ended");
+  // What comes next is said under the screen: in view, right under its last line.
+  document.querySelector("#again:not([hidden]), #all-taken:not([hidden])").scrollIntoView({ block: "nearest" });
   screen.announce("Koniec rozmowy.");
   logs.refresh();
 };

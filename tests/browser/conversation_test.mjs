@@ -1,29 +1,28 @@
 // A whole conversation on the page: the screen's colours, the tiers of
 // the mood, the farewell and the parting, the log, and the next one.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import {
+  PHONE,
   PALETTE,
+  VIEWPORT,
+  ZOOMED,
   colourOf,
   enter,
   logBytes,
   open,
   say,
   screenLines,
-  setUp,
+  setUpFile,
   storedLogs,
   textOf,
   visible,
+  waitForEnd,
   waitForPrompt,
   logLines,
 } from "./harness.mjs";
 
-// A phone's window, held upright.
-const PHONE = { width: 360, height: 640, isMobile: true, hasTouch: true };
-
-let run;
-before(async () => (run = await setUp()));
-after(() => run.close());
+const run = setUpFile();
 
 // The mood starts at 20; a how-are-you raises it by 30, an insult lowers it
 // by 30: 50, 80, 50, 20, -10.
@@ -171,3 +170,28 @@ test("80 columns on a desktop; on a narrow phone the lines reflow", async () => 
   await desktop.close();
   await phone.close();
 });
+
+// Windows as people have them, and how many turns before the farewell.
+const WINDOWS = [
+  ["a desktop window, after a long conversation", VIEWPORT, 20],
+  ["a window zoomed to 200%", ZOOMED, 1],
+  ["a window zoomed to 200%, after a long conversation", ZOOMED, 20],
+  ["a phone", PHONE, 1],
+];
+
+for (const [where, viewport, turns] of WINDOWS) {
+  test(`at the end in ${where} the last lines and the offer of the next conversation are in view`, async () => {
+    const context = await run.newContext();
+    const page = await open(context, run.url, { viewport });
+    for (let i = 0; i < turns; ++i) await say(page, "Jak się masz?");
+    await say(page, "do widzenia");
+    await waitForEnd(page);
+    const outOfView = await page.$$eval("#screen .line:nth-last-child(-n + 2), #again", (elements) =>
+      elements
+        .filter((e) => e.getBoundingClientRect().top < 0 || e.getBoundingClientRect().bottom > innerHeight)
+        .map((e) => e.textContent.trim()),
+    );
+    assert.deepEqual(outOfView, []);
+    await context.close();
+  });
+}

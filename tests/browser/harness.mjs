@@ -9,6 +9,7 @@ import { spawn } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
+import { after, before } from "node:test";
 import { fileURLToPath } from "node:url";
 import puppeteer from "puppeteer-core";
 
@@ -50,6 +51,9 @@ const CHROMIUM_FLAGS = [
 ];
 
 export const VIEWPORT = { width: 1280, height: 720 };
+// The same window zoomed to 200%, and a phone's window held upright.
+export const ZOOMED = { width: VIEWPORT.width / 2, height: VIEWPORT.height / 2, deviceScaleFactor: 2 };
+export const PHONE = { width: 360, height: 640, isMobile: true, hasTouch: true };
 
 // How long to wait for a state before giving up: a wait is for the state,
 // however long a busy machine takes to get there, and this is only how long
@@ -143,9 +147,25 @@ export function startServer(dir = PAGE_DIR, { requests } = {}) {
   });
 }
 
-// A browser and a server for a whole test file. `newContext()` gives a
-// fresh context; with `{ downloads: true }` its downloads go to a folder of
-// its own, `context.downloads`.
+// A fresh context of the browser; with `{ downloads: true }` its downloads
+// go to a folder of its own, `context.downloads`, which the caller removes.
+export async function newContext(browser, { downloads = false } = {}) {
+  if (!downloads) return browser.createBrowserContext();
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), "trelomat-downloads-"));
+  const context = await browser.createBrowserContext({
+    downloadBehavior: { policy: "allow", downloadPath: folder },
+  });
+  context.downloads = folder;
+  return context;
+}
+
+export function removeFolder(folder) {
+  fs.rmSync(folder, { recursive: true, force: true });
+}
+
+// A browser and a server for a whole test file. `newContext(options)`
+// gives a fresh context, as newContext does; its downloads go when the run
+// is closed.
 export async function setUp(options = {}) {
   const [server, browser] = await Promise.all([startServer(), launchBrowser(options)]);
   const folders = [];
@@ -153,22 +173,26 @@ export async function setUp(options = {}) {
     server,
     browser,
     url: server.url,
-    async newContext({ downloads = false } = {}) {
-      if (!downloads) return browser.createBrowserContext();
-      const folder = fs.mkdtempSync(path.join(os.tmpdir(), "trelomat-downloads-"));
-      folders.push(folder);
-      const context = await browser.createBrowserContext({
-        downloadBehavior: { policy: "allow", downloadPath: folder },
-      });
-      context.downloads = folder;
+    async newContext(contextOptions) {
+      const context = await newContext(browser, contextOptions);
+      if (context.downloads !== undefined) folders.push(context.downloads);
       return context;
     },
     async close() {
       await browser.close();
       await server.stop();
-      for (const folder of folders) fs.rmSync(folder, { recursive: true, force: true });
+      folders.forEach(removeFolder);
     },
   };
+}
+
+// As setUp, made before the test file's first test and closed after its
+// last: what setUp gives is there once the tests run.
+export function setUpFile(options) {
+  const run = {};
+  before(async () => Object.assign(run, await setUp(options)));
+  after(() => run.close());
+  return run;
 }
 
 // Every page error fails the test that made it.
@@ -535,6 +559,17 @@ export const logButton = (name, action) => `${logRow(name)} button[data-action="
 
 export function waitForRow(page, name) {
   return page.waitForSelector(logRow(name));
+}
+
+// The log's Usuń can be pressed, or with `can` false cannot: a tab, this
+// one or another, is writing the log.
+export function waitForDeletable(page, name, can = true) {
+  return page.waitForFunction(
+    (s, want) => document.querySelector(s)?.disabled === !want,
+    POLLED,
+    logButton(name, "delete"),
+    can,
+  );
 }
 
 export function waitForNoRow(page, name) {

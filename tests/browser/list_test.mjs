@@ -5,9 +5,10 @@
 // what the page says with no log or with every name taken.
 import assert from "node:assert/strict";
 import fs from "node:fs";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import { unzipSync } from "fflate";
 import {
+  PHONE,
   deletedRow,
   downloaded,
   enter,
@@ -18,7 +19,7 @@ import {
   reload,
   say,
   screenLines,
-  setUp,
+  setUpFile,
   storeLogs,
   storedLogs,
   HOUR,
@@ -29,6 +30,7 @@ import {
   visible,
   waitForEnd,
   waitForFocus,
+  waitForDeletable,
   waitForNoRow,
   waitForPrompt,
   waitForRow,
@@ -36,11 +38,7 @@ import {
   logLines,
 } from "./harness.mjs";
 
-let run;
-before(async () => (run = await setUp()));
-after(() => run.close());
-
-const PHONE = { width: 360, height: 640, isMobile: true, hasTouch: true };
+const run = setUpFile();
 
 // A page beside `count` logs from before, bajdak.002 on: its first
 // conversation left bajdak.001 at a reload after a turn, the one going on
@@ -208,7 +206,7 @@ test("with no log stored the list says so", async () => {
   assert.equal(await visible(page, "#logs .empty"), false);
   await say(page, "do widzenia");
   await waitForEnd(page);
-  await page.waitForFunction((s) => !document.querySelector(s).disabled, {}, logButton("bajdak.001", "delete"));
+  await waitForDeletable(page, "bajdak.001");
   await page.click(logButton("bajdak.001", "delete"));
   await waitForNoRow(page, "bajdak.001");
   await waitForVisible(page, "#logs .empty");
@@ -292,7 +290,7 @@ test("a delete, then Enter: Cofnij still brings the log back, and new conversati
   await say(page, "do widzenia");
   await waitForEnd(page);
   const first = (await storedLogs(page))["bajdak.001"];
-  await page.waitForFunction((s) => !document.querySelector(s).disabled, {}, logButton("bajdak.001", "delete"));
+  await waitForDeletable(page, "bajdak.001");
   await page.click(logButton("bajdak.001", "delete"));
   await page.waitForSelector(undoButton("bajdak.001"));
   assert.match(
@@ -346,7 +344,7 @@ test("Usuń wszystkie is offered only when something can go, and says so when no
   // While A asks, another tab deletes the one log that could go.
   const b = await open(context, run.url);
   await waitForRow(b, "bajdak.001");
-  await b.waitForFunction((s) => !document.querySelector(s).disabled, {}, logButton("bajdak.001", "delete"));
+  await waitForDeletable(b, "bajdak.001");
   await b.click(logButton("bajdak.001", "delete"));
   await b.waitForSelector(undoButton("bajdak.001"));
   await undoFor(b, "bajdak.001", HOUR);

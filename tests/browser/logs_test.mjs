@@ -3,7 +3,7 @@
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import {
   downloaded,
   logBytes,
@@ -13,7 +13,7 @@ import {
   reload,
   say,
   screenLines,
-  setUp,
+  setUpFile,
   storeLogs,
   storedLogs,
   textOf,
@@ -28,9 +28,7 @@ import {
   logLines,
 } from "./harness.mjs";
 
-let run;
-before(async () => (run = await setUp()));
-after(() => run.close());
+const run = setUpFile();
 
 test("each load takes the first free number; a deleted log's number once it cannot be brought back", async () => {
   const context = await run.newContext();

@@ -16,12 +16,14 @@ import {
   PAGE_DIR,
   downloaded,
   launchBrowser,
+  newContext,
   open,
   reload,
   say,
   startServer,
   storedLogs,
   logLines,
+  removeFolder,
   waitForPrompt,
 } from "./harness.mjs";
 
@@ -38,64 +40,62 @@ async function kept(page) {
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
 }
 
-// A copy of the built page, served by a server of its own, which the test
-// may stop or change; `options` are startServer's, `serve` a server of
-// another kind.
-async function servedCopy(options, serve = startServer) {
+// Runs `work(site, context)` beside a copy of the built page, served by a
+// server of its own, which the test may stop or change (`site.dir`,
+// `site.url`, `site.stop()`), in a fresh context; then leaves nothing
+// behind. `requests` is startServer's, `serve` a server of another kind,
+// `downloads` newContext's; with `installable` the context is the
+// browser's default one, not a private one, which chromium would not
+// install from (the server's port makes the site a new one).
+async function withServedCopy(work, { requests, serve = startServer, downloads = false, installable = false } = {}) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), "trelomat-page-"));
   fs.cpSync(PAGE_DIR, dir, { recursive: true });
-  const server = await serve(dir, options);
-  return {
-    dir,
-    url: server.url,
-    stop: () => server.stop(),
-    remove: () => fs.rmSync(dir, { recursive: true, force: true }),
-  };
+  let server;
+  let context;
+  try {
+    server = await serve(dir, { requests });
+    context = installable ? browser.defaultBrowserContext() : await newContext(browser, { downloads });
+    await work({ dir, url: server.url, stop: () => server.stop() }, context);
+  } finally {
+    if (!installable) await context?.close();
+    await server?.stop();
+    removeFolder(dir);
+    if (context?.downloads !== undefined) removeFolder(context.downloads);
+  }
 }
 
-test("offline, a reload opens the page from what its first visit kept; it talks, stores and zips", async () => {
-  const site = await servedCopy();
-  const downloads = fs.mkdtempSync(path.join(os.tmpdir(), "trelomat-downloads-"));
-  const context = await browser.createBrowserContext({
-    downloadBehavior: { policy: "allow", downloadPath: downloads },
-  });
-  context.downloads = downloads;
-  try {
-    const page = await open(context, site.url);
-    await kept(page);
-    await site.stop();
-    assert.equal(
-      await page.evaluate(() =>
-        fetch("trelomat.wasm", { cache: "no-store" }).then(
-          () => "served",
-          () => "no server",
+test("offline, a reload opens the page from what its first visit kept; it talks, stores and zips", () =>
+  withServedCopy(
+    async (site, context) => {
+      const page = await open(context, site.url);
+      await kept(page);
+      await site.stop();
+      assert.equal(
+        await page.evaluate(() =>
+          fetch("trelomat.wasm", { cache: "no-store" }).then(
+            () => "served",
+            () => "no server",
+          ),
         ),
-      ),
-      "served",
-      "by the worker alone",
-    );
-    await reload(page);
-    await say(page, "Cześć");
-    await say(page, "Do widzenia");
-    const logs = await storedLogs(page);
-    // The first visit's log had no turn, and went with it.
-    assert.deepEqual(Object.keys(logs), ["bajdak.001"]);
-    assert.equal(logLines(logs["bajdak.001"])[0], "TY> Cze\x9e\x8d");
-    await page.click('#logs button[data-action="download-all"]');
-    await downloaded(context, "bajdak.zip");
-    assert.deepEqual(page.errors, []);
-  } finally {
-    await context.close();
-    await site.stop();
-    site.remove();
-    fs.rmSync(downloads, { recursive: true, force: true });
-  }
-});
+        "served",
+        "by the worker alone",
+      );
+      await reload(page);
+      await say(page, "Cześć");
+      await say(page, "Do widzenia");
+      const logs = await storedLogs(page);
+      // The first visit's log had no turn, and went with it.
+      assert.deepEqual(Object.keys(logs), ["bajdak.001"]);
+      assert.equal(logLines(logs["bajdak.001"])[0], "TY> Cze\x9e\x8d");
+      await page.click('#logs button[data-action="download-all"]');
+      await downloaded(context, "bajdak.zip");
+      assert.deepEqual(page.errors, []);
+    },
+    { downloads: true },
+  ));
 
-test("a new build's files take the place of those kept, named by their content", async () => {
-  const site = await servedCopy();
-  const context = await browser.createBrowserContext();
-  try {
+test("a new build's files take the place of those kept, named by their content", () =>
+  withServedCopy(async (site, context) => {
     const page = await open(context, site.url);
     await kept(page);
     const cacheNames = () => page.evaluate(() => caches.keys());
@@ -119,12 +119,7 @@ test("a new build's files take the place of those kept, named by their content",
     const css = await page.evaluate(() => fetch("page.css").then((r) => r.text()));
     assert.match(css, /the next build/);
     assert.deepEqual(page.errors, []);
-  } finally {
-    await context.close();
-    await site.stop();
-    site.remove();
-  }
-});
+  }));
 
 // A host that lets the browser keep every file for a day, as many do: the
 // browser then reuses what it holds without asking, unless told to ask.
@@ -168,106 +163,94 @@ function cachingServer(dir) {
   );
 }
 
-test("a new build's worker from a host that lets files be kept takes the new files, not the browser's old copies", async () => {
-  const site = await servedCopy({}, cachingServer);
-  const context = await browser.createBrowserContext();
-  try {
-    const page = await open(context, site.url);
-    await kept(page);
-    const [first] = await page.evaluate(() => caches.keys());
+test("a new build's worker from a host that lets files be kept takes the new files, not the browser's old copies", () =>
+  withServedCopy(
+    async (site, context) => {
+      const page = await open(context, site.url);
+      await kept(page);
+      const [first] = await page.evaluate(() => caches.keys());
 
-    fs.appendFileSync(path.join(site.dir, "page.css"), "\n/* the next build */\n");
-    execFileSync("python3", [
-      path.join(ROOT, "cmake/tools/page_worker.py"),
-      path.join(ROOT, "web/service_worker.js"),
-      site.dir,
-    ]);
-    // The next visit, not a reload, which would have the browser ask anew.
-    await page.goto(site.url);
-    await waitForPrompt(page);
-    await page.waitForFunction(
-      (old) => caches.keys().then((names) => names.length === 1 && names[0] !== old),
-      {},
-      first,
-    );
-    const css = await page.evaluate(async () =>
-      (await (await caches.open((await caches.keys())[0])).match("page.css")).text(),
-    );
-    assert.match(css, /the next build/);
-    assert.deepEqual(page.errors, []);
-  } finally {
-    await context.close();
-    await site.stop();
-    site.remove();
-  }
-});
+      fs.appendFileSync(path.join(site.dir, "page.css"), "\n/* the next build */\n");
+      execFileSync("python3", [
+        path.join(ROOT, "cmake/tools/page_worker.py"),
+        path.join(ROOT, "web/service_worker.js"),
+        site.dir,
+      ]);
+      // The next visit, not a reload, which would have the browser ask anew.
+      await page.goto(site.url);
+      await waitForPrompt(page);
+      await page.waitForFunction(
+        (old) => caches.keys().then((names) => names.length === 1 && names[0] !== old),
+        {},
+        first,
+      );
+      const css = await page.evaluate(async () =>
+        (await (await caches.open((await caches.keys())[0])).match("page.css")).text(),
+      );
+      assert.match(css, /the next build/);
+      assert.deepEqual(page.errors, []);
+    },
+    { serve: cachingServer },
+  ));
 
 test("the first visit fetches each file once: the worker keeps what the page has just loaded", async () => {
   const requests = [];
-  const site = await servedCopy({ requests });
-  const context = await browser.createBrowserContext();
-  try {
-    const page = await open(context, site.url);
-    await kept(page);
-    // The server's word on each request reaches the test a moment after
-    // the answer reaches the browser.
-    const files = fs.readdirSync(site.dir).map((f) => (f === "index.html" ? "/" : `/${f}`));
-    const sent = () => requests.filter((r) => r.status === 200).map((r) => r.path);
-    while (!files.every((f) => sent().includes(f))) await new Promise((resolve) => setTimeout(resolve, 20));
-    assert.deepEqual(
-      sent().filter((p, i, all) => all.indexOf(p) !== i),
-      [],
-      "sent twice",
-    );
-    assert.deepEqual(page.errors, []);
-  } finally {
-    await context.close();
-    await site.stop();
-    site.remove();
-  }
+  await withServedCopy(
+    async (site, context) => {
+      const page = await open(context, site.url);
+      await kept(page);
+      // The server's word on each request reaches the test a moment after
+      // the answer reaches the browser.
+      const files = fs.readdirSync(site.dir).map((f) => (f === "index.html" ? "/" : `/${f}`));
+      const sent = () => requests.filter((r) => r.status === 200).map((r) => r.path);
+      while (!files.every((f) => sent().includes(f))) await new Promise((resolve) => setTimeout(resolve, 20));
+      assert.deepEqual(
+        sent().filter((p, i, all) => all.indexOf(p) !== i),
+        [],
+        "sent twice",
+      );
+      assert.deepEqual(page.errors, []);
+    },
+    { requests },
+  );
 });
 
-test("the page is installable: a manifest with its name, icons, black theme, standalone", async () => {
-  const site = await servedCopy();
-  // Not a private context, which chromium would not install from; the
-  // server's port makes the site a new one.
-  const context = browser.defaultBrowserContext();
-  try {
-    const page = await open(context, site.url);
-    await kept(page);
-    const manifest = await page.evaluate(async () => {
-      const link = document.querySelector('link[rel="manifest"]');
-      const m = await (await fetch(link.href)).json();
-      m.iconSizes = [];
-      for (const icon of m.icons) {
-        const image = await createImageBitmap(await (await fetch(new URL(icon.src, link.href))).blob());
-        m.iconSizes.push(`${image.width}x${image.height}`);
+test("the page is installable: a manifest with its name, icons, black theme, standalone", () =>
+  withServedCopy(
+    async (site, context) => {
+      const page = await open(context, site.url);
+      await kept(page);
+      const manifest = await page.evaluate(async () => {
+        const link = document.querySelector('link[rel="manifest"]');
+        const m = await (await fetch(link.href)).json();
+        m.iconSizes = [];
+        for (const icon of m.icons) {
+          const image = await createImageBitmap(await (await fetch(new URL(icon.src, link.href))).blob());
+          m.iconSizes.push(`${image.width}x${image.height}`);
+        }
+        m.themeInPage = document.querySelector('meta[name="theme-color"]').content;
+        return m;
+      });
+      assert.equal(manifest.name, "TRELOMAT");
+      assert.equal(manifest.display, "standalone");
+      assert.equal(manifest.theme_color, "#000000");
+      assert.equal(manifest.background_color, "#000000");
+      assert.equal(manifest.themeInPage, "#000000");
+      assert.deepEqual(
+        manifest.iconSizes,
+        manifest.icons.map((icon) => icon.sizes),
+      );
+      assert.ok(manifest.icons.some((icon) => icon.sizes === "512x512" && icon.purpose === "maskable"));
+      if (!FIREFOX) {
+        // Chromium says itself what would keep it from installing the page.
+        const cdp = await page.createCDPSession();
+        const { installabilityErrors } = await cdp.send("Page.getInstallabilityErrors");
+        assert.deepEqual(installabilityErrors, []);
       }
-      m.themeInPage = document.querySelector('meta[name="theme-color"]').content;
-      return m;
-    });
-    assert.equal(manifest.name, "TRELOMAT");
-    assert.equal(manifest.display, "standalone");
-    assert.equal(manifest.theme_color, "#000000");
-    assert.equal(manifest.background_color, "#000000");
-    assert.equal(manifest.themeInPage, "#000000");
-    assert.deepEqual(
-      manifest.iconSizes,
-      manifest.icons.map((icon) => icon.sizes),
-    );
-    assert.ok(manifest.icons.some((icon) => icon.sizes === "512x512" && icon.purpose === "maskable"));
-    if (!FIREFOX) {
-      // Chromium says itself what would keep it from installing the page.
-      const cdp = await page.createCDPSession();
-      const { installabilityErrors } = await cdp.send("Page.getInstallabilityErrors");
-      assert.deepEqual(installabilityErrors, []);
-    }
-    await page.close();
-  } finally {
-    await site.stop();
-    site.remove();
-  }
-});
+      await page.close();
+    },
+    { installable: true },
+  ));
 
 // Every refusal of the page's policy, from the page's first moment.
 function recordRefusals() {
@@ -277,10 +260,8 @@ function recordRefusals() {
   );
 }
 
-test("the page's policy lets it run its own files and its WebAssembly, and nothing else", async () => {
-  const site = await servedCopy();
-  const context = await browser.createBrowserContext();
-  try {
+test("the page's policy lets it run its own files and its WebAssembly, and nothing else", () =>
+  withServedCopy(async (site, context) => {
     const page = await open(context, site.url, { init: recordRefusals });
     await say(page, "Jak się masz?");
     await page.click('#logs button[data-action="download-all"]'); // fflate.js comes in
@@ -312,9 +293,4 @@ test("the page's policy lets it run its own files and its WebAssembly, and nothi
       return { inline: window.inlineRan === true ? "ran" : "refused", foreign, evaluated, fetched };
     }, other);
     assert.deepEqual(outcome, { inline: "refused", foreign: "refused", evaluated: "refused", fetched: "refused" });
-  } finally {
-    await context.close();
-    await site.stop();
-    site.remove();
-  }
-});
+  }));

@@ -6,18 +6,12 @@
 // screen reader.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
-import { PALETTE, bells, launchBrowser, open, press, setUp } from "./harness.mjs";
+import { PALETTE, bells, launchBrowser, open, press, setUpFile } from "./harness.mjs";
 
-let run;
+const run = setUpFile();
 let still; // a browser whose system asks for reduced motion
-before(async () => {
-  run = await setUp();
-  still = await launchBrowser({ reducedMotion: true });
-});
-after(async () => {
-  await still.close();
-  await run.close();
-});
+before(async () => (still = await launchBrowser({ reducedMotion: true })));
+after(() => still.close());
 
 function cursorStyle(page) {
   return page.$eval("#screen .cursor", (c) => {

@@ -3,7 +3,7 @@
 // page, a sentence saying what happened, nothing stored before lost, and
 // the next conversation stored again once the storage is back.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import {
   FIREFOX,
   PALETTE,
@@ -13,7 +13,7 @@ import {
   reload,
   say,
   screenLines,
-  setUp,
+  setUpFile,
   storeLogs,
   storedLogs,
   UNKEPT_WORDS,
@@ -26,9 +26,7 @@ import {
   logLines,
 } from "./harness.mjs";
 
-let run;
-before(async () => (run = await setUp()));
-after(() => run.close());
+const run = setUpFile();
 
 const ENOSPC = 51; // Emscripten's C library's numbers
 const ESTALE = 72;

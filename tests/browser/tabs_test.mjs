@@ -3,16 +3,17 @@
 // free again once its tab is gone, and every tab's list follows the
 // others' writes.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import {
   logButton,
   logRow,
   open,
   say,
-  setUp,
+  setUpFile,
   storedLogs,
   textOf,
   waitForEnd,
+  waitForDeletable,
   waitForNoRow,
   waitForPrompt,
   waitForRow,
@@ -21,9 +22,7 @@ import {
   logLines,
 } from "./harness.mjs";
 
-let run;
-before(async () => (run = await setUp()));
-after(() => run.close());
+const run = setUpFile();
 
 const firstLines = (logs) =>
   Object.fromEntries(
@@ -46,7 +45,7 @@ test("a log written in another tab cannot be deleted, even past its disabled but
   await say(b, "Jestem B"); // B writes bajdak.002
 
   await waitForRow(a, "bajdak.002");
-  await a.waitForFunction((s) => document.querySelector(s).disabled, {}, logButton("bajdak.002", "delete"));
+  await waitForDeletable(a, "bajdak.002", false);
   assert.deepEqual(await deleteButton(a, "bajdak.002"), { disabled: true, why: "Ta rozmowa trwa w innej karcie" });
 
   // A delete that races with the writer: the button taken as enabled.
@@ -54,7 +53,7 @@ test("a log written in another tab cannot be deleted, even past its disabled but
     button.disabled = false;
     button.click();
   });
-  await a.waitForFunction((s) => document.querySelector(s).disabled, {}, logButton("bajdak.002", "delete"));
+  await waitForDeletable(a, "bajdak.002", false);
   assert.ok((await a.$(logRow("bajdak.002"))) !== null, "still listed");
 
   // A's next conversation takes a name of its own.
@@ -76,9 +75,9 @@ test("a log is free again once the tab writing it is gone, and the lists say so"
   const b = await open(context, run.url);
   await say(b, "Jestem B");
   await waitForRow(a, "bajdak.002");
-  await a.waitForFunction((s) => document.querySelector(s).disabled, {}, logButton("bajdak.002", "delete"));
+  await waitForDeletable(a, "bajdak.002", false);
   await b.close(); // as a crash would: no word from the tab
-  await a.waitForFunction((s) => !document.querySelector(s).disabled, {}, logButton("bajdak.002", "delete"));
+  await waitForDeletable(a, "bajdak.002");
   assert.deepEqual(await deleteButton(a, "bajdak.002"), { disabled: false, why: "" });
   await a.click(logButton("bajdak.002", "delete"));
   await waitForNoRow(a, "bajdak.002");

@@ -2,7 +2,7 @@
 // paste, the editing keys, history, Ctrl+D and Ctrl+C, and a phone's
 // keyboard, which composes words and names no keys.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import {
   beforeCursor,
   bells,
@@ -14,7 +14,7 @@ import {
   press,
   say,
   screenLines,
-  setUp,
+  setUpFile,
   storedLogs,
   typedLine,
   visible,
@@ -22,9 +22,7 @@ import {
   waitForPrompt,
 } from "./harness.mjs";
 
-let run;
-before(async () => (run = await setUp()));
-after(() => run.close());
+const run = setUpFile();
 
 async function fresh() {
   const context = await run.newContext();

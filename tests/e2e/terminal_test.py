@@ -365,9 +365,9 @@ class AtTmux(ScratchDirTest):
         return subprocess.run(self.tmux + ["has-session", "-t", "talk"],
                               capture_output=True).returncode != 0
 
-    def start(self, env, columns=150, rows=30):
+    def start(self, env, columns=150, rows=30, args=PROGRAM):
         subprocess.run(self.tmux + ["new-session", "-d", "-s", "talk", "-x", str(columns),
-                                    "-y", str(rows), "-c", self.dir, *PROGRAM],
+                                    "-y", str(rows), "-c", self.dir, *args],
                        env=env, check=True)
         # The screen as tmux gives it keeps no spaces at the ends of lines.
         self.until(lambda: "TY>" in self.screen(), "no prompt")
@@ -403,6 +403,17 @@ class PasteAtTmux(AtTmux):
         lines = self.log_lines()
         self.assertEqual(lines[0], b"TY> " + mazovia("Pierwszy wiersz drugi, żółty"))
         self.assertEqual(lines[2], b"TY> spadam")
+
+    def test_with_the_output_in_a_file_a_paste_of_several_lines_is_one_turn(self):
+        # trelomat > rozmowa.txt: the editor asks its own screen for the marks.
+        self.start(base_env(), args=["sh", "-c", 'exec "$@" > rozmowa.txt', "sh", *PROGRAM])
+        self.paste("Pierwszy wiersz\ndrugi, żółty")
+        self.until(lambda: "TY> Pierwszy wiersz drugi, żółty" in self.screen(),
+                   "the paste is not one line")
+        self.send_and_part(1)
+        self.assertEqual(self.log_lines()[0], b"TY> " + mazovia("Pierwszy wiersz drugi, żółty"))
+        with open(self.path("rozmowa.txt"), encoding="utf-8") as f:
+            self.assertEqual(f.read().split("\n")[1], "TY> Pierwszy wiersz drugi, żółty")
 
     def test_an_inputrc_that_turns_the_marks_off_holds(self):
         # Each pasted line is then sent as it comes, as a terminal without the
@@ -572,6 +583,9 @@ class KeysAtTheTerminalWithTheOutputElsewhere(ScratchDirTest):
                     t, output = self.shown_in(destination, keys_read_only)
                     self.assertEqual(plain(t.output).replace("\r", ""),
                                      f"TY> {self.TYPED}\nTY> spadam\n")
+                    # The terminal was asked to mark pastes, and left as it was.
+                    modes = re.findall(rb"\x1b\[\?2004([hl])", t.raw)
+                    self.assertEqual((modes[:1], modes[-1:]), ([b"h"], [b"l"]))
                     self.assertNotIn(b"\x1b", output)
                     lines = output.decode().split("\n")
                     self.assertEqual(lines[:2], [TITLE, f"TY> {self.TYPED}"])
@@ -606,6 +620,10 @@ class Ending(ScratchDirTest):
         self.assertEqual(t.wait_exit(), 255)
         self.check_log()
         assert_colours_put_back(self, t.output)
+        if not WINDOWS:
+            # The shell's prompt after it starts a row of its own.
+            self.assertTrue(plain(t.output).replace("\r", "").endswith("half a li\n"),
+                            t.output[-40:])
 
     @unittest.skipIf(WINDOWS, POSIX_SIGNALS_ONLY)
     def test_signal_while_typing_ends_by_it_and_keeps_the_turns(self):
@@ -616,6 +634,8 @@ class Ending(ScratchDirTest):
                 self.assertEqual(t.wait_exit(), -sig)
                 self.check_log()
                 self.assertTrue(t.output.rstrip(b"\r\n").endswith(b"\x1b[0m"), t.output[-40:])
+                self.assertTrue(plain(t.output).replace("\r", "").endswith("half a li\n"),
+                                t.output[-40:])
                 os.remove(self.path("bajdak.001"))
 
     def test_hang_up_of_the_terminal(self):

@@ -48,11 +48,10 @@ void onEndingSignal(int signal) {
   if (pendingSignal == 0) pendingSignal = signal;
 }
 
-// Colours and clearing need a terminal that knows the codes: one whose type
-// is known and is not "dumb". The program has no settings of its own.
-bool terminalKnowsCodes() {
+// The program has no settings of its own: the terminal's type says it.
+bool typeKnowsCodes() {
   const char* term = std::getenv("TERM");
-  return terminal.outputIsTerminal && term != nullptr && std::strcmp(term, "dumb") != 0;
+  return term != nullptr && std::strcmp(term, "dumb") != 0;
 }
 
 // A signal that interrupts a write after some bytes have gone out does not
@@ -132,6 +131,10 @@ FILE* editorScreen() {
   return screen != nullptr ? screen : stdout;
 }
 
+bool knowsCodes(FILE* screen) {
+  return isatty(fileno(screen)) && typeKnowsCodes();
+}
+
 }  // namespace posix_console
 
 using namespace posix_console;
@@ -139,7 +142,7 @@ using namespace posix_console;
 ConsoleKind systemConsoleOpen() {
   terminal.inputIsTerminal = isatty(STDIN_FILENO);
   terminal.outputIsTerminal = isatty(STDOUT_FILENO);
-  terminal.useCodes = terminalKnowsCodes();
+  terminal.useCodes = knowsCodes(stdout);
   // A write to a closed pipe fails with EPIPE, and a write past the limit on
   // file sizes with EFBIG, and either is reported, rather than killing the
   // program without a word.

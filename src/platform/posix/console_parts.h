@@ -18,7 +18,7 @@ namespace posix_console {
 struct Terminal {
   bool inputIsTerminal = false;
   bool outputIsTerminal = false;
-  bool useCodes = false;         // colours and the clearing of the screen
+  bool useCodes = false;         // colours and the clearing, on the output
   const char* colour = nullptr;  // the code of the colour set last, if any
 };
 
@@ -43,6 +43,11 @@ bool waitForInput();
 // The line editor, when input is a terminal; it reads a line as
 // systemReadTyped().
 void openEditor();
+
+// Whether `screen` is a terminal that knows the codes for colours, clearing
+// and the modes a line editor asks for: one whose type is known and is not
+// "dumb".
+bool knowsCodes(FILE* screen);
 
 // Where the line editor draws: standard output when it is the terminal,
 // else the terminal the keys come from (the output then gets each line

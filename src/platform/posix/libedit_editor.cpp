@@ -105,6 +105,16 @@ LineSpan lineSpan() {
   return {prompt + int(line->cursor - line->buffer), prompt + int(line->lastchar - line->buffer)};
 }
 
+// The rows of the line under the cursor's, in a screen of `columns`.
+int rowsUnder(LineSpan span, int columns) {
+  return span.end / columns - span.cursor / columns;
+}
+
+// The moves down over `rows` rows, to the start of the fresh one under them.
+std::string movesUnder(int rows) {
+  return "\r" + std::string(std::size_t(rows) + 1, '\n');
+}
+
 // The moves to where the prompt and the line are drawn again after a change
 // of size: in place when only the rows changed; else on a fresh row under
 // all of the line, as either width wraps it (a terminal may have wrapped it
@@ -115,12 +125,17 @@ std::string movesToRedraw(LineSpan span, int before, int after) {
     const int up = span.cursor / after;
     if (up > 0) moves += "\033[" + std::to_string(up) + "A";
   } else {
-    const int below =
-        std::max(span.end / before - span.cursor / before, span.end / after - span.cursor / after);
-    moves.append(std::size_t(below) + 1, '\n');
+    moves = movesUnder(std::max(rowsUnder(span, before), rowsUnder(span, after)));
   }
   if (editor.knowsCodes) moves += kClearBelow;
   return moves;
+}
+
+// A signal ends the line where it stands; whatever comes next (a shell's
+// prompt) starts on a row of its own, as after readline.
+void leaveLine() {
+  const std::string moves = movesUnder(rowsUnder(lineSpan(), screenColumns()));
+  (void)!write(fileno(editor.screen), moves.data(), moves.size());
 }
 
 // A new size makes libedit forget what the screen shows, and a line of more
@@ -349,13 +364,18 @@ void openEditor() {
   handle(SIGTSTP, onSuspend);
   // A terminal that understands the codes marks a paste, so that a paste of
   // several lines is one line; libedit does not ask for it itself.
-  editor.knowsCodes = terminal.useCodes;
+  editor.knowsCodes = knowsCodes(editor.screen);
   editor.marksPastes = editor.knowsCodes;
   if (editor.marksPastes) (void)!write(fileno(editor.screen), kMarkPastes, sizeof kMarkPastes - 1);
 }
 
+// The output gets the code after what it still has to show; a screen of the
+// editor's own (the output being a file or a pipe) gets it at once.
 void closeEditor(std::string& out) {
-  if (editor.marksPastes) out += kDoNotMarkPastes;
+  if (editor.marksPastes && editor.screen == stdout) out += kDoNotMarkPastes;
+  if (editor.marksPastes && editor.screen != stdout) {
+    (void)!write(fileno(editor.screen), kDoNotMarkPastes, sizeof kDoNotMarkPastes - 1);
+  }
   editor.marksPastes = false;
 }
 
@@ -376,7 +396,10 @@ LineRead systemReadTyped(ShortString& line, std::string_view prompt) {
   (void)!write(fileno(editor.screen), "\r", 1);
   const wchar_t* text = nullptr;
   const int count = editedLine(text);
-  if (pendingSignal != 0) return {LineStatus::ReadFailed, {0, pendingSignal}};
+  if (pendingSignal != 0) {
+    leaveLine();
+    return {LineStatus::ReadFailed, {0, pendingSignal}};
+  }
   if (editor.error != 0) return {LineStatus::ReadFailed, {editor.error, 0}};
   if (count < 0) return {LineStatus::EndOfInput, {}};
   const std::string utf8Line = utf8Of(text, count);

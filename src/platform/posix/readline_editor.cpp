@@ -229,10 +229,10 @@ void openEditor() {
   rl_catch_sigwinch = 0;
   rl_getc_function = readKey;
   rl_attempted_completion_function = noCompletion;
-  // The mode is asked for on the screen, and only where the terminal
-  // understands the codes: a pipe that shows the conversation gets none.
-  // Set before the user's inputrc is read, which may say otherwise.
-  rl_variable_bind("enable-bracketed-paste", terminal.useCodes ? "on" : "off");
+  // Pastes are marked on the screen the editor draws on, where that terminal
+  // understands the codes. Set before the user's inputrc is read, which may
+  // say otherwise.
+  rl_variable_bind("enable-bracketed-paste", knowsCodes(rl_outstream) ? "on" : "off");
   rl_initialize();  // reads the user's inputrc
   rl_pre_input_hook = limitEveryInsertion;
   using_history();
