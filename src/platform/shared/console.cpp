@@ -9,6 +9,7 @@
 #include "platform/console.h"
 #include "platform/shared/console_system.h"
 #include "platform/shared/plain_lines.h"
+#include "text/short_copy.h"
 #include "text/utf8.h"
 
 namespace {
@@ -167,12 +168,30 @@ bool readMore(PlainLines& lines, LineRead& failure) {
   return !lines.ended;
 }
 
+// A line whose bytes as read are its UTF-8 form goes out as it came, with
+// no conversion back: show's common case, which makes room the same way.
+IoResult showAsRead(std::string_view utf8, const ShortString& line) {
+  if (systemPendingSignal() != 0) return pendingSignalResult();
+  if (console.kind.outputScreen || sizeof console.out - console.used < kOutputRoom) {
+    return show(view(line), true);
+  }
+  char* const at = console.out + console.used;
+  copyBytes(at, utf8.data(), utf8.size());
+  at[utf8.size()] = '\n';
+  console.used += utf8.size() + 1;
+  if (console.used >= kOutputGathered) return flushOutput();
+  return {};
+}
+
 // A plain line is echoed after the prompt, as a screen would have shown it.
 LineRead readPlain(ShortString& line) {
   const LineRead read = takePlainLine(console.input, line, readMore);
   if (read.status == LineStatus::EndOfInput) return inputEnded();
   if (read.status != LineStatus::Line) return read;
-  return echoed(line, read);
+  if (!console.input.exact) return echoed(line, read);
+  const IoResult r = showAsRead(console.input.exactBytes, line);
+  if (!succeeded(r)) return {LineStatus::ShowFailed, r};
+  return read;
 }
 
 // A report's lines, each broken at the last space that fits: a screen
