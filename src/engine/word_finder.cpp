@@ -47,9 +47,6 @@ constexpr std::size_t countClasses() {
 constexpr std::size_t kMaxStates = countStates();
 constexpr std::size_t kClasses = countClasses();
 constexpr std::uint16_t kNone = 0xFFFF;
-// Set in a step whose state ends some word, so that the pass looks up the
-// words only there.
-constexpr std::uint16_t kEndsWords = 0x8000;
 
 // Plain arrays, which cost the compiler fewer steps to build than
 // std::array's calls do: clang stops a constant evaluation at a million
@@ -116,24 +113,12 @@ constexpr bool endsWords(const FoundWords& words) {
   return false;
 }
 
-// Each step is written as where its state's row starts, which saves the
-// pass a multiplication a byte, and marked when its state ends words.
-constexpr void writeRows(Automaton& a, std::size_t states) {
-  bool ends[kMaxStates] = {};
-  for (std::size_t s = 0; s < states; ++s) ends[s] = endsWords(a.words[s]);
-  for (std::size_t i = 0; i < states * kClasses; ++i) {
-    const std::uint16_t s = a.next[i];
-    a.next[i] = std::uint16_t(s * kClasses | (ends[s] ? kEndsWords : 0));
-  }
-}
-
 constexpr Automaton build() {
   Automaton a;
   for (std::uint16_t& step : a.next) step = kNone;
   addWords(a, a.states);
-  if (a.states * kClasses >= kEndsWords) automaton_errors::tooManyWordsForSixteenBitSteps();
+  if (a.states * kClasses > 0x10000) automaton_errors::tooManyWordsForSixteenBitSteps();
   completeSteps(a);
-  writeRows(a, a.states);
   return a;
 }
 
@@ -149,22 +134,46 @@ constexpr std::size_t countEndingStates() {
 }
 constexpr std::size_t kEndingStates = countEndingStates();
 
-// The rows of the states there are, and the words of the states that end
-// some: small enough for the page's WebAssembly too.
+// The states numbered again, those that end no word first and in their
+// order, so that the start is still 0 and a state that ends words is told
+// by its number alone.
+constexpr std::size_t kFirstEnding = kStates - kEndingStates;
+
+struct Numbers {
+  std::uint16_t of[kStates] = {};
+};
+
+constexpr Numbers renumber() {
+  Numbers n;
+  std::size_t plain = 0;
+  std::size_t ending = kFirstEnding;
+  for (std::size_t s = 0; s < kStates; ++s) {
+    n.of[s] = std::uint16_t(endsWords(kBuilt.words[s]) ? ending++ : plain++);
+  }
+  return n;
+}
+
+constexpr Numbers kNumbers = renumber();
+
+// The rows of the states there are, each step written as where its state's
+// row starts, which saves the pass a multiplication a byte, and the words
+// of the states that end some: small enough for the page's WebAssembly too.
 struct Tables {
   std::uint16_t next[kStates * kClasses] = {};
-  std::uint16_t wordsAt[kStates] = {};  // where in `words` a state's words are
-  FoundWords words[kEndingStates] = {};
+  FoundWords words[kEndingStates] = {};  // from the state kFirstEnding on
 };
+
+constexpr std::size_t kFirstEndingRow = kFirstEnding * kClasses;
 
 constexpr Tables keep() {
   Tables t;
-  for (std::size_t i = 0; i < std::size(t.next); ++i) t.next[i] = kBuilt.next[i];
-  std::uint16_t ending = 0;
   for (std::size_t s = 0; s < kStates; ++s) {
-    if (!endsWords(kBuilt.words[s])) continue;
-    t.wordsAt[s] = ending;
-    t.words[ending++] = kBuilt.words[s];
+    const std::size_t number = kNumbers.of[s];
+    for (std::size_t c = 0; c < kClasses; ++c) {
+      const std::uint16_t step = kBuilt.next[s * kClasses + c];
+      t.next[number * kClasses + c] = std::uint16_t(kNumbers.of[step] * kClasses);
+    }
+    if (number >= kFirstEnding) t.words[number - kFirstEnding] = kBuilt.words[s];
   }
   return t;
 }
@@ -176,12 +185,12 @@ constexpr Tables kTables = keep();
 void foldFindingWords(ShortString& line, FoundWords& found) {
   FoundWords words;  // kept where `found` cannot alias the tables
   std::size_t row = 0;
-  for (int i = 0; i < line.length; ++i) {
+  const int length = line.length;
+  for (int i = 0; i < length; ++i) {
     const auto byte = static_cast<unsigned char>(line.bytes[i]);
     line.bytes[i] = static_cast<char>(foldToLower(byte));
-    const std::uint16_t step = kTables.next[row + kClassOf[byte]];
-    row = step & ~kEndsWords;
-    if (step & kEndsWords) addWordsOf(words, kTables.words[kTables.wordsAt[row / kClasses]]);
+    row = kTables.next[row + kClassOf[byte]];
+    if (row >= kFirstEndingRow) addWordsOf(words, kTables.words[row / kClasses - kFirstEnding]);
   }
   found = words;
 }

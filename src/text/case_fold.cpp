@@ -17,26 +17,35 @@ std::uint64_t foldAsciiToLower(std::uint64_t x) {
   return x | ((fromA & ~pastZ & kHigh) >> 2);
 }
 
+// A block of eight bytes: all ASCII at once, else each through the table.
+void foldBlockToLower(char* block) {
+  std::uint64_t x;
+  std::memcpy(&x, block, sizeof x);
+  if ((x & kHigh) == 0) {
+    x = foldAsciiToLower(x);
+    std::memcpy(block, &x, sizeof x);
+    return;
+  }
+  for (int k = 0; k < 8; ++k) {
+    block[k] = static_cast<char>(foldToLower(static_cast<unsigned char>(block[k])));
+  }
+}
+
 }  // namespace
 
-// A block of eight ASCII bytes at a time, any other block through the table.
+// A block of eight bytes at a time, and a shorter tail as the last eight,
+// which folding again leaves as they are; a text shorter than eight bytes
+// a byte at a time.
 void foldLineToLower(ShortString& text) {
-  int i = 0;
-  for (; i + 8 <= text.length; i += 8) {
-    std::uint64_t x;
-    std::memcpy(&x, text.bytes + i, sizeof x);
-    if ((x & kHigh) == 0) {
-      x = foldAsciiToLower(x);
-      std::memcpy(text.bytes + i, &x, sizeof x);
-      continue;
+  const std::size_t n = text.length;
+  if (n < 8) {
+    for (std::size_t i = 0; i < n; ++i) {
+      text.bytes[i] = static_cast<char>(foldToLower(static_cast<unsigned char>(text.bytes[i])));
     }
-    for (int k = i; k < i + 8; ++k) {
-      text.bytes[k] = static_cast<char>(foldToLower(static_cast<unsigned char>(text.bytes[k])));
-    }
+    return;
   }
-  for (; i < text.length; ++i) {
-    text.bytes[i] = static_cast<char>(foldToLower(static_cast<unsigned char>(text.bytes[i])));
-  }
+  for (std::size_t i = 0; i + 8 <= n; i += 8) foldBlockToLower(text.bytes + i);
+  if (n % 8 != 0) foldBlockToLower(text.bytes + n - 8);
 }
 
 void finishReply(ShortString& reply) {

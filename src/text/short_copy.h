@@ -1,6 +1,6 @@
 // A copy of a few bytes, as most texts of a turn are, without a call: two
 // words that overlap in the middle cover any size between one word and two.
-// A longer copy goes to memcpy.
+// Up to 32 bytes as two blocks of 16; a longer copy goes to memcpy.
 #pragma once
 
 #include <cstddef>
@@ -19,12 +19,19 @@ inline void twoWords(char* to, const char* from, std::size_t n) {
   std::memcpy(to + n - sizeof(Word), &last, sizeof(Word));
 }
 
+// Sixteen bytes, which the compiler copies as one vector.
+struct Block16 {
+  char bytes[16];
+};
+
 }  // namespace short_copy
 
 inline void copyBytes(char* to, const char* from, std::size_t n) {
   if (n >= 8) {
-    if (n > 16) {
+    if (n > 32) {
       std::memcpy(to, from, n);
+    } else if (n > 16) {
+      short_copy::twoWords<short_copy::Block16>(to, from, n);
     } else {
       short_copy::twoWords<std::uint64_t>(to, from, n);
     }

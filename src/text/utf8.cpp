@@ -66,9 +66,9 @@ inline char* putEncoded(char* out, unsigned char byte) {
   return out + kEncoded[byte].length;
 }
 
-// A character of two bytes at `i`, as a Polish letter is, taken whole when
-// both are there and nothing is left over from before: what the decoder
-// would make of them, without its states.
+// A character of two bytes at `i` that Mazovia holds, as a Polish letter,
+// taken whole when both are there and nothing is left over from before:
+// what the decoder would make of them, without its states.
 inline bool takeTwoByteCharacter(char* out, std::size_t& length, std::string_view in,
                                  std::size_t& i) {
   const auto lead = static_cast<unsigned char>(in[i]);
@@ -77,21 +77,28 @@ inline bool takeTwoByteCharacter(char* out, std::size_t& length, std::string_vie
   }
   const char32_t cp = char32_t(lead & 0x1F) << 6 | (static_cast<unsigned char>(in[i + 1]) & 0x3F);
   const int mazoviaByte = mazoviaByteOf(cp);
-  if (mazoviaByte >= 0) out[length++] = static_cast<char>(mazoviaByte);
+  if (mazoviaByte < 0) return false;
+  out[length++] = static_cast<char>(mazoviaByte);
   i += 2;
   return true;
 }
 
-// One byte of input, the plain way.
-inline void takeByte(char* out, std::size_t& length, Decoder& decoder, unsigned char byte) {
+// One byte of input, the plain way; false when something is dropped: the
+// byte, the unfinished character it breaks, or the character it ends.
+inline bool takeByte(char* out, std::size_t& length, Decoder& decoder, unsigned char byte) {
   if (byte < 0x80 && decoder.missing == 0) {
-    if (!mazovia::isControl(byte)) out[length++] = char(byte);
-    return;
+    if (mazovia::isControl(byte)) return false;
+    out[length++] = char(byte);
+    return true;
   }
+  const bool breaks = decoder.missing > 0 && !continuesCharacter(char(byte));
   const int cp = feed(decoder, byte);
-  if (cp < 0) return;
+  if (cp == kNeedMore) return true;  // a byte that breaks a character is no start of one
+  if (cp < 0) return false;
   const int mazoviaByte = mazoviaByteOf(char32_t(cp));
-  if (mazoviaByte >= 0) out[length++] = static_cast<char>(mazoviaByte);
+  if (mazoviaByte < 0) return false;
+  out[length++] = static_cast<char>(mazoviaByte);
+  return !breaks;
 }
 
 }  // namespace
@@ -100,12 +107,13 @@ inline void takeByte(char* out, std::size_t& length, Decoder& decoder, unsigned 
 // whole, and the byte that ended it goes the plain way, so no byte is tested
 // twice. A tail shorter than eight goes with the last eight bytes when they
 // are all printable: what stands before it in them went out a byte each.
-void appendAsMazovia(ShortString& out, Decoder& decoder, std::string_view in,
+bool appendAsMazovia(ShortString& out, Decoder& decoder, std::string_view in,
                      std::size_t maxBytes) {
   const std::size_t limit = std::min(maxBytes, ShortString::kCapacity);
   const std::size_t n = in.size();
   std::size_t length = out.length;
   std::size_t i = 0;
+  bool kept = true;
   while (n - i >= 8 && length < limit) {
     if (decoder.missing == 0 && limit - length >= 8) {
       const unsigned run = printableRun8(in.data() + i);
@@ -115,7 +123,7 @@ void appendAsMazovia(ShortString& out, Decoder& decoder, std::string_view in,
       if (run == 8) continue;
       if (takeTwoByteCharacter(out.bytes, length, in, i)) continue;
     }
-    takeByte(out.bytes, length, decoder, static_cast<unsigned char>(in[i++]));
+    kept &= takeByte(out.bytes, length, decoder, static_cast<unsigned char>(in[i++]));
   }
   const std::size_t tail = n - i;
   if (tail > 0 && n >= 8 && decoder.missing == 0 && length + tail <= limit &&
@@ -125,9 +133,10 @@ void appendAsMazovia(ShortString& out, Decoder& decoder, std::string_view in,
     i = n;
   }
   while (i < n && length < limit) {
-    takeByte(out.bytes, length, decoder, static_cast<unsigned char>(in[i++]));
+    kept &= takeByte(out.bytes, length, decoder, static_cast<unsigned char>(in[i++]));
   }
   out.length = static_cast<std::uint8_t>(length);
+  return kept && i == n;
 }
 
 int mazoviaByteOf(char32_t cp) {

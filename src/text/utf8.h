@@ -67,8 +67,10 @@ int mazoviaByteOf(char32_t codePoint);
 
 // Appends to `out` the Mazovia text of the UTF-8 bytes in `in`, dropping
 // what has no Mazovia code, until `out` holds `maxBytes` bytes. The decoder
-// carries a character split between two calls.
-void appendAsMazovia(ShortString& out, Decoder& decoder, std::string_view in, std::size_t maxBytes);
+// carries a character split between two calls. True when nothing was
+// dropped or left out: then, begun and ended with no character unfinished,
+// the UTF-8 form of what was appended is `in` itself.
+bool appendAsMazovia(ShortString& out, Decoder& decoder, std::string_view in, std::size_t maxBytes);
 
 // The UTF-8 form of one Mazovia byte (at most 3 bytes). Control bytes come
 // out as U+FFFD, so that text from outside can never steer the terminal.

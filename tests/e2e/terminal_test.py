@@ -15,7 +15,7 @@ import unittest
 from harness import LINE_EDITOR, PATIENCE
 from harness import log_bytes, log_lines
 from harness import (PROGRAM, WINDOWS, ScratchDirTest, Terminal, base_env, from_mazovia,
-                     made_locales, mazovia, plain, run_piped, shell_command)
+                     made_locales, mazovia, plain, run_piped, shell_command, text_lines)
 
 GREEN, CYAN = b"\x1b[32m", b"\x1b[36m"
 REPLY_COLOURS = {b"\x1b[91m": "hostile", b"\x1b[93m": "neutral", b"\x1b[92m": "friendly"}
@@ -624,6 +624,67 @@ class Ending(ScratchDirTest):
             # The shell's prompt after it starts a row of its own.
             self.assertTrue(plain(t.output).replace("\r", "").endswith("half a li\n"),
                             t.output[-40:])
+
+    def test_with_the_output_elsewhere_its_last_line_is_ended_too(self):
+        # trelomat > rozmowa.txt, or | tee rozmowa.txt, typed at a terminal:
+        # the output is lines of text to the last, the prompt that the break
+        # key (or a signal) met ended as the screen's row is.
+        cases = [("Ctrl+C, file", "file", "\x03", 255), ("Ctrl+C, pipe", "pipe", "\x03", 255)]
+        if not WINDOWS:
+            cases.append(("SIGTERM, file", "file", signal.SIGTERM, -signal.SIGTERM))
+        for name, destination, ending, code in cases:
+            with self.subTest(name):
+                self.forget_logs()
+                output = self.ended_with_the_output_elsewhere(destination, ending)
+                self.assertEqual(output.returncode, code)
+                self.check_log()
+                self.assertNotIn(b"\x1b", output.data)
+                lines = text_lines(output.data).split(b"\n")
+                self.assertEqual(lines[:2], [TITLE.encode(), b"TY> xyzzy"], lines)
+                self.assertTrue(lines[2].startswith(b"JA> "), lines)
+                self.assertEqual(lines[3:], [b"TY> ", b""], lines)
+
+    def ended_with_the_output_elsewhere(self, destination, ending):
+        """The output of a conversation typed at the terminal and ended,
+        half a line typed, by the key `ending` or by that signal."""
+        with open(self.path("rozmowa.txt"), "wb") as f:
+            output = f if destination == "file" else subprocess.PIPE
+            t = Terminal(self.dir, base_env(), args=PROGRAM, stdout=output)
+        got = bytearray()
+
+        def read_output():
+            if destination == "file":
+                with open(self.path("rozmowa.txt"), "rb") as f:
+                    got[:] = f.read()
+            elif select.select([t.proc.stdout], [], [], 0)[0]:
+                got.extend(os.read(t.proc.stdout.fileno(), 65536))
+
+        def waits_for_keys_after(prompts):
+            # The prompt reaches the output before the editor waits; the
+            # terminal takes the keys one by one, unechoed, once it waits.
+            read_output()
+            return got.count(b"TY> ") >= prompts and not termios.tcgetattr(t.master)[3] & (
+                termios.ICANON | termios.ECHO)
+
+        try:
+            t.wait_until(lambda: waits_for_keys_after(1), "no prompt in the output")
+            t.send("xyzzy\r")
+            t.wait_until(lambda: waits_for_keys_after(2), "no second prompt in the output")
+            t.send("half a li")
+            t.expect("half a li")
+            if isinstance(ending, str):
+                t.send(ending)
+            else:
+                t.proc.send_signal(ending)
+            t.returncode = t.wait_exit()
+            read_output()
+            if destination == "pipe":
+                got.extend(t.proc.stdout.read())
+        finally:
+            if t.proc.stdout:
+                t.proc.stdout.close()
+        t.data = bytes(got)
+        return t
 
     @unittest.skipIf(WINDOWS, POSIX_SIGNALS_ONLY)
     def test_signal_while_typing_ends_by_it_and_keeps_the_turns(self):

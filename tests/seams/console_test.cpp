@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "fakes/corpus.h"
 #include "platform/console.h"
 #include "platform/shared/console_system.h"
 #include "text/fixed_text.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -26,6 +29,8 @@ struct System {
   std::vector<std::size_t> linesRead;  // how many lines had been read at each write
   int reportWidth = 0;                 // of the screen that shows the reports, 0 for none
   std::string reported;
+  int signalAfterTyped = 0;  // arrives while the line after the typed ones is typed
+  int signal = 0;            // pending
 };
 
 System sys;
@@ -38,7 +43,7 @@ ConsoleKind systemConsoleOpen() {
 }
 
 int systemPendingSignal() {
-  return 0;
+  return sys.signal;
 }
 
 void systemClear(std::string&) {}
@@ -55,6 +60,10 @@ OutputWritten systemWriteOut(std::string_view utf8, bool) {
 }
 
 LineRead systemReadTyped(ShortString& line, std::string_view) {
+  if (sys.typed.empty() && sys.signalAfterTyped != 0) {
+    sys.signal = sys.signalAfterTyped;
+    return {LineStatus::ReadFailed, {0, sys.signal}};
+  }
   if (sys.typed.empty()) return {LineStatus::EndOfInput, {}};
   assign(line, sys.typed.front());
   sys.typed.erase(sys.typed.begin());
@@ -89,6 +98,16 @@ std::string turnShown(const std::string& line) {
   return "TY> " + line + "\nJA> " + std::string(kReply) + "\n";
 }
 
+// The plain UTF-8 form of Mazovia text, a byte at a time.
+std::string plainUtf8(std::string_view mazovia) {
+  std::string out;
+  for (const char c : mazovia) {
+    const utf8::Encoded& e = utf8::encode(static_cast<unsigned char>(c));
+    out.append(e.bytes, e.length);
+  }
+  return out;
+}
+
 std::string numbered(int n) {
   return "wiersz numer " + std::to_string(n);
 }
@@ -104,8 +123,8 @@ std::vector<std::string> input(int count, int pieces) {
 }
 
 // Turns as the driver takes them, until the input ends; what should have
-// been shown in all.
-std::string converse(int count) {
+// been shown in all. The lines read go into `read` when it is given.
+std::string converse(int count, std::vector<std::string>* read = nullptr) {
   consoleOpen();
   std::string expected;
   ShortString line;
@@ -113,9 +132,10 @@ std::string converse(int count) {
     EXPECT_TRUE(succeeded(consoleWrite("TY> ")));
     if (consoleReadLine(line).status != LineStatus::Line) break;
     ++linesTaken;
+    if (read != nullptr) read->emplace_back(view(line));
     EXPECT_TRUE(succeeded(consoleWrite("JA> ")));
     EXPECT_TRUE(succeeded(consoleWriteLine(kReply)));
-    expected += turnShown(std::string(view(line)));
+    expected += turnShown(plainUtf8(view(line)));
   }
   EXPECT_EQ(linesTaken, std::size_t(count));
   EXPECT_TRUE(succeeded(consoleClose()));
@@ -147,6 +167,25 @@ TEST_F(ConsoleOverASystem, ATypedLineIsEchoedOnlyIntoAnOutputThatIsNoScreen) {
     EXPECT_EQ(view(line), "zazolc");
     EXPECT_TRUE(succeeded(consoleClose()));
     EXPECT_EQ(sys.written, outputScreen ? "TY> " : "TY> zazolc\n") << outputScreen;
+  }
+}
+
+// The editor leaves its screen on a fresh row when a signal ends the line
+// being typed; an output that is not that screen gets the line end too, and
+// stays lines of text to the last.
+TEST_F(ConsoleOverASystem, ASignalWhileTypingEndsTheOutputsLastLine) {
+  for (const bool outputScreen : {false, true}) {
+    sys = {};
+    sys.kind = {true, outputScreen};
+    sys.signalAfterTyped = kBreakSignal;
+    consoleOpen();
+    EXPECT_TRUE(succeeded(consoleWrite("TY> ")));
+    ShortString line;
+    const LineRead read = consoleReadLine(line);
+    EXPECT_EQ(read.status, LineStatus::ReadFailed);
+    EXPECT_EQ(read.io.signal, kBreakSignal);
+    EXPECT_EQ(consoleClose().signal, kBreakSignal);
+    EXPECT_EQ(sys.written, outputScreen ? "TY> " : "TY> \n") << outputScreen;
   }
 }
 
@@ -196,6 +235,132 @@ TEST_F(ConsoleOverASystem, OutputLargerThanTheGatheringGoesOutInFullPieces) {
                                          [&](std::size_t size) { return size < kGathered; });
   EXPECT_LE(std::size_t(shortWrites), sys.readsAt.size() + 1);
   EXPECT_GE(sys.writes.size(), expected.size() / kGathered);
+}
+
+namespace {
+
+// Lines with something dropped, changed or cut off, typed lines, and a
+// last line without its end.
+std::vector<std::string> unusualLines() {
+  std::vector<std::string> lines = {
+      "zażółć gęślą jaźń",
+      "a\tb",
+      "\tą",
+      "ą\t",
+      "a\xC5\tb",
+      "x\x01y",
+      "abc\r",
+      "ą\r",
+      "\xC4",
+      "\xC4"
+      "a",
+      "ą\xC5",
+      "\xC5\xC5\x82",
+      "€uro",
+      "☺",
+      "\xED\xA0\x80",
+      "\xF0\x9F\x98\x80",
+      "\xC0\xAF",
+      "═╗ Ω",
+      "\xFF",
+      "",
+      std::string(126, 'a'),
+      std::string(127, 'a'),
+      std::string(300, 'b'),
+      std::string(125, 'x') + "\t\ty",
+  };
+  std::string longPolish;
+  for (int i = 0; i < 63; ++i) longPolish += "ąż";
+  lines.insert(lines.end(), {longPolish, longPolish + "ą", longPolish + "\t"});
+  std::mt19937 random(25);
+  std::vector<std::string> corpus = corpusLines();
+  std::shuffle(corpus.begin(), corpus.end(), random);
+  lines.insert(lines.end(), corpus.begin(), corpus.begin() + 200);
+  lines.push_back("ostatni, bez końca");
+  return lines;
+}
+
+// The lines one after another, each with its end but the last.
+std::string joined(const std::vector<std::string>& lines) {
+  std::string all;
+  for (const std::string& line : lines) all += line + "\n";
+  all.pop_back();
+  return all;
+}
+
+// Input in pieces of `size` bytes.
+std::vector<std::string> cutEvery(const std::string& all, std::size_t size) {
+  std::vector<std::string> cut;
+  for (std::size_t at = 0; at < all.size(); at += size) cut.push_back(all.substr(at, size));
+  return cut;
+}
+
+// The plain reading of a line, a byte at a time: a tab is one space, and a
+// character it breaks is not finished after it; other control characters
+// and what Mazovia cannot hold go; the first 126 characters are kept.
+std::string plainlyRead(std::string_view bytes) {
+  std::string line;
+  utf8::Decoder d;
+  for (const char c : bytes) {
+    if (line.size() == std::size_t(kMaxLineCharacters)) break;
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '\t') {
+      d = {};
+      line += ' ';
+    } else if (byte < 0x80 && d.missing == 0) {
+      if (!mazovia::isControl(byte)) line += c;
+    } else if (const int cp = utf8::feed(d, byte); cp >= 0) {
+      const int m = utf8::mazoviaByteOf(char32_t(cp));
+      if (m >= 0) line += char(m);
+    }
+  }
+  return line;
+}
+
+}  // namespace
+
+// Each line is read as the plain reading reads its bytes, also where the
+// pieces of input cut it in two.
+TEST_F(ConsoleOverASystem, LinesAreReadAsThePlainReadingReadsThem) {
+  const std::vector<std::string> lines = unusualLines();
+  const std::string all = joined(lines);
+  for (const std::size_t size : {all.size(), std::size_t(64), std::size_t(13), std::size_t(5)}) {
+    SCOPED_TRACE(size);
+    sys = {};
+    linesTaken = 0;
+    sys.pieces = cutEvery(all, size);
+    std::vector<std::string> read;
+    converse(int(lines.size()), &read);
+    ASSERT_EQ(read.size(), lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      EXPECT_EQ(read[i], plainlyRead(lines[i])) << i << ": " << lines[i];
+    }
+  }
+}
+
+// A line whose bytes are its UTF-8 form goes out as it came, any other is
+// converted back: the echo is the UTF-8 form of the line read either way,
+// also where the pieces of input cut it in two.
+TEST_F(ConsoleOverASystem, AnEchoIsTheUtf8FormOfTheLineRead) {
+  const std::vector<std::string> lines = unusualLines();
+  const std::string all = joined(lines);
+  const int turns = int(lines.size());
+  for (const bool outputScreen : {false, true}) {
+    for (const std::size_t size : {all.size(), std::size_t(64), std::size_t(13), std::size_t(5)}) {
+      SCOPED_TRACE(testing::Message() << "pieces of " << size << ", screen " << outputScreen);
+      sys = {};
+      sys.kind.outputScreen = outputScreen;
+      linesTaken = 0;
+      sys.pieces = cutEvery(all, size);
+      const std::string expected = converse(turns);
+      EXPECT_EQ(sys.written, expected);
+      // A screen gets each text at once: the prompt, the echo, the reply's
+      // prompt and the reply of every turn, the last prompt and its line end.
+      if (outputScreen) {
+        EXPECT_EQ(sys.writes.size(), std::size_t(4 * turns + 2));
+      }
+    }
+  }
 }
 
 // A report as long as it comes, when standard error is no screen; at a

@@ -143,6 +143,96 @@ TEST(BlockForms, Utf8InputIsThePlainFormOverRandomText) {
   }
 }
 
+// Said to have kept every byte exactly when, and only when, the text comes
+// back as it was from the plain conversion of what was appended.
+void expectKeptExactlyWhenItRoundTrips(std::string_view text, std::size_t maxBytes) {
+  ShortString out;
+  utf8::Decoder d;
+  const bool kept = utf8::appendAsMazovia(out, d, text, maxBytes);
+  ASSERT_EQ(kept && d.missing == 0, plainUtf8(view(out)) == text)
+      << "kept " << kept << ", at most " << maxBytes;
+}
+
+TEST(BlockForms, Utf8InputKeepsEveryByteOfTheCorpus) {
+  for (const std::string& line : corpusLines()) {
+    SCOPED_TRACE(line);
+    ShortString out;
+    utf8::Decoder d;
+    EXPECT_TRUE(utf8::appendAsMazovia(out, d, line, 126));
+    expectKeptExactlyWhenItRoundTrips(line, 9);
+  }
+}
+
+TEST(BlockForms, Utf8InputKeepsEveryByteExactlyWhenItRoundTrips) {
+  const char* const cases[] = {
+      "zażółć gęślą jaźń",
+      "a\tb",
+      "x\x01y",
+      "abc\r",
+      "\x7F",
+      "\xC4",
+      "\xC4"
+      "a",
+      "\xC5\x82\xC5",
+      "\xC5\xC5\x82",
+      "\xE2\x82\xAC",
+      "\xE2\x98\xBA",
+      "\xED\xA0\x80",
+      "\xF0\x9F\x98\x80",
+      "\xC0\xAF",
+      "\xC3\xA9t\xC3\xA9",
+      "\xCE\xA9",
+      "\xCE\xB1\xCE\xB2",
+      "\xE2\x95\x94\xE2\x95\x90",
+      "\xFF",
+      "\x80"
+      "abcdefgh",
+      "abcdefgh\x80",
+  };
+  for (const char* text : cases) {
+    SCOPED_TRACE(text);
+    for (const std::size_t maxBytes : {std::size_t(126), std::size_t(3), std::size_t(0)}) {
+      expectKeptExactlyWhenItRoundTrips(text, maxBytes);
+    }
+  }
+  expectKeptExactlyWhenItRoundTrips(std::string(126, 'a'), 126);
+  expectKeptExactlyWhenItRoundTrips(std::string(127, 'a'), 126);
+}
+
+// Whole characters mostly, as typed, so that both answers come often, and
+// now and then a piece that is dropped or broken.
+std::string randomCharacters(std::mt19937& random, std::size_t maxCharacters) {
+  static const std::vector<std::string> kWhole = {"ą", "Ż", "ó", "é", "Ω", "═", "■", "x", " ", "."};
+  static const std::vector<std::string> kDropped = {
+      "\t", "\r", "\x01", "€", "\xC4", "\xE2\x82", "\xFF", "\x85", "\xED\xA0\x80", "\xC1\xBF"};
+  std::uniform_int_distribution<std::size_t> size(0, maxCharacters);
+  std::uniform_int_distribution<std::size_t> whole(0, kWhole.size() - 1);
+  std::uniform_int_distribution<std::size_t> dropped(0, kDropped.size() - 1);
+  std::bernoulli_distribution rare(0.01);
+  std::string text;
+  for (std::size_t n = size(random); n > 0; --n) {
+    text += rare(random) ? kDropped[dropped(random)] : kWhole[whole(random)];
+  }
+  return text;
+}
+
+TEST(BlockForms, Utf8InputKeepsEveryByteExactlyWhenItRoundTripsOverRandomText) {
+  std::mt19937 random(25);
+  std::uniform_int_distribution<std::size_t> limit(0, 260);
+  int kept = 0;
+  for (int i = 0; i < kRandomLines; ++i) {
+    SCOPED_TRACE(i);
+    const std::string text = randomCharacters(random, 140);
+    expectKeptExactlyWhenItRoundTrips(text, limit(random));
+    ShortString out;
+    utf8::Decoder d;
+    kept += utf8::appendAsMazovia(out, d, text, 255);
+  }
+  // Both answers, many times.
+  EXPECT_GT(kept, kRandomLines / 10);
+  EXPECT_LT(kept, kRandomLines * 9 / 10);
+}
+
 // Texts of at most 255 bytes, which a ShortString holds whole.
 void expectSameLower(std::string_view text) {
   ShortString folded;

@@ -9,6 +9,7 @@
 #include "platform/console.h"
 #include "platform/shared/console_system.h"
 #include "platform/shared/plain_lines.h"
+#include "text/short_copy.h"
 #include "text/utf8.h"
 
 namespace {
@@ -128,11 +129,22 @@ LineRead echoed(const ShortString& line, const LineRead& read) {
   return read;
 }
 
+// A signal ends the line being typed where it stands, and the editor leaves
+// its screen on a fresh row. An output that is not that screen gets the
+// line end too, so that it stays lines of text, each ended. The signal
+// keeps any later show from the output: the end is gathered, for the
+// close to write out.
+LineRead interrupted(const LineRead& read) {
+  if (read.io.signal != 0 && !console.kind.outputScreen) gather("\n");
+  return read;
+}
+
 // The editor shows the line on the screen the keys come from; an output
 // that is not that screen gets it as plain reading would have echoed it.
 LineRead readTyped(ShortString& line) {
   const LineRead read = systemReadTyped(line, console.screenLine);
   if (read.status == LineStatus::EndOfInput) return inputEnded();
+  if (read.status == LineStatus::ReadFailed) return interrupted(read);
   if (read.status != LineStatus::Line) return read;
   if (!console.kind.outputScreen) return echoed(line, read);
   console.screenLine.clear();  // the screen went on
@@ -156,12 +168,30 @@ bool readMore(PlainLines& lines, LineRead& failure) {
   return !lines.ended;
 }
 
+// A line whose bytes as read are its UTF-8 form goes out as it came, with
+// no conversion back: show's common case, which makes room the same way.
+IoResult showAsRead(std::string_view utf8, const ShortString& line) {
+  if (systemPendingSignal() != 0) return pendingSignalResult();
+  if (console.kind.outputScreen || sizeof console.out - console.used < kOutputRoom) {
+    return show(view(line), true);
+  }
+  char* const at = console.out + console.used;
+  copyBytes(at, utf8.data(), utf8.size());
+  at[utf8.size()] = '\n';
+  console.used += utf8.size() + 1;
+  if (console.used >= kOutputGathered) return flushOutput();
+  return {};
+}
+
 // A plain line is echoed after the prompt, as a screen would have shown it.
 LineRead readPlain(ShortString& line) {
   const LineRead read = takePlainLine(console.input, line, readMore);
   if (read.status == LineStatus::EndOfInput) return inputEnded();
   if (read.status != LineStatus::Line) return read;
-  return echoed(line, read);
+  if (!console.input.exact) return echoed(line, read);
+  const IoResult r = showAsRead(console.input.exactBytes, line);
+  if (!succeeded(r)) return {LineStatus::ShowFailed, r};
+  return read;
 }
 
 // A report's lines, each broken at the last space that fits: a screen

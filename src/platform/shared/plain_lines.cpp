@@ -1,5 +1,6 @@
 #include "platform/shared/plain_lines.h"
 
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -14,7 +15,7 @@ const char* nextLineEnd(const PlainLines& input) {
 }
 
 // A tab is one space, as in a paste; the other control characters go.
-void appendLinePart(ShortString& line, utf8::Decoder& d, std::string_view bytes) {
+void appendWithTabsAsSpaces(ShortString& line, utf8::Decoder& d, std::string_view bytes) {
   for (;;) {
     const std::size_t tab = bytes.find('\t');
     utf8::appendAsMazovia(line, d, bytes.substr(0, tab), kMaxLineCharacters);
@@ -23,6 +24,18 @@ void appendLinePart(ShortString& line, utf8::Decoder& d, std::string_view bytes)
     if (line.length < kMaxLineCharacters) appendByte(line, ' ');
     bytes.remove_prefix(tab + 1);
   }
+}
+
+// True when nothing was dropped, cut off or changed. A decoding that drops
+// nothing met no tab, so most lines need no search for one.
+bool appendLinePart(ShortString& line, utf8::Decoder& d, std::string_view bytes) {
+  const std::uint8_t length = line.length;
+  const utf8::Decoder before = d;
+  if (utf8::appendAsMazovia(line, d, bytes, kMaxLineCharacters)) return true;
+  line.length = length;
+  d = before;
+  appendWithTabsAsSpaces(line, d, bytes);
+  return false;
 }
 
 }  // namespace
@@ -44,7 +57,10 @@ LineRead takePlainLine(PlainLines& input, ShortString& line, ReadMore readMore) 
     const char* newline = nextLineEnd(input);
     input.lineEndFound = false;
     const std::size_t taken = newline ? std::size_t(newline - start) : available;
-    appendLinePart(line, d, {start, taken});
+    const bool kept = appendLinePart(line, d, {start, taken});
+    // Only a line read whole from one piece is still there to be echoed.
+    input.exact = kept && !sawBytes && newline != nullptr && d.missing == 0;
+    input.exactBytes = {start, taken};
     sawBytes = true;
     input.start += taken + (newline ? 1 : 0);
     if (newline) break;

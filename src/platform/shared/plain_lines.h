@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 
 #include "platform/console.h"
 #include "text/short_string.h"
@@ -16,6 +17,11 @@ struct PlainLines {
   // takePlainLine, so that each line is searched once; null when there is none.
   const char* lineEnd = nullptr;
   bool lineEndFound = false;
+  // Whether the bytes of the line last taken are its UTF-8 form exactly,
+  // nothing dropped, cut off or changed, and read in one piece: then they
+  // are `exactBytes`, in `bytes` until the next read.
+  bool exact = false;
+  std::string_view exactBytes;
 };
 
 // The system's part: reads the next piece into `bytes` (start 0, end its
