@@ -174,8 +174,9 @@ document.addEventListener("keydown", (e) => {
   const nowhere = e.target === document.body || e.target === document.documentElement;
   const typed = [...e.key].length === 1 && e.key !== " " && !e.ctrlKey && !e.altKey && !e.metaKey;
   if (nowhere && e.key === "Tab" && !e.shiftKey) {
-    e.preventDefault();
     backToConversation();
+    // With no conversation to take them, Tab goes on as it would.
+    if (document.activeElement === input) e.preventDefault();
     return;
   }
   if (!nowhere && !(typed && !e.target.matches("input[type=text], textarea"))) return;
