@@ -444,7 +444,8 @@ class PasteAtTmux(AtTmux):
 class ResizeAtTmux(AtTmux):
     """The window made narrower, wider or taller while a line of more than
     one row is being typed: the line is drawn whole, typing goes on at its
-    end, and the reply comes under it."""
+    end, the cursor moves over the rows as the new width wraps them, and the
+    reply comes under it."""
 
     def pane_size(self):
         """The size the program's terminal has: tmux may set it a moment
@@ -478,15 +479,21 @@ class ResizeAtTmux(AtTmux):
                 self.until(lambda: self.pane_size() == size, "the window kept its size")
                 self.send_keys("-l", " i już")
                 self.until(lambda: f"TY> {line}" in self.rows(), "the line not whole")
+                # Back to the start of the line, rows up as the editor reckons
+                # them: an editor that kept the old width goes to the wrong
+                # row, and what it writes there is not the line.
+                self.send_keys("C-a")
+                self.send_keys("-l", "No, ")
+                self.until(lambda: f"TY> No, {line}" in self.rows(), "the line not whole")
                 self.send_keys("Enter")
                 self.until(lambda: [row for row in self.rows() if row][-1] == "TY>",
                            "no prompt after the reply")
                 rows = [row for row in self.rows() if row]
-                self.assertEqual(rows[-3], f"TY> {line}", rows)
+                self.assertEqual(rows[-3], f"TY> No, {line}", rows)
                 self.assertTrue(rows[-2].startswith("JA> "), rows)
                 self.send_keys("spadam", "Enter")
                 self.until(self.ended, "the conversation did not end")
-                self.assertEqual(self.log_lines()[0], b"TY> " + mazovia(line))
+                self.assertEqual(self.log_lines()[0], b"TY> " + mazovia("No, " + line))
 
 
 class KeysWithOutputToAPipe(ScratchDirTest):
