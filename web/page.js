@@ -58,12 +58,23 @@ function backToConversation() {
   input.focus({ preventScroll: true });
 }
 
+// Whether the last press was a finger's. A control tapped keeps the focus:
+// the keys going back to the conversation would bring up a phone's
+// keyboard over what the control has just shown.
+let tapped = false;
+addEventListener("pointerdown", (e) => (tapped = e.pointerType === "touch"), true);
+addEventListener("keydown", () => (tapped = false), true);
+
+function afterControl() {
+  if (!tapped) backToConversation();
+}
+
 const logs = new LogList(
   $("logs"),
   store,
   textOf,
   (focusTaken) => {
-    if (!focusTaken) backToConversation();
+    if (!focusTaken) afterControl();
   },
   (words) => screen.announce(words),
 );
@@ -149,7 +160,7 @@ $("to-list").addEventListener("click", (e) => {
   e.preventDefault();
   toList();
 });
-$("sound").addEventListener("change", () => backToConversation());
+$("sound").addEventListener("change", () => afterControl());
 
 // A click that is not on a control, and did not choose text to copy, puts
 // the keys in the conversation: the next key counts. A finger's tap does so
