@@ -58,12 +58,23 @@ function backToConversation() {
   input.focus({ preventScroll: true });
 }
 
+// Whether the last press was a finger's. A control tapped keeps the focus:
+// the keys going back to the conversation would bring up a phone's
+// keyboard over what the control has just shown.
+let tapped = false;
+addEventListener("pointerdown", (e) => (tapped = e.pointerType === "touch"), true);
+addEventListener("keydown", () => (tapped = false), true);
+
+function afterControl() {
+  if (!tapped) backToConversation();
+}
+
 const logs = new LogList(
   $("logs"),
   store,
   textOf,
   (focusTaken) => {
-    if (!focusTaken) backToConversation();
+    if (!focusTaken) afterControl();
   },
   (words) => screen.announce(words),
 );
@@ -149,7 +160,7 @@ $("to-list").addEventListener("click", (e) => {
   e.preventDefault();
   toList();
 });
-$("sound").addEventListener("change", () => backToConversation());
+$("sound").addEventListener("change", () => afterControl());
 
 // A click that is not on a control, and did not choose text to copy, puts
 // the keys in the conversation: the next key counts. A finger's tap does so
@@ -174,8 +185,9 @@ document.addEventListener("keydown", (e) => {
   const nowhere = e.target === document.body || e.target === document.documentElement;
   const typed = [...e.key].length === 1 && e.key !== " " && !e.ctrlKey && !e.altKey && !e.metaKey;
   if (nowhere && e.key === "Tab" && !e.shiftKey) {
-    e.preventDefault();
     backToConversation();
+    // With no conversation to take them, Tab goes on as it would.
+    if (document.activeElement === input) e.preventDefault();
     return;
   }
   if (!nowhere && !(typed && !e.target.matches("input[type=text], textarea"))) return;

@@ -257,6 +257,30 @@ test("on a phone the list's buttons are at least 24 px high and apart, and sizes
   await context.close();
 });
 
+test("on a phone a tapped button of the list, or the bell's switch, leaves the keys where they are: no keyboard comes up over it", async () => {
+  const context = await run.newContext({ downloads: true });
+  const page = await withLogs(context, 2, { viewport: PHONE });
+  const keysInConversation = () => page.evaluate(() => document.activeElement.id === "keys");
+  // Each tap, and the state that its work has come to, the focus too.
+  const taps = [
+    [logButton("bajdak.002", "read"), () => waitForVisible(page, "#logs .view")],
+    ['#logs .view button[data-action="close"]', () => waitForVisible(page, "#logs .view", false)],
+    [logButton("bajdak.002", "download"), () => downloaded(context, "bajdak.002")],
+    ["#sound", () => page.waitForFunction(() => !document.getElementById("sound").checked)],
+  ];
+  for (const [control, done] of taps) {
+    await page.tap(control);
+    await done();
+    assert.equal(await keysInConversation(), false, control);
+  }
+  // A tap on the screen brings them back, and the phone's keyboard with them.
+  await page.tap("#screen");
+  await waitForFocus(page, "#keys");
+  await page.keyboard.type("ala");
+  assert.equal(await typedLine(page), "ala");
+  await context.close();
+});
+
 test("with every name taken the page points to the list; a delete offers a conversation again", async () => {
   const context = await run.newContext();
   const page = await open(context, run.url);

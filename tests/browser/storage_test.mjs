@@ -22,6 +22,7 @@ import {
   wordsOf,
   visible,
   waitForEnd,
+  waitForFocus,
   waitForPrompt,
   logLines,
 } from "./harness.mjs";
@@ -61,6 +62,12 @@ for (const [how, refuse] of REFUSALS) {
     await page.click("#again-button");
     await page.waitForFunction(() => document.body.dataset.state === "refused");
     assert.equal(await wordsBeside(page), UNKEPT_WORDS.refused, "nothing said of the one that ended");
+
+    // With the focus nowhere, as after a click on the page's margin, Tab
+    // goes to what the page offers, not to keys that no conversation takes.
+    await page.evaluate(() => document.activeElement.blur());
+    await page.keyboard.press("Tab");
+    await waitForFocus(page, "#unkept-button, #sound");
     assert.deepEqual(page.errors, []);
     await context.close();
   });

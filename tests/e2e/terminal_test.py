@@ -4,6 +4,7 @@ import fcntl
 import os
 import re
 import select
+import shlex
 import shutil
 import signal
 import struct
@@ -444,7 +445,8 @@ class PasteAtTmux(AtTmux):
 class ResizeAtTmux(AtTmux):
     """The window made narrower, wider or taller while a line of more than
     one row is being typed: the line is drawn whole, typing goes on at its
-    end, and the reply comes under it."""
+    end, the cursor moves over the rows as the new width wraps them, and the
+    reply comes under it."""
 
     def pane_size(self):
         """The size the program's terminal has: tmux may set it a moment
@@ -478,15 +480,63 @@ class ResizeAtTmux(AtTmux):
                 self.until(lambda: self.pane_size() == size, "the window kept its size")
                 self.send_keys("-l", " i już")
                 self.until(lambda: f"TY> {line}" in self.rows(), "the line not whole")
+                # Back to the start of the line, rows up as the editor reckons
+                # them: an editor that kept the old width goes to the wrong
+                # row, and what it writes there is not the line.
+                self.send_keys("C-a")
+                self.send_keys("-l", "No, ")
+                self.until(lambda: f"TY> No, {line}" in self.rows(), "the line not whole")
                 self.send_keys("Enter")
                 self.until(lambda: [row for row in self.rows() if row][-1] == "TY>",
                            "no prompt after the reply")
                 rows = [row for row in self.rows() if row]
-                self.assertEqual(rows[-3], f"TY> {line}", rows)
+                self.assertEqual(rows[-3], f"TY> No, {line}", rows)
                 self.assertTrue(rows[-2].startswith("JA> "), rows)
                 self.send_keys("spadam", "Enter")
                 self.until(self.ended, "the conversation did not end")
-                self.assertEqual(self.log_lines()[0], b"TY> " + mazovia(line))
+                self.assertEqual(self.log_lines()[0], b"TY> " + mazovia("No, " + line))
+
+
+@unittest.skipIf(WINDOWS, "job control: Windows has none, and wine's console swallows Ctrl+Z")
+class SuspendAtTmux(AtTmux):
+    """Ctrl+Z under a shell with job control, and fg: the line being typed
+    goes off the screen while the program is stopped, and the line drawn
+    again after fg is the only one shown."""
+
+    def rows(self):
+        """The screen's rows, each wrapped line joined into one."""
+        return [row.rstrip() for row in self.screen("-J").split("\n")]
+
+    def test_a_line_of_several_rows_is_drawn_again_in_place_of_the_old(self):
+        typed = "Zażółć gęślą jaźń " * 5 + "koniec"  # two rows of 80 with the prompt
+        line = typed + " i już"
+        subprocess.run(self.tmux + ["new-session", "-d", "-s", "talk", "-x", "80", "-y", "30",
+                                    "-c", self.dir, "sh", "-i"],
+                       env=base_env(ENV=None), check=True)
+        self.until(lambda: self.screen().strip(), "no shell prompt")
+        self.send_keys("-l", shlex.join(PROGRAM))
+        self.send_keys("Enter")
+        self.until(lambda: "TY>" in self.screen(), "no prompt")
+        self.send_keys("-l", typed)
+        self.until(lambda: f"TY> {typed}" in self.rows(), "the line not typed")
+        self.send_keys("C-z")
+        self.until(lambda: "Stopped" in self.screen(), "the program did not stop")
+        # What the shell says of the stop is where the line was, under the
+        # title; nothing is left of the line.
+        rows = self.rows()
+        self.assertIn("Stopped", rows[rows.index(TITLE) + 1], rows)
+        self.assertFalse([row for row in rows if "gęślą" in row], rows)
+        self.send_keys("fg", "Enter")
+        self.until(lambda: f"TY> {typed}" in self.rows(), "the line not drawn again")
+        self.send_keys("-l", " i już")
+        self.until(lambda: f"TY> {line}" in self.rows(), "the line not whole")
+        self.assertEqual([row for row in self.rows() if "gęślą" in row], [f"TY> {line}"])
+        self.send_keys("Enter")
+        self.until(lambda: [row for row in self.rows() if row][-1] == "TY>",
+                   "no prompt after the reply")
+        self.send_keys("spadam", "Enter")
+        self.wait_for_log(lambda log: b"TY> spadam" in log, "the farewell never logged")
+        self.assertEqual(self.log_lines()[0], b"TY> " + mazovia(line))
 
 
 def drawn(t):

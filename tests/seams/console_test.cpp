@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fakes/corpus.h"
+#include "fakes/plain_utf8.h"
 #include "platform/console.h"
 #include "platform/shared/console_system.h"
 #include "text/fixed_text.h"
@@ -96,16 +97,6 @@ constexpr std::string_view kReply = "Nie rozumiem.";
 // The prompt, the line and the reply, as a screen would have shown them.
 std::string turnShown(const std::string& line) {
   return "TY> " + line + "\nJA> " + std::string(kReply) + "\n";
-}
-
-// The plain UTF-8 form of Mazovia text, a byte at a time.
-std::string plainUtf8(std::string_view mazovia) {
-  std::string out;
-  for (const char c : mazovia) {
-    const utf8::Encoded& e = utf8::encode(static_cast<unsigned char>(c));
-    out.append(e.bytes, e.length);
-  }
-  return out;
 }
 
 std::string numbered(int n) {

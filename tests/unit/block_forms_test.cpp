@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fakes/corpus.h"
+#include "fakes/plain_utf8.h"
 #include "fakes/turn.h"
 #include "text/case_fold.h"
 #include "text/short_copy.h"
@@ -17,15 +18,6 @@
 namespace {
 
 // The plain forms, a byte at a time.
-
-std::string plainUtf8(std::string_view mazovia) {
-  std::string out;
-  for (const char c : mazovia) {
-    const utf8::Encoded& e = utf8::encode(static_cast<unsigned char>(c));
-    out.append(e.bytes, e.length);
-  }
-  return out;
-}
 
 void plainMazovia(ShortString& out, utf8::Decoder& d, std::string_view in, std::size_t maxBytes) {
   const std::size_t limit = std::min(maxBytes, ShortString::kCapacity);

@@ -71,21 +71,6 @@ void drawLineAgain() {
   (void)!write(fileno(editor.screen), shown.data(), shown.size());
 }
 
-// Ctrl+Z: give the terminal back with its own colours, stop, and take it
-// again on return, in the colour the line was being typed in.
-void suspendEditor() {
-  el_set(editor.el, EL_PREP_TERM, 0);
-  if (terminal.colour != nullptr) (void)!write(STDOUT_FILENO, kReset, sizeof kReset - 1);
-  signal(SIGTSTP, SIG_DFL);
-  raise(SIGTSTP);
-  handle(SIGTSTP, onSuspend);
-  el_set(editor.el, EL_PREP_TERM, 1);
-  if (terminal.colour != nullptr) {
-    (void)!write(STDOUT_FILENO, terminal.colour, std::strlen(terminal.colour));
-  }
-  drawLineAgain();
-}
-
 int screenColumns() {
   int columns = 0;
   el_get(editor.el, EL_GETTC, "co", &columns, nullptr);
@@ -136,6 +121,36 @@ std::string movesToRedraw(LineSpan span, int before, int after) {
 void leaveLine() {
   const std::string moves = movesUnder(rowsUnder(lineSpan(), screenColumns()));
   (void)!write(fileno(editor.screen), moves.data(), moves.size());
+}
+
+// Up to the start of the line's first row and clear what is under it; a
+// terminal without the codes goes on to a fresh row under the line instead.
+void takeLineOff() {
+  if (!editor.knowsCodes) return leaveLine();
+  const int up = lineSpan().cursor / screenColumns();
+  std::string moves = "\r";
+  if (up > 0) moves += "\033[" + std::to_string(up) + "A";
+  moves += kClearBelow;
+  (void)!write(fileno(editor.screen), moves.data(), moves.size());
+}
+
+// Ctrl+Z: give the terminal back with its own colours, stop, and take it
+// again on return, in the colour the line was being typed in. The line goes
+// off the screen first, the cursor left at its
+// start: what the shell says of the stop takes its place, and the line
+// drawn again after the return is the only one shown.
+void suspendEditor() {
+  takeLineOff();
+  el_set(editor.el, EL_PREP_TERM, 0);
+  if (terminal.colour != nullptr) (void)!write(STDOUT_FILENO, kReset, sizeof kReset - 1);
+  signal(SIGTSTP, SIG_DFL);
+  raise(SIGTSTP);
+  handle(SIGTSTP, onSuspend);
+  el_set(editor.el, EL_PREP_TERM, 1);
+  if (terminal.colour != nullptr) {
+    (void)!write(STDOUT_FILENO, terminal.colour, std::strlen(terminal.colour));
+  }
+  drawLineAgain();
 }
 
 // A new size makes libedit forget what the screen shows, and a line of more

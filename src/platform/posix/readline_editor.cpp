@@ -30,8 +30,13 @@ std::size_t charactersInLine() {
 }
 
 // Ctrl+Z: give the terminal back with its own colours, stop, and take it
-// again on return, in the colour the line was being typed in.
+// again on return, in the colour the line was being typed in. The line goes
+// off the screen first, every row of it, the cursor left at its start: what
+// the shell says of the stop takes its place, and the line drawn again
+// after the return is the only one shown.
 void suspendEditor() {
+  rl_clear_visible_line();
+  rl_on_new_line();  // the cleanup's move to the line's last row is no move
   rl_cleanup_after_signal();
   if (terminal.colour != nullptr) (void)!write(STDOUT_FILENO, kReset, sizeof kReset - 1);
   signal(SIGTSTP, SIG_DFL);
