@@ -539,6 +539,13 @@ class SuspendAtTmux(AtTmux):
         self.assertEqual(self.log_lines()[0], b"TY> " + mazovia(line))
 
 
+def drawn(t):
+    """The screen as text, where wine's console may draw the blank cell
+    after a prompt, the last thing on its row, as an erase and a step to the
+    right."""
+    return plain(t.output.replace(b"\x1b[K\x1b[1C", b" "))
+
+
 class KeysWithOutputToAPipe(ScratchDirTest):
     """Typed at the keyboard, shown to a pipe (trelomat | tee log.txt): the
     pipe gets every prompt before the program waits, and each typed line
@@ -575,23 +582,41 @@ class KeysWithOutputToAPipe(ScratchDirTest):
 
     @unittest.skipUnless(WINDOWS, "the Windows console shows the line being typed on the screen")
     def test_an_empty_line_moves_the_screen_down_a_row(self):
-        """The prompts go to the pipe, so each typed line starts at the start
-        of a row of the screen: Enter on an empty one still ends the row."""
-        t = Terminal(self.dir, base_env(), args=shell_command(), stdout=subprocess.PIPE)
-        seen = bytearray()
-        try:
-            # Wine's console leaves the terminal echoing until the program
-            # first reads keys; the terminal's own echo is kept off the screen.
-            t.wait_until(lambda: not termios.tcgetattr(t.master)[3] & termios.ECHO,
-                         "the terminal never stopped echoing")
-            for typed in ("", "ab", "spadam"):
-                self.read_pipe_until(t, t.proc.stdout, seen, b"TY> ")
-                t.send(typed + "\r")
-                seen.clear()
-            self.assertEqual(t.wait_exit(), 0)
-        finally:
-            t.proc.stdout.close()
-        self.assertEqual(plain(t.output), "\nab\nspadam\n")
+        """trelomat | more or trelomat > rozmowa.txt at the command prompt:
+        the output gets the conversation, and the console the keys come from
+        shows each prompt, then the line typed after it; Enter on an empty
+        line still ends the row."""
+        for destination in ("pipe", "file"):
+            with self.subTest(output=destination):
+                self.forget_logs()
+                with open(self.path("rozmowa.txt"), "wb") as f:
+                    output = subprocess.PIPE if destination == "pipe" else f
+                    t = Terminal(self.dir, base_env(), args=shell_command(), stdout=output)
+                try:
+                    # Wine's console leaves the terminal echoing until the
+                    # program first reads keys; the terminal's own echo is
+                    # kept off the screen.
+                    t.wait_until(lambda: not termios.tcgetattr(t.master)[3] & termios.ECHO,
+                                 "the terminal never stopped echoing")
+                    for count, typed in enumerate(("", "ab", "spadam"), start=1):
+                        t.wait_until(lambda: drawn(t).count("TY> ") >= count
+                                     and t.takes_keys_one_by_one(), f"prompt {count} never came")
+                        t.send(typed + "\r")
+                    self.assertEqual(t.wait_exit(), 0)
+                    if destination == "pipe":
+                        got = t.proc.stdout.read()
+                finally:
+                    if t.proc.stdout:
+                        t.proc.stdout.close()
+                if destination == "file":
+                    with open(self.path("rozmowa.txt"), "rb") as f:
+                        got = f.read()
+                self.assertEqual(drawn(t), "TY> \nTY> ab\nTY> spadam\n")
+                lines = got.decode().split("\r\n")
+                self.assertEqual(lines[0], TITLE)
+                self.assertEqual([line for line in lines if line.startswith("TY>")],
+                                 ["TY> ", "TY> ab", "TY> spadam"])
+
 
 @unittest.skipIf(WINDOWS, "a POSIX line editor, which draws on the terminal the keys come from")
 class KeysAtTheTerminalWithTheOutputElsewhere(ScratchDirTest):

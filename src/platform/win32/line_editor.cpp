@@ -149,6 +149,14 @@ void ringBell() {
   Beep(1221, 50);
 }
 
+// The program has shown the prompt where it writes; with its output in a
+// file or a pipe, the console the keys come from gets it here, so that the
+// user sees what is asked.
+DWORD showPrompt(std::string_view prompt) {
+  if (console.screen == console.output || prompt.empty()) return 0;
+  return wide_text::writeConsole(console.screen, wide_text::fromUtf8(prompt));
+}
+
 }  // namespace
 
 void openEditor() {
@@ -169,11 +177,13 @@ void closeEditor() {
 
 using namespace windows_console;
 
-LineRead systemReadTyped(ShortString& line, std::string_view) {
+LineRead systemReadTyped(ShortString& line, std::string_view prompt) {
   startLine(editor.line);
   editor.shown.clear();
   editor.cursor = 0;
   editor.keys = {};
+  const DWORD prompted = showPrompt(prompt);
+  if (prompted != 0) return {LineStatus::ShowFailed, {int(prompted), 0}};
   const CONSOLE_SCREEN_BUFFER_INFO info = screenInfo();
   editor.anchor = cellOf(info.dwCursorPosition, info.dwSize.X);
   std::vector<INPUT_RECORD> records;
