@@ -253,7 +253,8 @@ class Piped(ScratchDirTest):
             proc.stdout.close()
 
     def test_termination_while_waiting_keeps_the_log(self):
-        # Half a line is there when the signal comes; it is not logged.
+        # Half a line is there when the signal comes; it is not logged. The
+        # output, a pipe here, keeps its lines ended: the last prompt too.
         for sig, returncode in ((signal.SIGTERM, -signal.SIGTERM), (signal.SIGHUP, -signal.SIGHUP),
                                 (signal.SIGINT, 255)):
             with self.subTest(signal.Signals(sig).name):
@@ -263,11 +264,14 @@ class Piped(ScratchDirTest):
                                         cwd=self.dir, env=base_env())
                 proc.stdin.write(b"xyzzy\nhalf a li")
                 proc.stdin.flush()
-                read_until_prompt(proc, 2)
+                shown = read_until_prompt(proc, 2)
                 proc.send_signal(sig)
                 self.assertEqual(proc.wait(timeout=PATIENCE), returncode)
                 proc.stdin.close()
+                shown += proc.stdout.read()
                 proc.stdout.close()
+                if not WINDOWS:  # there wine ends the program before it can end the line
+                    self.assertTrue(shown.endswith(b"\nTY> \n"), shown[-40:])
                 log = self.log()
                 self.assertTrue(log.startswith(log_bytes(b"TY> xyzzy") + b"JA> "), log)
                 self.assertEqual(len(log_lines(log)) - 1, 2)

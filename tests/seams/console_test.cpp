@@ -30,7 +30,7 @@ struct System {
   std::vector<std::size_t> linesRead;  // how many lines had been read at each write
   int reportWidth = 0;                 // of the screen that shows the reports, 0 for none
   std::string reported;
-  int signalAfterTyped = 0;  // arrives while the line after the typed ones is typed
+  int signalAfterInput = 0;  // arrives while the line after the given ones is awaited
   int signal = 0;            // pending
 };
 
@@ -61,8 +61,8 @@ OutputWritten systemWriteOut(std::string_view utf8, bool) {
 }
 
 LineRead systemReadTyped(ShortString& line, std::string_view) {
-  if (sys.typed.empty() && sys.signalAfterTyped != 0) {
-    sys.signal = sys.signalAfterTyped;
+  if (sys.typed.empty() && sys.signalAfterInput != 0) {
+    sys.signal = sys.signalAfterInput;
     return {LineStatus::ReadFailed, {0, sys.signal}};
   }
   if (sys.typed.empty()) return {LineStatus::EndOfInput, {}};
@@ -73,6 +73,10 @@ LineRead systemReadTyped(ShortString& line, std::string_view) {
 
 PieceRead systemReadPiece(char* bytes, std::size_t capacity) {
   sys.readsAt.push_back(sys.written.size());
+  if (sys.nextPiece == sys.pieces.size() && sys.signalAfterInput != 0) {
+    sys.signal = sys.signalAfterInput;
+    return {0, {LineStatus::ReadFailed, {0, sys.signal}}};
+  }
   if (sys.nextPiece == sys.pieces.size()) return {};
   const std::string& piece = sys.pieces[sys.nextPiece++];
   const std::size_t size = std::min(piece.size(), capacity);
@@ -164,11 +168,15 @@ TEST_F(ConsoleOverASystem, ATypedLineIsEchoedOnlyIntoAnOutputThatIsNoScreen) {
 // The editor leaves its screen on a fresh row when a signal ends the line
 // being typed; an output that is not that screen gets the line end too, and
 // stays lines of text to the last.
-TEST_F(ConsoleOverASystem, ASignalWhileTypingEndsTheOutputsLastLine) {
-  for (const bool outputScreen : {false, true}) {
+// Typed at the screen or waited for from a pipe, the line the signal cut
+// short leaves an output that is no screen with its last line ended.
+TEST_F(ConsoleOverASystem, ASignalWhileALineIsAwaitedEndsTheOutputsLastLine) {
+  for (const ConsoleKind kind : {ConsoleKind{true, false}, ConsoleKind{true, true},
+                                 ConsoleKind{false, false}, ConsoleKind{false, true}}) {
+    const bool outputScreen = kind.outputScreen;
     sys = {};
-    sys.kind = {true, outputScreen};
-    sys.signalAfterTyped = kBreakSignal;
+    sys.kind = kind;
+    sys.signalAfterInput = kBreakSignal;
     consoleOpen();
     EXPECT_TRUE(succeeded(consoleWrite("TY> ")));
     ShortString line;
@@ -176,7 +184,7 @@ TEST_F(ConsoleOverASystem, ASignalWhileTypingEndsTheOutputsLastLine) {
     EXPECT_EQ(read.status, LineStatus::ReadFailed);
     EXPECT_EQ(read.io.signal, kBreakSignal);
     EXPECT_EQ(consoleClose().signal, kBreakSignal);
-    EXPECT_EQ(sys.written, outputScreen ? "TY> " : "TY> \n") << outputScreen;
+    EXPECT_EQ(sys.written, outputScreen ? "TY> " : "TY> \n") << kind.inputTyped << outputScreen;
   }
 }
 

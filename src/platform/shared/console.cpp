@@ -129,9 +129,10 @@ LineRead echoed(const ShortString& line, const LineRead& read) {
   return read;
 }
 
-// A signal ends the line being typed where it stands, and the editor leaves
-// its screen on a fresh row. An output that is not that screen gets the
-// line end too, so that it stays lines of text, each ended. The signal
+// A signal ends the line being typed or awaited where it stands, and the
+// editor leaves its screen on a fresh row. An output that is not that
+// screen gets the line end too, so that it stays lines of text, each
+// ended, whether the keys come from a terminal or a pipe. The signal
 // keeps any later show from the output: the end is gathered, for the
 // close to write out.
 LineRead interrupted(const LineRead& read) {
@@ -187,6 +188,7 @@ IoResult showAsRead(std::string_view utf8, const ShortString& line) {
 LineRead readPlain(ShortString& line) {
   const LineRead read = takePlainLine(console.input, line, readMore);
   if (read.status == LineStatus::EndOfInput) return inputEnded();
+  if (read.status == LineStatus::ReadFailed) return interrupted(read);
   if (read.status != LineStatus::Line) return read;
   if (!console.input.exact) return echoed(line, read);
   const IoResult r = showAsRead(console.input.exactBytes, line);
