@@ -146,6 +146,6 @@ int readLogs(const std::vector<std::string>& arguments) {
 // stays until a key.
 int main(int argc, char** argv) {
   const int exitCode = readLogs(commandArguments(argc, argv));
-  holdOwnWindow();
+  holdOwnWindow(texts().keyClosesWindow.view());
   return exitCode;
 }

@@ -2,10 +2,13 @@
 // for a Polish user, English for anyone else, the same on every system,
 // so they name no character set: the text goes out in UTF-8 on Linux, and
 // on Windows as the console or the pipe takes it. The texts are UTF-8
-// inside the reader.
+// inside the reader, but for the one the platform shows itself, which is
+// Mazovia as every text handed to the platform.
 #pragma once
 
 #include <string_view>
+
+#include "text/fixed_text.h"
 
 struct ReaderTexts {
   std::string_view usage;
@@ -15,6 +18,7 @@ struct ReaderTexts {
   std::string_view isFolder;        // after a name that is a folder's
   std::string_view matchesNothing;  // after a pattern that matched no file
   std::string_view dropAFile;       // started alone in a window of its own, without a file
+  Sentence keyClosesWindow;         // under the last words, on a window of its own
 };
 
 const ReaderTexts& readerTexts(bool polish);

@@ -16,11 +16,12 @@ bool userSpeaksPolish();
 [[noreturn]] void endBySignal(int signal);
 
 // Where a program has a window of its own that closes the moment it ends
-// (on Windows, a console opened for it alone, as by a double click), says
-// that a key closes the window and waits for one, so that its last words
-// can be read. Anywhere else, a program started from a shell among them,
-// it returns at once.
-void holdOwnWindow();
+// (on Windows, a console opened for it alone, as by a double click), shows
+// keyCloses, the program's own sentence (Mazovia text) that a key closes
+// the window, and waits for one, so that its last words can be read.
+// Anywhere else, a program started from a shell among them, it returns at
+// once.
+void holdOwnWindow(std::string_view keyCloses);
 
 // True where holdOwnWindow would wait: the program alone in a window of its
 // own, which shows what it writes.

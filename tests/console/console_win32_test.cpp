@@ -571,13 +571,15 @@ TEST_F(Console, AHeldWindowClosesOnAKeyPressedAfterItsSentence) {
            stroke(VK_NUMLOCK, 0, NUMLOCK_ON) + stroke(VK_SCROLL, 0, SCROLLLOCK_ON) +
            stroke(VK_LWIN, 0) + stroke(VK_RWIN, 0)},
   };
+  // The caller's sentence, in Mazovia, comes out as the console's text.
+  constexpr std::string_view kKeyCloses = "Naci\x9enij dowolny klawisz, aby zamkn\x86\x8d okno.";
   for (const Case& c : cases) {
     consoleClear();
     put(c.before);
     keysOnSentence = {L"Naciśnij dowolny klawisz, aby zamknąć okno.", c.after + stroke('Y', L'y')};
     eventsRead.clear();
     watched = true;
-    holdOwnWindow();
+    holdOwnWindow(kKeyCloses);
     watched = false;
     ASSERT_FALSE(eventsRead.empty()) << c.what;
     const KEY_EVENT_RECORD& closing = eventsRead.back().Event.KeyEvent;

@@ -15,15 +15,17 @@ from harness import WINE_TITLE
 
 READER = os.environ.get("TRELOMAT_LOG", "trelomat-log")
 KEY_CLOSES = "Naciśnij dowolny klawisz, aby zamknąć okno."
+# trelomat-log speaks the user's language: English but for a Polish user.
+KEY_CLOSES_ENGLISH = "Press any key to close the window."
 ONLY_WINDOWS = "only Windows opens a console window for a program alone"
 
 
 @unittest.skipUnless(WINDOWS, ONLY_WINDOWS)
 class OwnWindow(ScratchDirTest):
-    def held_then_closed(self, t, code):
-        """The window waits for a key after the program's last words; the
-        key closes it with the program's exit code."""
-        t.expect(KEY_CLOSES)
+    def held_then_closed(self, t, code, closes=KEY_CLOSES):
+        """The window waits for a key after the program's last words and the
+        sentence `closes`; the key closes it with the program's exit code."""
+        t.expect(closes)
         self.assertIsNone(t.proc.poll(), "the window waits")
         t.send("x")
         self.assertEqual(t.wait_exit(), code)
@@ -66,8 +68,9 @@ class OwnWindow(ScratchDirTest):
         with open(self.path("bajdak.001"), "wb") as f:
             f.write(log_bytes(b"TY> \x92za"))
         args = command(READER, self.path("bajdak.001"))
-        screen = self.held_then_closed(Terminal(self.dir, base_env(), args=args), 0)
-        self.assertEqual(screen, "TY> łza\n\n" + KEY_CLOSES)
+        t = Terminal(self.dir, base_env(), args=args)
+        screen = self.held_then_closed(t, 0, KEY_CLOSES_ENGLISH)
+        self.assertEqual(screen, "TY> łza\n\n" + KEY_CLOSES_ENGLISH)
 
     def test_the_log_reader_alone_says_to_drop_a_log_on_it_until_a_key(self):
         locales = made_locales("pl_PL.UTF-8")
@@ -76,14 +79,15 @@ class OwnWindow(ScratchDirTest):
         self.addCleanup(shutil.rmtree, locales, ignore_errors=True)
         cases = [("English", base_env(),
                   "To see a conversation log, drop a bajdak file (bajdak.001 and so on) onto\n"
-                  "trelomat-log.\n"),
+                  "trelomat-log.\n", KEY_CLOSES_ENGLISH),
                  ("Polish", base_env(LANG="pl_PL.UTF-8", LOCPATH=locales),
                   "Aby obejrzeć zapis rozmowy, upuść plik bajdak (bajdak.001 i kolejne) na\n"
-                  "trelomat-log.\n")]
-        for language, env, said in cases:
+                  "trelomat-log.\n", KEY_CLOSES)]
+        for language, env, said, closes in cases:
             with self.subTest(language):
-                screen = self.held_then_closed(Terminal(self.dir, env, args=command(READER)), 2)
-                self.assertEqual(screen, said + "\n" + KEY_CLOSES)
+                t = Terminal(self.dir, env, args=command(READER))
+                screen = self.held_then_closed(t, 2, closes)
+                self.assertEqual(screen, said + "\n" + closes)
 
     def test_with_all_its_output_elsewhere_the_program_ends_at_once(self):
         """Alone on its console, but nothing of it shown there: a task run
@@ -112,6 +116,7 @@ class OwnWindow(ScratchDirTest):
                     t.send("spadam\r")
                 t.wait_exit()
                 self.assertNotIn(KEY_CLOSES, plain(t.output))
+                self.assertNotIn(KEY_CLOSES_ENGLISH, plain(t.output))
 
 
 @unittest.skipUnless(WINDOWS, ONLY_WINDOWS)

@@ -30,7 +30,7 @@ void endBySignal(int signal) {
 }
 
 // A terminal's window belongs to the terminal, not to the program.
-void holdOwnWindow() {}
+void holdOwnWindow(std::string_view) {}
 
 bool hasOwnWindow() {
   return false;

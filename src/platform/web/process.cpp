@@ -35,7 +35,7 @@ void endBySignal(int signal) {
 }
 
 // The page stays when its conversation ends.
-void holdOwnWindow() {}
+void holdOwnWindow(std::string_view) {}
 
 bool hasOwnWindow() {
   return false;

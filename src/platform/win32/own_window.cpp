@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr std::wstring_view kKeyCloses = L"Naciśnij dowolny klawisz, aby zamknąć okno.";
-
 HANDLE stopWaiting = nullptr;
 
 // Ctrl+C, Ctrl+Break and the window's own close button end the wait at
@@ -51,11 +49,11 @@ bool closesWindow(const INPUT_RECORD& r) {
   }
 }
 
-void say(HANDLE screen) {
+void say(HANDLE screen, std::string_view keyCloses) {
   CONSOLE_SCREEN_BUFFER_INFO info{};
   std::wstring text = L"\n";
   if (GetConsoleScreenBufferInfo(screen, &info) && info.dwCursorPosition.X != 0) text += L"\n";
-  text += kKeyCloses;
+  wide_text::appendMazovia(text, keyCloses);
   wide_text::writeConsole(screen, text);
 }
 
@@ -74,7 +72,7 @@ bool hasOwnWindow() {
   return windowIsOwn();
 }
 
-void holdOwnWindow() {
+void holdOwnWindow(std::string_view keyCloses) {
   if (!windowIsOwn()) return;
   const HANDLE keys = wide_text::openConsole(L"CONIN$");
   const HANDLE screen = wide_text::openConsole(L"CONOUT$");
@@ -89,7 +87,7 @@ void holdOwnWindow() {
   FlushConsoleInputBuffer(keys);
   // The window goes with the program: its title need not come back.
   SetConsoleTitleW(L"TRELOMAT");
-  say(screen);
+  say(screen, keyCloses);
   waitForKey(keys);
   // The rest of the key (its release) is not left for anyone after.
   FlushConsoleInputBuffer(keys);
