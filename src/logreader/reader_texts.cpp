@@ -4,8 +4,9 @@ namespace {
 
 constexpr ReaderTexts kEnglish = {
     "usage: trelomat-log [--help] FILE...\n",
-    "Prints trelomat's conversation logs (bajdak.001 and so on) as UTF-8 text,\n"
-    "one line for each line of the log. A FILE of - is the standard input.\n",
+    "Prints trelomat's conversation logs (bajdak.001 and so on) as text with\n"
+    "their Polish letters, one line for each line of the log. A FILE of - is the\n"
+    "standard input.\n",
     "unknown option ",
     "standard output",
     "is a folder, not a conversation log",
@@ -17,7 +18,7 @@ constexpr ReaderTexts kEnglish = {
 constexpr ReaderTexts kPolish = {
     "użycie: trelomat-log [--help] PLIK...\n",
     "Wypisuje zapisy rozmów programu trelomat (bajdak.001 i kolejne) jako tekst\n"
-    "UTF-8, wiersz po wierszu. PLIK - oznacza standardowe wejście.\n",
+    "z polskimi literami, wiersz po wierszu. PLIK - oznacza standardowe wejście.\n",
     "nieznana opcja ",
     "standardowe wyjście",
     "to folder, a nie zapis rozmowy",

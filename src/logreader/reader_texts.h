@@ -1,6 +1,8 @@
 // What trelomat-log says in its own words, in the user's language: Polish
-// for a Polish user, English for anyone else, the same on every system.
-// The texts are UTF-8, as the reader writes them.
+// for a Polish user, English for anyone else, the same on every system,
+// so they name no character set: the text goes out in UTF-8 on Linux, and
+// on Windows as the console or the pipe takes it. The texts are UTF-8
+// inside the reader.
 #pragma once
 
 #include <string_view>

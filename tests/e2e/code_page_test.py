@@ -121,6 +121,13 @@ class AtTheConsolesCodePage(ScratchDirTest):
                 with open(self.path("shown.txt"), "rb") as f:
                     self.assertEqual(f.read(), "TY> łza\r\nJA> ok\r\n".encode())
 
+    def test_a_file_it_wrote_is_typed_whole_after_chcp_65001(self):
+        # What the read-me tells a user who looks at such a file with type.
+        self.write("bajdak.001", log_bytes(b"TY> \x92za, \x86\x8d\x91\x9e\xa7"))
+        screen, _ = self.at_console(
+            65001, f"{windows_path(READER)} bajdak.001 > shown.txt & type shown.txt")
+        self.assertIn("TY> łza, ąćęśż\n", plain(screen))
+
     def test_the_conversation_into_a_file_with_crlf(self):
         self.write("input.txt", b"xyzzy\nspadam\n")
         self.at_console(852, f"{windows_path(BINARY)} < input.txt > shown.txt")

@@ -244,6 +244,11 @@ class InTheUsersLanguage(PolishLocaleTest):
 
     ENGLISH = {
         "usage": "usage: trelomat-log [--help] FILE...\n",
+        # True on every system: on Windows the text goes out as the console
+        # or the pipe takes it, not always in UTF-8.
+        "help": "Prints trelomat's conversation logs (bajdak.001 and so on) as text with\n"
+                "their Polish letters, one line for each line of the log. A FILE of - is the\n"
+                "standard input.\n",
         "unknown": "trelomat-log: unknown option -x\n",
         "folder": "trelomat-log: {}: is a folder, not a conversation log\n",
         "pattern": "trelomat-log: nic.*: no file matches this pattern\n",
@@ -252,6 +257,8 @@ class InTheUsersLanguage(PolishLocaleTest):
     }
     POLISH = {
         "usage": "użycie: trelomat-log [--help] PLIK...\n",
+        "help": "Wypisuje zapisy rozmów programu trelomat (bajdak.001 i kolejne) jako tekst\n"
+                "z polskimi literami, wiersz po wierszu. PLIK - oznacza standardowe wejście.\n",
         "unknown": "trelomat-log: nieznana opcja -x\n",
         "folder": "trelomat-log: {}: to folder, a nie zapis rozmowy\n",
         "pattern": "trelomat-log: nic.*: żaden plik nie pasuje do tego wzorca\n",
@@ -292,7 +299,7 @@ class InTheUsersLanguage(PolishLocaleTest):
                                  (2, "", texts["unknown"] + texts["usage"]))
                 code, out, err = self.run_reader(env, "--help")
                 self.assertEqual((code, err), (0, ""))
-                self.assertTrue(out.startswith(texts["usage"]), out)
+                self.assertEqual(out, texts["usage"] + texts["help"])
                 self.assertEqual(self.run_reader(env, folder),
                                  (1, "", texts["folder"].format(folder)))
                 # A pattern that matches nothing is left as given, by a POSIX
