@@ -105,6 +105,7 @@ export class LogList {
     this.deletable = 0; // logs that no tab is writing
     this.tick = null; // the next second of the time left to bring a log back
     this.onChange = () => {}; // after each drawing
+    this.onViewClosed = () => {}; // after the user closes the log on view
     section.addEventListener("click", (e) => this.onClick(e));
     this.queue = Promise.resolve(); // drawings and the buttons' work, one after another
     this.pending = false;
@@ -294,7 +295,7 @@ export class LogList {
       text: () => this.downloadText(name),
       delete: () => this.remove(name, tr),
       undo: () => this.undo(name),
-      close: () => this.closeView(),
+      close: () => this.close(),
       "download-all": () => this.downloadAll(),
       "delete-all": () => this.ask(),
       "delete-all-yes": () => this.removeAll(),
@@ -332,6 +333,13 @@ export class LogList {
     td.append(this.view);
     tr.append(td);
     return tr;
+  }
+
+  // The user is done with the log on view.
+  close() {
+    this.closeView();
+    this.onViewClosed();
+    return false;
   }
 
   closeView() {
@@ -436,7 +444,7 @@ export class LogList {
       return true;
     }
     if (!this.view.hidden) {
-      this.closeView();
+      this.close();
       return true;
     }
     return false;

@@ -69,6 +69,17 @@ function afterControl() {
   if (!tapped) backToConversation();
 }
 
+// Where the keys go in the conversation, in view: the line being typed, or
+// the offer of the next conversation, at the window's foot with the lines
+// before it above, as the screen shows what the program writes.
+function showConversation() {
+  const end =
+    document.querySelector("#again:not([hidden]), #all-taken:not([hidden])") ?? screenElement.lastElementChild;
+  if (end === null) return;
+  const { top, bottom } = end.getBoundingClientRect();
+  if (top < 0 || bottom > window.innerHeight) end.scrollIntoView({ block: "end" });
+}
+
 const logs = new LogList(
   $("logs"),
   store,
@@ -142,6 +153,13 @@ screen.onReport = () => {
 };
 
 screen.onBell = () => sound.ring();
+
+// A log closed from the keyboard or the mouse gives the keys back to the
+// conversation, and the page goes back to it with them; after a finger's tap
+// the page stays at the list.
+logs.onViewClosed = () => {
+  if (!tapped) showConversation();
+};
 
 logs.onChange = () => {
   if (document.body.dataset.state === "ended") show("ended");

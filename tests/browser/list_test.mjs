@@ -8,7 +8,9 @@ import fs from "node:fs";
 import { test } from "node:test";
 import { unzipSync } from "fflate";
 import {
+  PALETTE,
   PHONE,
+  VIEWPORT,
   deletedRow,
   downloaded,
   enter,
@@ -410,6 +412,77 @@ test("Escape closes the log on view and the question; an opened log is announced
   await page.keyboard.type(" ma kota");
   assert.equal(await typedLine(page), "ala ma kota");
   assert.equal(Object.keys(await storedLogs(page)).length, 4, "nothing deleted");
+  await context.close();
+});
+
+// Whether each element is whole inside the window.
+function inWindow(page, selector) {
+  return page.$$eval(selector, (elements) =>
+    elements.map((e) => {
+      const r = e.getBoundingClientRect();
+      return r.top >= 0 && r.bottom <= innerHeight;
+    }),
+  );
+}
+
+// The ways to close a log: the button clicked, or pressed from the keyboard,
+// or Escape wherever the keys are.
+const CLOSE = '#logs .view button[data-action="close"]';
+const CLOSINGS = [
+  ["Zamknij clicked", (page) => page.click(CLOSE)],
+  [
+    "Zamknij pressed with Enter",
+    async (page) => {
+      await page.focus(CLOSE);
+      await page.keyboard.press("Enter");
+    },
+  ],
+  ["Escape", (page) => page.keyboard.press("Escape")],
+];
+
+for (const [where, viewport] of [
+  ["on a phone", PHONE],
+  ["on a desktop", VIEWPORT],
+]) {
+  test(`${where} a log closed takes the page back to the conversation, the line being typed in view`, async () => {
+    const context = await run.newContext();
+    const page = await withLogs(context, 30, { viewport });
+    await page.keyboard.type("ala");
+    for (const [how, close] of CLOSINGS) {
+      await page.click(logButton("bajdak.030", "read"));
+      await waitForVisible(page, "#logs .view");
+      await waitForFocus(page, "#keys");
+      assert.deepEqual(await inWindow(page, "#screen .line:last-child"), [false], `${how}: down at the list first`);
+      await close(page);
+      await waitForVisible(page, "#logs .view", false);
+      await waitForFocus(page, "#keys");
+      // The page moves before the keys come back: nothing is left to wait for.
+      assert.deepEqual(await inWindow(page, "#screen .line:nth-last-child(-n + 2)"), [true, true], how);
+    }
+    await page.keyboard.type(" ma kota");
+    assert.equal(await typedLine(page), "ala ma kota");
+    await context.close();
+  });
+}
+
+test("from the keyboard the bell's switch wears the buttons' focus ring", async () => {
+  const context = await run.newContext();
+  const page = await open(context, run.url);
+  const downloadAll = '#logs button[data-action="download-all"]';
+  await waitForVisible(page, downloadAll);
+  const ring = (selector) =>
+    page.$eval(selector, (e) => {
+      const s = getComputedStyle(e);
+      return `${s.outlineStyle} ${s.outlineWidth} ${s.outlineColor} ${s.outlineOffset}`;
+    });
+  await page.keyboard.press("Tab"); // from the typing line, the next control
+  await waitForFocus(page, "#sound");
+  const switchRing = await ring("#sound");
+  await page.keyboard.press("Tab");
+  await waitForFocus(page, downloadAll);
+  const buttonRing = await ring(downloadAll);
+  assert.equal(buttonRing, `solid 2px ${PALETTE[14]} 2px`, "the page's yellow ring");
+  assert.equal(switchRing, buttonRing);
   await context.close();
 });
 
