@@ -96,8 +96,13 @@ export class Keys {
     this.shown = text;
     this.cursor = cursor;
     if (this.composing) return;
-    this.input.value = text;
-    if (document.activeElement === this.input) this.input.setSelectionRange(cursor, cursor);
+    // Only what changed: each write to the element costs Firefox a good
+    // part of a turn.
+    if (this.input.value !== text) this.input.value = text;
+    if (document.activeElement !== this.input) return;
+    if (this.input.selectionStart !== cursor || this.input.selectionEnd !== cursor) {
+      this.input.setSelectionRange(cursor, cursor);
+    }
   }
 
   endLine() {

@@ -56,6 +56,7 @@ export class Screen {
     if (this.editor === null) {
       this.editor = this.span("", this.colour);
       this.editor.classList.add("editing");
+      this.drawn = null;
       this.currentLine().append(this.editor);
     }
     this.typed = text;
@@ -139,7 +140,13 @@ export class Screen {
     this.scrollToEnd();
   }
 
+  // The program draws the line again after every key, Enter too: a line
+  // drawn as it stands already is left alone, which spares Firefox a good
+  // part of a turn.
   drawEditor(text, cursor) {
+    const drawn = `${this.colour} ${cursor} ${text}`;
+    if (drawn === this.drawn) return;
+    this.drawn = drawn;
     const under = text.charAt(cursor) || " ";
     const mark = this.span(under, this.colour);
     mark.classList.add("cursor");
