@@ -100,18 +100,23 @@ std::string movesUnder(int rows) {
   return "\r" + std::string(std::size_t(rows) + 1, '\n');
 }
 
+// The moves up to the start of the line's first row, for a terminal that
+// knows the codes.
+std::string movesToLineStart(LineSpan span, int columns) {
+  std::string moves = "\r";
+  const int up = span.cursor / columns;
+  if (up > 0) moves += "\033[" + std::to_string(up) + "A";
+  return moves;
+}
+
 // The moves to where the prompt and the line are drawn again after a change
 // of size: in place when only the rows changed; else on a fresh row under
 // all of the line, as either width wraps it (a terminal may have wrapped it
 // anew, or not), as readline draws it again.
 std::string movesToRedraw(LineSpan span, int before, int after) {
-  std::string moves = "\r";
-  if (before == after && editor.knowsCodes) {
-    const int up = span.cursor / after;
-    if (up > 0) moves += "\033[" + std::to_string(up) + "A";
-  } else {
-    moves = movesUnder(std::max(rowsUnder(span, before), rowsUnder(span, after)));
-  }
+  std::string moves = before == after && editor.knowsCodes
+                          ? movesToLineStart(span, after)
+                          : movesUnder(std::max(rowsUnder(span, before), rowsUnder(span, after)));
   if (editor.knowsCodes) moves += kClearBelow;
   return moves;
 }
@@ -127,10 +132,7 @@ void leaveLine() {
 // terminal without the codes goes on to a fresh row under the line instead.
 void takeLineOff() {
   if (!editor.knowsCodes) return leaveLine();
-  const int up = lineSpan().cursor / screenColumns();
-  std::string moves = "\r";
-  if (up > 0) moves += "\033[" + std::to_string(up) + "A";
-  moves += kClearBelow;
+  const std::string moves = movesToLineStart(lineSpan(), screenColumns()) + kClearBelow;
   (void)!write(fileno(editor.screen), moves.data(), moves.size());
 }
 
@@ -387,11 +389,13 @@ void openEditor() {
 // The output gets the code after what it still has to show; a screen of the
 // editor's own (the output being a file or a pipe) gets it at once.
 void closeEditor(std::string& out) {
-  if (editor.marksPastes && editor.screen == stdout) out += kDoNotMarkPastes;
-  if (editor.marksPastes && editor.screen != stdout) {
+  if (!editor.marksPastes) return;
+  editor.marksPastes = false;
+  if (editor.screen == stdout) {
+    out += kDoNotMarkPastes;
+  } else {
     (void)!write(fileno(editor.screen), kDoNotMarkPastes, sizeof kDoNotMarkPastes - 1);
   }
-  editor.marksPastes = false;
 }
 
 }  // namespace posix_console
