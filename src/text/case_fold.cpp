@@ -17,6 +17,12 @@ std::uint64_t foldAsciiToLower(std::uint64_t x) {
   return x | ((fromA & ~pastZ & kHigh) >> 2);
 }
 
+void foldEachToLower(char* bytes, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i) {
+    bytes[i] = static_cast<char>(foldToLower(static_cast<unsigned char>(bytes[i])));
+  }
+}
+
 // A block of eight bytes: all ASCII at once, else each through the table.
 void foldBlockToLower(char* block) {
   std::uint64_t x;
@@ -26,9 +32,7 @@ void foldBlockToLower(char* block) {
     std::memcpy(block, &x, sizeof x);
     return;
   }
-  for (int k = 0; k < 8; ++k) {
-    block[k] = static_cast<char>(foldToLower(static_cast<unsigned char>(block[k])));
-  }
+  foldEachToLower(block, 8);
 }
 
 }  // namespace
@@ -38,12 +42,7 @@ void foldBlockToLower(char* block) {
 // a byte at a time.
 void foldLineToLower(ShortString& text) {
   const std::size_t n = text.length;
-  if (n < 8) {
-    for (std::size_t i = 0; i < n; ++i) {
-      text.bytes[i] = static_cast<char>(foldToLower(static_cast<unsigned char>(text.bytes[i])));
-    }
-    return;
-  }
+  if (n < 8) return foldEachToLower(text.bytes, n);
   for (std::size_t i = 0; i + 8 <= n; i += 8) foldBlockToLower(text.bytes + i);
   if (n % 8 != 0) foldBlockToLower(text.bytes + n - 8);
 }
