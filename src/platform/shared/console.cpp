@@ -122,11 +122,15 @@ LineRead inputEnded() {
   return {LineStatus::EndOfInput, {}};
 }
 
+// A line read, once its echo is out: a failed echo is what is reported.
+LineRead afterEcho(const IoResult& echo, const LineRead& read) {
+  if (!succeeded(echo)) return {LineStatus::ShowFailed, echo};
+  return read;
+}
+
 // A line read, echoed after the prompt as a screen would have shown it.
 LineRead echoed(const ShortString& line, const LineRead& read) {
-  const IoResult r = show(view(line), true);
-  if (!succeeded(r)) return {LineStatus::ShowFailed, r};
-  return read;
+  return afterEcho(show(view(line), true), read);
 }
 
 // A signal ends the line being typed or awaited where it stands, and the
@@ -191,9 +195,7 @@ LineRead readPlain(ShortString& line) {
   if (read.status == LineStatus::ReadFailed) return interrupted(read);
   if (read.status != LineStatus::Line) return read;
   if (!console.input.exact) return echoed(line, read);
-  const IoResult r = showAsRead(console.input.exactBytes, line);
-  if (!succeeded(r)) return {LineStatus::ShowFailed, r};
-  return read;
+  return afterEcho(showAsRead(console.input.exactBytes, line), read);
 }
 
 // A report's lines, each broken at the last space that fits: a screen
