@@ -69,12 +69,16 @@ function afterControl() {
   if (!tapped) backToConversation();
 }
 
+// What the page offers under the screen once a conversation has ended: the
+// next one, or the way to the list when every name is taken; null while
+// one goes on.
+const nextOffer = () => document.querySelector("#again:not([hidden]), #all-taken:not([hidden])");
+
 // Where the keys go in the conversation, in view: the line being typed, or
 // the offer of the next conversation, at the window's foot with the lines
 // before it above, as the screen shows what the program writes.
 function showConversation() {
-  const end =
-    document.querySelector("#again:not([hidden]), #all-taken:not([hidden])") ?? screenElement.lastElementChild;
+  const end = nextOffer() ?? screenElement.lastElementChild;
   if (end === null) return;
   const { top, bottom } = end.getBoundingClientRect();
   if (top < 0 || bottom > window.innerHeight) end.scrollIntoView({ block: "end" });
@@ -140,7 +144,7 @@ screen.onClose = () => {
   keys.stop();
   show("ended");
   // What comes next is said under the screen: in view, right under its last line.
-  document.querySelector("#again:not([hidden]), #all-taken:not([hidden])").scrollIntoView({ block: "nearest" });
+  nextOffer().scrollIntoView({ block: "nearest" });
   screen.announce("Koniec rozmowy.");
   logs.refresh();
 };
