@@ -332,6 +332,10 @@ class LineEditor(ScratchDirTest):
         self.assertEqual(lines[2], b"TY> pierwszy wiersz")
 
 
+# A line that takes two rows of an 80-column window, with the prompt.
+TWO_ROWS_OF_80 = "Zażółć gęślą jaźń " * 5 + "koniec"
+
+
 class AtTmux(ScratchDirTest):
     """The program in a real terminal's window: tmux, with a server of each
     test's own."""
@@ -354,6 +358,16 @@ class AtTmux(ScratchDirTest):
     def screen(self, *options):
         return subprocess.run(self.tmux + ["capture-pane", "-p", *options, "-t", "talk"],
                               capture_output=True, text=True).stdout
+
+    def rows(self):
+        """The screen's rows, each wrapped line joined into one."""
+        return [row.rstrip() for row in self.screen("-J").split("\n")]
+
+    def wait_for_reply(self):
+        """Waits for the prompt under the reply to the line sent, the last
+        row written."""
+        self.until(lambda: [row for row in self.rows() if row][-1] == "TY>",
+                   "no prompt after the reply")
 
     def until(self, done, what):
         deadline = time.monotonic() + PATIENCE
@@ -461,12 +475,8 @@ class ResizeAtTmux(AtTmux):
             os.close(fd)
         return columns, rows
 
-    def rows(self):
-        """The screen's rows, each wrapped line joined into one."""
-        return [row.rstrip() for row in self.screen("-J").split("\n")]
-
     def test_a_line_of_several_rows_stays_whole(self):
-        typed = "Zażółć gęślą jaźń " * 5 + "koniec"  # two rows of 80 with the prompt
+        typed = TWO_ROWS_OF_80
         line = typed + " i już"
         for name, size in (("narrower", (50, 30)), ("wider", (120, 30)), ("taller", (80, 40))):
             with self.subTest(name):
@@ -487,8 +497,7 @@ class ResizeAtTmux(AtTmux):
                 self.send_keys("-l", "No, ")
                 self.until(lambda: f"TY> No, {line}" in self.rows(), "the line not whole")
                 self.send_keys("Enter")
-                self.until(lambda: [row for row in self.rows() if row][-1] == "TY>",
-                           "no prompt after the reply")
+                self.wait_for_reply()
                 rows = [row for row in self.rows() if row]
                 self.assertEqual(rows[-3], f"TY> No, {line}", rows)
                 self.assertTrue(rows[-2].startswith("JA> "), rows)
@@ -503,12 +512,8 @@ class SuspendAtTmux(AtTmux):
     goes off the screen while the program is stopped, and the line drawn
     again after fg is the only one shown."""
 
-    def rows(self):
-        """The screen's rows, each wrapped line joined into one."""
-        return [row.rstrip() for row in self.screen("-J").split("\n")]
-
     def test_a_line_of_several_rows_is_drawn_again_in_place_of_the_old(self):
-        typed = "Zażółć gęślą jaźń " * 5 + "koniec"  # two rows of 80 with the prompt
+        typed = TWO_ROWS_OF_80
         line = typed + " i już"
         subprocess.run(self.tmux + ["new-session", "-d", "-s", "talk", "-x", "80", "-y", "30",
                                     "-c", self.dir, "sh", "-i"],
@@ -532,8 +537,7 @@ class SuspendAtTmux(AtTmux):
         self.until(lambda: f"TY> {line}" in self.rows(), "the line not whole")
         self.assertEqual([row for row in self.rows() if "gęślą" in row], [f"TY> {line}"])
         self.send_keys("Enter")
-        self.until(lambda: [row for row in self.rows() if row][-1] == "TY>",
-                   "no prompt after the reply")
+        self.wait_for_reply()
         self.send_keys("spadam", "Enter")
         self.wait_for_log(lambda log: b"TY> spadam" in log, "the farewell never logged")
         self.assertEqual(self.log_lines()[0], b"TY> " + mazovia(line))
