@@ -165,11 +165,10 @@ TEST_F(ConsoleOverASystem, ATypedLineIsEchoedOnlyIntoAnOutputThatIsNoScreen) {
   }
 }
 
-// The editor leaves its screen on a fresh row when a signal ends the line
-// being typed; an output that is not that screen gets the line end too, and
-// stays lines of text to the last.
-// Typed at the screen or waited for from a pipe, the line the signal cut
-// short leaves an output that is no screen with its last line ended.
+// A signal ends the line being typed at the screen, or awaited from a
+// pipe: the editor leaves its screen on a fresh row, and an output that is
+// not that screen gets the line end too, and stays lines of text to the
+// last.
 TEST_F(ConsoleOverASystem, ASignalWhileALineIsAwaitedEndsTheOutputsLastLine) {
   for (const ConsoleKind kind : {ConsoleKind{true, false}, ConsoleKind{true, true},
                                  ConsoleKind{false, false}, ConsoleKind{false, true}}) {
