@@ -21,7 +21,10 @@ need_packages() {
   [ ${#missing[@]} -eq 0 ] && return 0
   if [ "$(id -u)" -eq 0 ]; then
     echo "Installing: ${missing[*]}" >&2
-    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
+    # Another apt-get at work (an unattended upgrade, a second build) holds
+    # dpkg's lock for a while: wait for it rather than fail.
+    local wait=(-o DPkg::Lock::Timeout=900)
+    apt-get "${wait[@]}" update -qq && DEBIAN_FRONTEND=noninteractive apt-get "${wait[@]}" install -y -qq \
       "${options[@]}" "${missing[@]}" >&2
   else
     echo "Missing packages. Install them with:" >&2

@@ -278,8 +278,10 @@ class InTheUsersLanguage(PolishLocaleTest):
                 ("Polish in LANGUAGE", self.POLISH, base_env(LANG="C.UTF-8", LANGUAGE="pl")),
                 ("English alone in LANGUAGE", self.ENGLISH,
                  self.polish_env(LANGUAGE="en")),
+                # LOCPATH names a folder that holds no locale, so the
+                # locale is missing whichever ones this machine has.
                 ("a Polish locale that is not there", self.ENGLISH,
-                 base_env(LANG="pl_PL.UTF-8")),
+                 base_env(LANG="pl_PL.UTF-8", LOCPATH=self.path("no-locales"))),
                 ("LANGUAGE in the C locale", self.ENGLISH, base_env(LANG="C", LANGUAGE="pl")),
             ]
         return cases
