@@ -1,6 +1,12 @@
 # The page: its own files and the module, in one folder of static files.
 set(TRELOMAT_PAGE_DIR ${CMAKE_BINARY_DIR}/page)
+# What the build takes from web/ as it is; the page's HTML, scripts and
+# style are bundled and minified from web/ by cmake/tools/page_bundle.mjs.
 set(page_files
+  ${PROJECT_SOURCE_DIR}/web/manifest.webmanifest
+  ${PROJECT_SOURCE_DIR}/web/404.html
+)
+set(page_sources
   ${PROJECT_SOURCE_DIR}/web/page.css
   ${PROJECT_SOURCE_DIR}/web/page.js
   ${PROJECT_SOURCE_DIR}/web/screen.js
@@ -8,13 +14,15 @@ set(page_files
   ${PROJECT_SOURCE_DIR}/web/bell_sound.js
   ${PROJECT_SOURCE_DIR}/web/log_store.js
   ${PROJECT_SOURCE_DIR}/web/log_list.js
-  ${PROJECT_SOURCE_DIR}/web/manifest.webmanifest
+  ${PROJECT_SOURCE_DIR}/web/zip.js
 )
-# fflate writes the zip of every log; npm ci at the top of the tree gets it.
+# fflate writes the zip of every log and esbuild bundles the page; npm ci
+# at the top of the tree gets both.
 set(fflate_dir ${PROJECT_SOURCE_DIR}/node_modules/fflate)
-if(NOT EXISTS ${fflate_dir}/umd/index.js)
-  message(FATAL_ERROR "The page needs fflate from npm: run npm ci in ${PROJECT_SOURCE_DIR}")
+if(NOT EXISTS ${fflate_dir}/package.json OR NOT EXISTS ${PROJECT_SOURCE_DIR}/node_modules/esbuild/package.json)
+  message(FATAL_ERROR "The page needs fflate and esbuild from npm: run npm ci in ${PROJECT_SOURCE_DIR}")
 endif()
+find_program(NODE_EXECUTABLE NAMES node nodejs REQUIRED)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 # The programs' icon, drawn for the page's manifest once, as it changes.
 set(icon_dir ${CMAKE_BINARY_DIR}/page-icons)
@@ -33,11 +41,11 @@ target_include_directories(write_page_facts PRIVATE ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(write_page_facts PRIVATE trelomat_flags)
 target_link_options(write_page_facts PRIVATE -sENVIRONMENT=node -sWASM_ASYNC_COMPILATION=0
   -sNODERAWFS=1 -sEXIT_RUNTIME=1)
-set(facts_dir ${CMAKE_BINARY_DIR}/page-facts)
-set(page_facts ${facts_dir}/page_facts.js ${facts_dir}/palette.css ${facts_dir}/index.html)
+set(TRELOMAT_PAGE_FACTS_DIR ${CMAKE_BINARY_DIR}/page-facts)
+set(page_facts ${TRELOMAT_PAGE_FACTS_DIR}/page_facts.js ${TRELOMAT_PAGE_FACTS_DIR}/palette.css ${TRELOMAT_PAGE_FACTS_DIR}/index.html)
 add_custom_command(OUTPUT ${page_facts}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${facts_dir}
-  COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:write_page_facts> ${facts_dir}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${TRELOMAT_PAGE_FACTS_DIR}
+  COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:write_page_facts> ${TRELOMAT_PAGE_FACTS_DIR}
     ${PROJECT_SOURCE_DIR}/web/index.html
   DEPENDS write_page_facts ${PROJECT_SOURCE_DIR}/web/index.html
   COMMENT "What the page shares with the program"
@@ -48,15 +56,18 @@ set(worker_template ${PROJECT_SOURCE_DIR}/web/service_worker.js)
 add_custom_target(page ALL
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${TRELOMAT_PAGE_DIR}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${TRELOMAT_PAGE_DIR}
-  COMMAND ${CMAKE_COMMAND} -E copy ${page_files}
-    $<TARGET_FILE:trelomat> $<TARGET_FILE_DIR:trelomat>/trelomat.wasm ${TRELOMAT_PAGE_DIR}
-  COMMAND ${CMAKE_COMMAND} -E copy ${fflate_dir}/umd/index.js ${TRELOMAT_PAGE_DIR}/fflate.js
+  COMMAND ${NODE_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/tools/page_bundle.mjs ${PROJECT_SOURCE_DIR}/web
+    ${TRELOMAT_PAGE_FACTS_DIR} $<TARGET_FILE:trelomat> ${TRELOMAT_PAGE_DIR}
+  COMMAND ${CMAKE_COMMAND} -E copy ${page_files} $<TARGET_FILE_DIR:trelomat>/trelomat.wasm ${TRELOMAT_PAGE_DIR}
+  COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/tools/page_headers.py ${TRELOMAT_PAGE_DIR}
   COMMAND ${CMAKE_COMMAND} -E copy ${fflate_dir}/LICENSE ${TRELOMAT_PAGE_DIR}/fflate-LICENSE.txt
   COMMAND ${CMAKE_COMMAND} -E copy ${page_icons} ${TRELOMAT_PAGE_DIR}
-  COMMAND ${CMAKE_COMMAND} -E copy ${page_facts} ${TRELOMAT_PAGE_DIR}
   COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/tools/page_worker.py
     ${worker_template} ${TRELOMAT_PAGE_DIR}
-  DEPENDS ${page_files} ${page_icons} ${page_facts} ${worker_template} ${PROJECT_SOURCE_DIR}/cmake/tools/page_worker.py
+  DEPENDS ${page_files} ${page_sources} ${page_icons} ${page_facts} ${worker_template}
+    ${PROJECT_SOURCE_DIR}/web/_headers ${PROJECT_SOURCE_DIR}/scripts/serve.py
+    ${PROJECT_SOURCE_DIR}/cmake/tools/page_bundle.mjs ${PROJECT_SOURCE_DIR}/cmake/tools/page_headers.py
+    ${PROJECT_SOURCE_DIR}/cmake/tools/page_worker.py
   COMMENT "The page in ${TRELOMAT_PAGE_DIR}"
   VERBATIM)
 add_dependencies(page trelomat)

@@ -7,18 +7,38 @@ PORT is 8000 unless given; 0 takes any free one. The address is printed
 once the server listens, and only then; a port that is not a number, or
 one that another program holds, gets one line saying what to do.
 
-Every answer carries the headers a host of the page should send: the
-page's Content-Security-Policy (from the folder's index.html) with
-frame-ancestors 'none', which only a header can say, nosniff, and
-Cache-Control: no-cache with an ETag, so that the browser asks each time
-and a file it holds already is answered with 304 and not sent again.
+Every answer carries the headers that a host of the page should send,
+listed in web/_headers: the page's Content-Security-Policy (from the
+folder's index.html) with frame-ancestors 'none', which only a header can
+say, and the rest of the list. Cache-Control: no-cache with an ETag has
+the browser ask each time, and a file it holds already is answered with
+304 and not sent again. Text and WebAssembly go compressed, with brotli
+where the browser takes it and Python has the brotli module (Debian's
+python3-brotli), otherwise with gzip. A missing file gets the Polish page
+web/404.html. No folder is listed, and the Server header names no version.
 """
 import errno
 import functools
+import gzip
 import html.parser
 import http.server
+import io
 import os
 import sys
+import threading
+
+try:
+    import brotli
+except ImportError:
+    brotli = None
+
+WEB = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "web")
+HEADERS = os.path.join(WEB, "_headers")
+NOT_FOUND = os.path.join(WEB, "404.html")
+
+# What is worth compressing; images come compressed already.
+COMPRESSED_TYPES = {"text/html", "text/css", "text/javascript", "text/plain", "application/javascript",
+                    "application/json", "application/manifest+json", "application/wasm", "image/svg+xml"}
 
 
 class PolicyOfPage(html.parser.HTMLParser):
@@ -35,52 +55,122 @@ class PolicyOfPage(html.parser.HTMLParser):
 
 
 def policy_of(folder):
-    """The folder's page's policy with frame-ancestors 'none', or None."""
+    """The policy of the folder's page, or None."""
     try:
         with open(os.path.join(folder, "index.html"), encoding="utf-8") as f:
             parser = PolicyOfPage()
             parser.feed(f.read())
     except OSError:
         return None
-    if parser.policy is None:
-        return None
-    return parser.policy.rstrip("; ") + "; frame-ancestors 'none'"
+    return None if parser.policy is None else parser.policy.rstrip("; ")
+
+
+def host_headers(folder, listing=HEADERS):
+    """The headers of the list, in order, as (name, value), with the page's
+    policy put in; without a page policy, no Content-Security-Policy."""
+    policy = policy_of(folder)
+    headers = []
+    with open(listing, encoding="utf-8") as f:
+        for line in f:
+            if not line[:1].isspace() or ":" not in line:
+                continue  # a comment, a blank line, or the paths the list is for
+            name, value = (part.strip() for part in line.split(":", 1))
+            if "PAGE_POLICY" in value:
+                if policy is None:
+                    continue
+                value = value.replace("PAGE_POLICY", policy)
+            headers.append((name, value))
+    return headers
+
+
+def encoding_for(accepted):
+    """br, gzip or None, by an Accept-Encoding header."""
+    taken = set()
+    for item in accepted.split(","):
+        name, _, params = item.strip().partition(";")
+        q = params.strip().removeprefix("q=")
+        if name and not (params and q.replace(".", "").strip("0") == ""):
+            taken.add(name.strip().lower())
+    if brotli is not None and "br" in taken:
+        return "br"
+    if "gzip" in taken:
+        return "gzip"
+    return None
+
+
+def compress(data, encoding):
+    if encoding == "br":
+        return brotli.compress(data, quality=11)
+    return gzip.compress(data, compresslevel=9, mtime=0)
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
-    """Files by their ETag (their time to the nanosecond and size): a file
-    written again within the second, which Last-Modified cannot tell from
-    the old one, is sent whole."""
+    """Files by their ETag (their time to the nanosecond, size and encoding):
+    a file written again within the second, which Last-Modified cannot tell
+    from the old one, is sent whole."""
     quiet = False
-    policy = None
+    headers_of_host = []
     protocol_version = "HTTP/1.1"
+    compressed = {}  # (path, encoding) -> (etag, bytes), shared by the threads
+    compressing = threading.Lock()
+
+    def version_string(self):
+        return "TRELOMAT"
 
     def send_head(self):
-        if "If-Modified-Since" in self.headers:
-            del self.headers["If-Modified-Since"]
-        self.etag = None
         path = self.translate_path(self.path)
         if os.path.isdir(path):
+            if not self.path.split("?", 1)[0].split("#", 1)[0].endswith("/"):
+                return super().send_head()  # the folder's address with its slash
             path = os.path.join(path, "index.html")
-        try:
-            st = os.stat(path)
-        except OSError:
-            return super().send_head()
-        self.etag = f'"{st.st_mtime_ns:x}-{st.st_size:x}"'
-        if self.etag in [t.strip() for t in self.headers.get("If-None-Match", "").split(",")]:
+        if not os.path.isfile(path):
+            return self.send_file(NOT_FOUND, 404, "text/html; charset=utf-8")
+        return self.send_file(path, 200, self.guess_type(path))
+
+    def send_file(self, path, status, ctype):
+        st = os.stat(path)
+        base = ctype.split(";")[0]
+        encoding = encoding_for(self.headers.get("Accept-Encoding", "")) if base in COMPRESSED_TYPES else None
+        etag = f'"{st.st_mtime_ns:x}-{st.st_size:x}{"-" + encoding if encoding else ""}"'
+        if status == 200 and etag in [t.strip() for t in self.headers.get("If-None-Match", "").split(",")]:
             self.send_response(304)
+            self.send_validators(etag, base)
             self.end_headers()
             return None
-        return super().send_head()
+        body = self.body_of(path, etag, encoding)
+        self.send_response(status)
+        self.send_header("Content-Type", ctype)
+        self.send_header("Content-Length", str(len(body)))
+        if encoding is not None:
+            self.send_header("Content-Encoding", encoding)
+        self.send_validators(etag, base)
+        for name, value in self.headers_of_host:
+            if name.lower() != "cache-control":
+                self.send_header(name, value)
+        self.end_headers()
+        return io.BytesIO(body)
 
-    def end_headers(self):
-        self.send_header("Cache-Control", "no-cache")
-        if getattr(self, "etag", None) is not None:
-            self.send_header("ETag", self.etag)
-        if self.policy is not None:
-            self.send_header("Content-Security-Policy", self.policy)
-        self.send_header("X-Content-Type-Options", "nosniff")
-        super().end_headers()
+    def send_validators(self, etag, base):
+        """What a 304 carries as well: the rest of the headers the browser
+        keeps from the answer it holds."""
+        self.send_header("ETag", etag)
+        if base in COMPRESSED_TYPES:
+            self.send_header("Vary", "Accept-Encoding")
+        for name, value in self.headers_of_host:
+            if name.lower() == "cache-control":
+                self.send_header(name, value)
+
+    def body_of(self, path, etag, encoding):
+        with open(path, "rb") as f:
+            data = f.read()
+        if encoding is None:
+            return data
+        with self.compressing:
+            kept = self.compressed.get((path, encoding))
+            if kept is None or kept[0] != etag:
+                kept = (etag, compress(data, encoding))
+                self.compressed[(path, encoding)] = kept
+            return kept[1]
 
     def log_message(self, format, *args):
         if not self.quiet:
@@ -111,7 +201,7 @@ def main(args):
     folder = args[0]
     port = port_of(args[1] if len(args) == 2 else "8000")
     Handler.quiet = quiet
-    Handler.policy = policy_of(folder)
+    Handler.headers_of_host = host_headers(folder)
     handler = functools.partial(Handler, directory=folder)
     try:
         server = Server(("127.0.0.1", port), handler)

@@ -54,6 +54,7 @@ export class Keys {
     this.cursor = 0; // and its cursor
     this.composing = false;
     this.halfCharacter = ""; // the first half of a character typed in two events
+    this.pasted = null; // the text of the paste under way
     this.onPreview = () => {};
     this.onIdleEnter = () => {}; // Enter when no conversation is going on
     input.addEventListener("keydown", (e) => this.onKeyDown(e));
@@ -203,10 +204,12 @@ export class Keys {
         return;
       case "insertFromPaste":
       case "insertFromDrop": {
-        const text = e.data ?? (e.dataTransfer ? e.dataTransfer.getData("text/plain") : null);
+        const pasted = e.inputType === "insertFromPaste" ? this.pasted : null;
+        this.pasted = null;
+        const text = pasted ?? e.data ?? (e.dataTransfer ? e.dataTransfer.getData("text/plain") : null);
         if (text === null) return;
         e.preventDefault();
-        this.pushText(text);
+        if (text !== "") this.pushText(text);
         return;
       }
       case "insertLineBreak":
@@ -228,11 +231,11 @@ export class Keys {
     }
   }
 
+  // A paste is left to the browser, which then asks whether it may put the
+  // text in (beforeinput): the text is taken from here, where its line
+  // breaks, which the element would drop, are still in it.
   onPaste(e) {
-    if (!this.running) return;
-    const text = e.clipboardData ? e.clipboardData.getData("text/plain") : "";
-    e.preventDefault();
-    if (text !== "") this.pushText(text);
+    this.pasted = this.running && e.clipboardData ? e.clipboardData.getData("text/plain") : null;
   }
 
   onInput(e) {

@@ -65,22 +65,6 @@ function saveFile(name, bytes, type) {
   setTimeout(() => URL.revokeObjectURL(url), 60_000);
 }
 
-// fflate (fflate.js, next to the page), loaded the first time a zip is made.
-let zipLibrary = null;
-function loadZipLibrary() {
-  zipLibrary ??= new Promise((resolve, reject) => {
-    const script = document.createElement("script");
-    script.src = "fflate.js";
-    script.onload = () => resolve(globalThis.fflate);
-    script.onerror = () => {
-      zipLibrary = null;
-      reject(new Error("fflate.js"));
-    };
-    document.head.append(script);
-  });
-  return zipLibrary;
-}
-
 export class LogList {
   // `textOf(bytes)` turns a log's bytes into its text; `done(focusTaken)`
   // gives the keys back to the conversation after a button, unless the
@@ -363,7 +347,8 @@ export class LogList {
   // Every log in one zip, as the program wrote it and as UTF-8 text beside
   // it, each file with the time of its last turn.
   async downloadAll() {
-    const [fflate, logs] = await Promise.all([loadZipLibrary(), this.store.readAll()]);
+    // The zip library comes with the first zip.
+    const [fflate, logs] = await Promise.all([import("./zip.js"), this.store.readAll()]);
     const files = {};
     for (const log of logs) {
       const mtime = log.time === null ? new Date() : new Date(log.time);

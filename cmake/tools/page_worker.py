@@ -4,7 +4,9 @@
     page_worker.py TEMPLATE FOLDER
 
 The worker keeps every other file of the folder (index.html as the
-folder's own address, ./, under which the page is first loaded), and its
+folder's own address, ./, under which the page is first loaded) but what
+is for the host, not the page (its headers and its page for a missing
+file), and its
 cache is named after their names and content: a build that changes any
 file gives a new worker, which the browser takes in place of the old. The
 build runs this once the folder is complete.
@@ -16,11 +18,12 @@ import sys
 
 WORKER = "service_worker.js"
 PAGE = "index.html"
+FOR_THE_HOST = {"_headers", "404.html"}
 
 
 def main(template, folder):
     files = sorted(f for f in os.listdir(folder)
-                   if f != WORKER and os.path.isfile(os.path.join(folder, f)))
+                   if f != WORKER and f not in FOR_THE_HOST and os.path.isfile(os.path.join(folder, f)))
     digest = hashlib.sha256()
     for name in files:
         with open(os.path.join(folder, name), "rb") as f:

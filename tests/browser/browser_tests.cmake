@@ -25,10 +25,10 @@ set_tests_properties(page_server PROPERTIES ENVIRONMENT "PYTHONDONTWRITEBYTECODE
 # The page's JavaScript and its tests: ESLint's rules (eslint.config.mjs) and
 # Prettier's layout (.prettierrc.json), both from npm at the top of the tree,
 # as the C++ has clang-format.
-set(javascript web/*.js tests/**/*.mjs bench/*.mjs scripts/*.mjs eslint.config.mjs)
+set(javascript web/*.js tests/**/*.mjs bench/*.mjs scripts/*.mjs cmake/tools/*.mjs eslint.config.mjs)
 add_test(NAME lint_js
   COMMAND ${NODE_EXECUTABLE} ${PROJECT_SOURCE_DIR}/node_modules/eslint/bin/eslint.js
-    web tests bench scripts eslint.config.mjs
+    web tests bench scripts cmake/tools eslint.config.mjs
   WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 add_test(NAME format_js
   COMMAND ${NODE_EXECUTABLE} ${PROJECT_SOURCE_DIR}/node_modules/prettier/bin/prettier.cjs --check

@@ -103,7 +103,7 @@ test("a new build's files take the place of those kept, named by their content",
     assert.match(first, /^trelomat-[0-9a-f]{16}$/);
 
     // A build that changes one file, and the worker written again for it.
-    fs.appendFileSync(path.join(site.dir, "page.css"), "\n/* the next build */\n");
+    fs.appendFileSync(path.join(site.dir, "page.js"), "\n/* the next build */\n");
     execFileSync("python3", [
       path.join(ROOT, "cmake/tools/page_worker.py"),
       path.join(ROOT, "web/service_worker.js"),
@@ -116,8 +116,8 @@ test("a new build's files take the place of those kept, named by their content",
       first,
     );
     await reload(page);
-    const css = await page.evaluate(() => fetch("page.css").then((r) => r.text()));
-    assert.match(css, /the next build/);
+    const script = await page.evaluate(() => fetch("page.js").then((r) => r.text()));
+    assert.match(script, /the next build/);
     assert.deepEqual(page.errors, []);
   }));
 
@@ -170,7 +170,7 @@ test("a new build's worker from a host that lets files be kept takes the new fil
       await kept(page);
       const [first] = await page.evaluate(() => caches.keys());
 
-      fs.appendFileSync(path.join(site.dir, "page.css"), "\n/* the next build */\n");
+      fs.appendFileSync(path.join(site.dir, "page.js"), "\n/* the next build */\n");
       execFileSync("python3", [
         path.join(ROOT, "cmake/tools/page_worker.py"),
         path.join(ROOT, "web/service_worker.js"),
@@ -184,10 +184,10 @@ test("a new build's worker from a host that lets files be kept takes the new fil
         {},
         first,
       );
-      const css = await page.evaluate(async () =>
-        (await (await caches.open((await caches.keys())[0])).match("page.css")).text(),
+      const script = await page.evaluate(async () =>
+        (await (await caches.open((await caches.keys())[0])).match("page.js")).text(),
       );
-      assert.match(css, /the next build/);
+      assert.match(script, /the next build/);
       assert.deepEqual(page.errors, []);
     },
     { serve: cachingServer },
@@ -201,7 +201,8 @@ test("the first visit fetches each file once: the worker keeps what the page has
       await kept(page);
       // The server's word on each request reaches the test a moment after
       // the answer reaches the browser.
-      const files = fs.readdirSync(site.dir).map((f) => (f === "index.html" ? "/" : `/${f}`));
+      const worker = fs.readFileSync(path.join(site.dir, "service_worker.js"), "utf8");
+      const files = JSON.parse(/const FILES = (\[.*\]);/.exec(worker)[1]).map((f) => (f === "./" ? "/" : `/${f}`));
       const sent = () => requests.filter((r) => r.status === 200).map((r) => r.path);
       while (!files.every((f) => sent().includes(f))) await new Promise((resolve) => setTimeout(resolve, 20));
       assert.deepEqual(
@@ -264,8 +265,10 @@ test("the page's policy lets it run its own files and its WebAssembly, and nothi
   withServedCopy(async (site, context) => {
     const page = await open(context, site.url, { init: recordRefusals });
     await say(page, "Jak się masz?");
-    await page.click('#logs button[data-action="download-all"]'); // fflate.js comes in
-    await page.waitForFunction(() => globalThis.fflate !== undefined);
+    await page.click('#logs button[data-action="download-all"]'); // the zip library comes in
+    await page.waitForFunction(() =>
+      performance.getEntriesByType("resource").some((e) => /\/zip-[^/]+\.js$/.test(e.name)),
+    );
     assert.deepEqual(await page.evaluate(() => window.refusals), [], "nothing of its own refused");
 
     const other = site.url.replace("127.0.0.1", "localhost"); // the same server, another origin
@@ -275,7 +278,7 @@ test("the page's policy lets it run its own files and its WebAssembly, and nothi
       document.head.append(inline);
       const foreign = await new Promise((resolve) => {
         const script = document.createElement("script");
-        script.src = `${elsewhere}fflate.js`;
+        script.src = `${elsewhere}page.js`;
         script.onload = () => resolve("loaded");
         script.onerror = () => resolve("refused");
         document.head.append(script);

@@ -71,6 +71,9 @@ test("in a private window the page talks and keeps its logs while the window las
 // Interfaces the page uses, taken away or refused as a browser that keeps
 // nothing for the site refuses them.
 const refuse = (what) => {
+  // Not in the blank document that Firefox makes on its way to a page
+  // that asks for a browsing context of its own (Cross-Origin-Opener-Policy).
+  if (!isSecureContext) return;
   const denied = () => new DOMException("The operation is insecure.", "SecurityError");
   const away = {
     BroadcastChannel: () => delete window.BroadcastChannel,

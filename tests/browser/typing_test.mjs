@@ -72,11 +72,27 @@ test("a paste is cut at the limit, each line end or tab a space, its controls re
   await context.close();
 });
 
+// Audits count a page that cancels the paste event as one that keeps its
+// users from pasting (Lighthouse's paste-preventing-inputs tries exactly this).
+test("the paste event is left to the browser, the paste taken as it puts the text in", async () => {
+  const { context, page } = await fresh();
+  const cancelled = await page.$eval(
+    "#keys",
+    (input) => !input.dispatchEvent(new ClipboardEvent("paste", { cancelable: true, bubbles: true })),
+  );
+  assert.equal(cancelled, false);
+  await paste(page, "ab\ncd");
+  await page.waitForFunction(() => document.querySelector("#screen .editing").textContent.length > 5);
+  assert.equal(await typedLine(page), "ab cd");
+  await context.close();
+});
+
 test("a pasted text of several lines is one line, each line break or tab one space", async () => {
   const cases = [
     ["pierwszy wiersz\nDrugi wiersz", "pierwszy wiersz Drugi wiersz"],
     ["jeden\r\ndwa\r\n", "jeden dwa "],
     ["a\r\rb\tc", "a  b c"],
+    ["\n", " "], // nothing left of it in the element itself
   ];
   const { context, page } = await fresh();
   for (const [pasted, line] of cases) {

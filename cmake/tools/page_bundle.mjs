@@ -1,0 +1,78 @@
+#!/usr/bin/env node
+// Writes the page's HTML, script and zip module into OUT, minified by
+// esbuild (from npm, its version pinned in package.json):
+//
+//   node page_bundle.mjs WEB FACTS MODULE OUT
+//
+// WEB is web/, FACTS the folder of what the page shares with the program
+// (page_facts.js, palette.css and index.html with the logs' names put in),
+// MODULE the program's module, trelomat.js.
+//
+// - page.js: web/page.js with every module it imports, the program's
+//   module too, in one file, so that the browser fetches one script.
+// - zip-HASH.js: the zip library (web/zip.js), which page.js imports only
+//   when a zip is made, named after its content so that a page never takes
+//   another build's.
+// - index.html: its style sheets (palette.css, then page.css) in a style
+//   element of its own, so that the first screen is painted as soon as the
+//   HTML is in, without waiting for another file; the page's
+//   Content-Security-Policy lets that one style element in by its hash.
+//
+// The same sources give the same bytes: esbuild's output depends on
+// nothing but its input and its version.
+import crypto from "node:crypto";
+import fs from "node:fs";
+import path from "node:path";
+import * as esbuild from "esbuild";
+
+const [web, facts, module, out] = process.argv.slice(2);
+if (out === undefined) {
+  console.error("usage: page_bundle.mjs WEB FACTS MODULE OUT");
+  process.exit(2);
+}
+
+// The modules that the build writes, imported by web/'s own as if beside them.
+const BUILT = { "./page_facts.js": path.join(facts, "page_facts.js"), "./trelomat.js": module };
+const built = {
+  name: "built",
+  setup(build) {
+    build.onResolve({ filter: /^\.\/(page_facts|trelomat)\.js$/ }, (args) => ({ path: BUILT[args.path] }));
+  },
+};
+
+await esbuild.build({
+  entryPoints: [path.join(web, "page.js")],
+  outdir: out,
+  bundle: true,
+  splitting: true,
+  format: "esm",
+  minify: true,
+  chunkNames: "[name]-[hash]",
+  plugins: [built],
+  logLevel: "warning",
+});
+
+const STYLE_LINK = /<link rel="stylesheet" href="([^"]+)">\n/g;
+let html = fs.readFileSync(path.join(facts, "index.html"), "utf8");
+const sheets = [...html.matchAll(STYLE_LINK)].map((m) => m[1]);
+const sources = { "palette.css": path.join(facts, "palette.css"), "page.css": path.join(web, "page.css") };
+const css = sheets
+  .map((name) => {
+    if (sources[name] === undefined) throw new Error(`index.html: no style sheet ${name} to put in`);
+    return fs.readFileSync(sources[name], "utf8");
+  })
+  .join("\n");
+const { code: style } = await esbuild.transform(css, { loader: "css", minify: true });
+const hash = crypto.createHash("sha256").update(style.trimEnd()).digest("base64");
+
+let first = true;
+html = html.replace(STYLE_LINK, () => {
+  if (!first) return "";
+  first = false;
+  return `<style>${style.trimEnd()}</style>\n`;
+});
+const policy = html.replace("style-src 'self'", `style-src 'sha256-${hash}'`);
+if (policy === html || sheets.length === 0) {
+  throw new Error("index.html: no style sheet, or no style-src 'self' in its Content-Security-Policy");
+}
+fs.writeFileSync(path.join(out, "index.html"), policy);
