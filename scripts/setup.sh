@@ -59,7 +59,7 @@ WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine64 wine libgtest-dev e2fsprogs 
 # The web page: Emscripten builds it, with fflate from npm for its zips; its
 # tests run in Debian's chromium and Firefox ESR, both driven by
 # puppeteer-core from npm (node and npm come with nodejs).
-WEB_PACKAGES=(cmake ninja-build emscripten chromium firefox-esr python3)
+WEB_PACKAGES=(cmake ninja-build emscripten chromium firefox-esr python3 python3-brotli)
 
 need_npm() {
   command -v npm >/dev/null || need_packages nodejs npm

@@ -3,6 +3,7 @@
 # browser/ is run once in each browser, each run with a server of its own on
 # 127.0.0.1 and a fresh browser.
 find_program(NODE_EXECUTABLE NAMES node nodejs REQUIRED)
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
 # The console build's trelomat-log, when given, reads a downloaded log.
 set(TRELOMAT_LOG_READER "" CACHE FILEPATH "trelomat-log of a console build, for the browser tests")
 file(GLOB browser_suites CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/browser/*_test.mjs)
@@ -12,12 +13,11 @@ foreach(browser chromium firefox)
     string(REGEX REPLACE "_test$" "" name ${suite})
     add_test(NAME browser_${browser}_${name} COMMAND ${NODE_EXECUTABLE} --test ${path})
     set_tests_properties(browser_${browser}_${name} PROPERTIES
-      ENVIRONMENT "TRELOMAT_BROWSER=${browser};TRELOMAT_PAGE=${TRELOMAT_PAGE_DIR};TRELOMAT_LOG=${TRELOMAT_LOG_READER}"
+      ENVIRONMENT "TRELOMAT_BROWSER=${browser};TRELOMAT_PAGE=${TRELOMAT_PAGE_DIR};TRELOMAT_LOG=${TRELOMAT_LOG_READER};TRELOMAT_PYTHON=${Python3_EXECUTABLE}"
       TIMEOUT 600)
   endforeach()
 endforeach()
 # scripts/web's server, once: it needs no browser.
-find_package(Python3 REQUIRED COMPONENTS Interpreter)
 add_test(NAME page_server COMMAND ${Python3_EXECUTABLE} -m unittest -v server_test
   WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/browser)
 set_tests_properties(page_server PROPERTIES ENVIRONMENT "PYTHONDONTWRITEBYTECODE=1" TIMEOUT 120)

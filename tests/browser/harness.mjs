@@ -16,6 +16,9 @@ import puppeteer from "puppeteer-core";
 const HERE = path.dirname(fileURLToPath(import.meta.url));
 export const PAGE_DIR = process.env.TRELOMAT_PAGE ?? path.resolve(HERE, "../../build-web/page");
 const SERVER = path.resolve(HERE, "../../scripts/serve.py");
+// Debian's Python, which has the brotli module of python3-brotli, as the
+// build tells; a Python earlier on PATH may not have it.
+const PYTHON = process.env.TRELOMAT_PYTHON || "python3";
 
 export const BROWSER = process.env.TRELOMAT_BROWSER === "firefox" ? "firefox" : "chromium";
 export const FIREFOX = BROWSER === "firefox";
@@ -106,7 +109,7 @@ export function startServer(dir = PAGE_DIR, { requests } = {}) {
     throw new Error(`no page built in ${dir}`);
   }
   const quiet = requests === undefined ? ["--quiet"] : [];
-  const server = spawn("python3", ["-u", SERVER, ...quiet, dir, "0"], {
+  const server = spawn(PYTHON, ["-u", SERVER, ...quiet, dir, "0"], {
     stdio: ["ignore", "pipe", requests === undefined ? "inherit" : "pipe"],
   });
   if (requests !== undefined) {
