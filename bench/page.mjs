@@ -5,7 +5,11 @@
 //   node bench/page.mjs [PAGE_DIR] [--browser chromium|firefox] [--runs 15] [--turns 300]
 //
 // - the size of the page's files (all of them: the service worker, the
-//   manifest, the icons and the zip library too), as served and gzipped;
+//   manifest, the icons and the zip library too), as they are and as the
+//   server sends them (brotli, or as they are for the icons);
+// - what a first visit transfers: every byte the browser receives, the
+//   headers too, from navigation until the service worker has kept the
+//   page's files, counted by a proxy between the browser and the server;
 // - the time from navigation to the first prompt (the program waiting for
 //   a line after "TY> "), in a fresh browser context each run: on a first
 //   visit, and on a visit after one that left 1 or 998 logs; medians;
@@ -17,9 +21,10 @@
 // page: the turn is given as the mean over all turns beside the median.
 // Firefox would round to 1 ms; the benchmark's Firefox is told not to.
 import fs from "node:fs";
+import http from "node:http";
+import net from "node:net";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
-import zlib from "node:zlib";
 import {
   PAGE_DIR,
   launchBrowser,
@@ -51,17 +56,74 @@ const median = (xs) => {
 };
 const mean = (xs) => xs.reduce((a, b) => a + b, 0) / xs.length;
 
-function sizes(dir) {
+// A file as the server sends it to a browser that takes brotli and gzip.
+function served(url) {
+  return new Promise((resolve, reject) =>
+    http
+      .get(url, { headers: { "Accept-Encoding": "br, gzip" } }, (answer) => {
+        let size = 0;
+        answer.on("data", (data) => (size += data.length));
+        answer.on("end", () => resolve(size));
+      })
+      .on("error", reject),
+  );
+}
+
+async function sizes(dir, url) {
   const files = fs.readdirSync(dir).sort();
-  const rows = files.map((name) => {
-    const bytes = fs.readFileSync(path.join(dir, name));
-    return { name, size: bytes.length, gzipped: zlib.gzipSync(bytes, { level: 9 }).length };
-  });
-  const total = rows.reduce((t, r) => ({ size: t.size + r.size, gzipped: t.gzipped + r.gzipped }), {
-    size: 0,
-    gzipped: 0,
-  });
+  const rows = [];
+  for (const name of files) {
+    rows.push({ name, size: fs.statSync(path.join(dir, name)).size, sent: await served(url + name) });
+  }
+  const total = rows.reduce((t, r) => ({ size: t.size + r.size, sent: t.sent + r.sent }), { size: 0, sent: 0 });
   return { rows, total };
+}
+
+// A proxy between the browser and the server, which counts the bytes that
+// reach the browser, headers and all.
+function countingProxy(target) {
+  const { hostname, port } = new URL(target);
+  const counter = { received: 0 };
+  const server = net.createServer((client) => {
+    const upstream = net.connect(Number(port), hostname);
+    upstream.on("data", (data) => (counter.received += data.length));
+    client.pipe(upstream);
+    upstream.pipe(client);
+    const end = () => {
+      client.destroy();
+      upstream.destroy();
+    };
+    for (const socket of [client, upstream]) {
+      socket.on("error", end);
+      socket.on("close", end);
+    }
+  });
+  return new Promise((resolve) =>
+    server.listen(0, "127.0.0.1", () =>
+      resolve({
+        url: `http://127.0.0.1:${server.address().port}/`,
+        counter,
+        stop: () => new Promise((done) => server.close(done)),
+      }),
+    ),
+  );
+}
+
+// Every byte of a first visit, until the worker has kept the page's files
+// and nothing more has come for a second.
+async function firstVisitBytes(browser, proxy) {
+  const context = await browser.createBrowserContext();
+  proxy.counter.received = 0;
+  const page = await load(context, proxy.url);
+  await waitForPrompt(page);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  let before = -1;
+  while (before !== proxy.counter.received) {
+    before = proxy.counter.received;
+    await new Promise((resolve) => setTimeout(resolve, 1000));
+  }
+  await context.close();
+  return before;
 }
 
 // The moment, after navigation started, that the first prompt waits.
@@ -167,8 +229,11 @@ async function turnTimes(browser, url, turns) {
 
 async function measure(name, url, o) {
   const browser = await launchBrowser({ browser: name, preciseClock: true });
+  const proxy = await countingProxy(url);
   try {
     console.log(`${name} ${await browser.version()}`);
+    const bytes = await firstVisitBytes(browser, proxy);
+    console.log(`  First visit: ${bytes} bytes received (${(bytes / 1024).toFixed(1)} KiB), headers included`);
     const full = {};
     // The first visit's own log goes with it, holding no turn: each is stored.
     for (let n = 1; n <= 998; ++n) full[logName(n)] = logBytes(["TY> x", "JA> Y."]);
@@ -193,21 +258,21 @@ async function measure(name, url, o) {
     );
   } finally {
     await browser.close();
+    await proxy.stop();
   }
 }
 
 const o = options();
-const { rows, total } = sizes(o.dir);
-console.log("Page files (bytes as served, gzip -9):");
-for (const r of rows)
-  console.log(`  ${r.name.padEnd(20)} ${String(r.size).padStart(7)}  ${String(r.gzipped).padStart(7)}`);
-console.log(
-  `  ${"total".padEnd(20)} ${String(total.size).padStart(7)}  ${String(total.gzipped).padStart(7)}` +
-    `  (${(total.size / 1024).toFixed(1)} KiB, ${(total.gzipped / 1024).toFixed(1)} KiB gzipped)`,
-);
-
 const server = await startServer(o.dir);
 try {
+  const { rows, total } = await sizes(o.dir, server.url);
+  console.log("Page files (bytes as they are, as served):");
+  for (const r of rows)
+    console.log(`  ${r.name.padEnd(22)} ${String(r.size).padStart(7)}  ${String(r.sent).padStart(7)}`);
+  console.log(
+    `  ${"total".padEnd(22)} ${String(total.size).padStart(7)}  ${String(total.sent).padStart(7)}` +
+      `  (${(total.size / 1024).toFixed(1)} KiB, ${(total.sent / 1024).toFixed(1)} KiB as served)`,
+  );
   for (const name of o.browsers) await measure(name, server.url, o);
 } finally {
   await server.stop();

@@ -23,6 +23,7 @@ import gzip
 import html.parser
 import http.server
 import io
+import mimetypes
 import os
 import sys
 import threading
@@ -98,6 +99,10 @@ def encoding_for(accepted):
     return None
 
 
+def etag_of(st, encoding):
+    return f'"{st.st_mtime_ns:x}-{st.st_size:x}{"-" + encoding if encoding else ""}"'
+
+
 def compress(data, encoding):
     if encoding == "br":
         return brotli.compress(data, quality=11)
@@ -131,7 +136,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         st = os.stat(path)
         base = ctype.split(";")[0]
         encoding = encoding_for(self.headers.get("Accept-Encoding", "")) if base in COMPRESSED_TYPES else None
-        etag = f'"{st.st_mtime_ns:x}-{st.st_size:x}{"-" + encoding if encoding else ""}"'
+        etag = etag_of(st, encoding)
         if status == 200 and etag in [t.strip() for t in self.headers.get("If-None-Match", "").split(",")]:
             self.send_response(304)
             self.send_validators(etag, base)
@@ -160,17 +165,29 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             if name.lower() == "cache-control":
                 self.send_header(name, value)
 
-    def body_of(self, path, etag, encoding):
+    @classmethod
+    def body_of(cls, path, etag, encoding):
         with open(path, "rb") as f:
             data = f.read()
         if encoding is None:
             return data
-        with self.compressing:
-            kept = self.compressed.get((path, encoding))
+        key = (os.path.abspath(path), encoding)
+        with cls.compressing:
+            kept = cls.compressed.get(key)
             if kept is None or kept[0] != etag:
                 kept = (etag, compress(data, encoding))
-                self.compressed[(path, encoding)] = kept
+                cls.compressed[key] = kept
             return kept[1]
+
+    @classmethod
+    def compress_ahead(cls, folder):
+        """The folder's files compressed before the first browser asks, so
+        that none waits for brotli's slow best."""
+        for name in os.listdir(folder) if os.path.isdir(folder) else []:
+            path = os.path.join(folder, name)
+            if os.path.isfile(path) and mimetypes.guess_type(path)[0] in COMPRESSED_TYPES:
+                encoding = "br" if brotli is not None else "gzip"
+                cls.body_of(path, etag_of(os.stat(path), encoding), encoding)
 
     def log_message(self, format, *args):
         if not self.quiet:
@@ -202,6 +219,7 @@ def main(args):
     port = port_of(args[1] if len(args) == 2 else "8000")
     Handler.quiet = quiet
     Handler.headers_of_host = host_headers(folder)
+    Handler.compress_ahead(folder)
     handler = functools.partial(Handler, directory=folder)
     try:
         server = Server(("127.0.0.1", port), handler)

@@ -3,14 +3,16 @@
 
     page_worker.py TEMPLATE FOLDER
 
-The worker keeps every other file of the folder (index.html as the
-folder's own address, ./, under which the page is first loaded) but what
-is for the host, not the page (its headers and its page for a missing
-file), and its
-cache is named after their names and content: a build that changes any
-file gives a new worker, which the browser takes in place of the old. The
-build runs this once the folder is complete.
+The worker keeps what the page loads, every file of the folder (index.html
+as the folder's own address, ./, under which the page is first loaded)
+but what the page itself never asks for: the large icons, which a browser
+fetches once, online, when the page is installed, the licences, and what
+is for the host (its headers and its page for a missing file). Its cache
+is named after the names and content of what it keeps: a build that
+changes any of it gives a new worker, which the browser takes in place of
+the old. The build runs this once the folder is complete.
 """
+import fnmatch
 import hashlib
 import json
 import os
@@ -18,12 +20,16 @@ import sys
 
 WORKER = "service_worker.js"
 PAGE = "index.html"
-FOR_THE_HOST = {"_headers", "404.html"}
+NOT_KEPT = ["icon-*512.png", "*-LICENSE.txt", "_headers", "404.html"]
+
+
+def kept(folder, name):
+    return (name != WORKER and os.path.isfile(os.path.join(folder, name))
+            and not any(fnmatch.fnmatch(name, pattern) for pattern in NOT_KEPT))
 
 
 def main(template, folder):
-    files = sorted(f for f in os.listdir(folder)
-                   if f != WORKER and f not in FOR_THE_HOST and os.path.isfile(os.path.join(folder, f)))
+    files = sorted(f for f in os.listdir(folder) if kept(folder, f))
     digest = hashlib.sha256()
     for name in files:
         with open(os.path.join(folder, name), "rb") as f:
