@@ -116,6 +116,9 @@ class Handler(http.server.SimpleHTTPRequestHandler):
     quiet = False
     headers_of_host = []
     protocol_version = "HTTP/1.1"
+    # The headers and the body go in two writes: with Nagle's algorithm the
+    # body's last piece would wait for the browser's delayed ACK (40 ms).
+    disable_nagle_algorithm = True
     compressed = {}  # (path, encoding) -> (etag, bytes), shared by the threads
     compressing = threading.Lock()
 
