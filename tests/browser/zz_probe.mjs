@@ -10,6 +10,9 @@ function mark() {
   const open = IDBFactory.prototype.open;
   IDBFactory.prototype.open = function (...a) { at("idb-open"); const r = open.apply(this, a); r.addEventListener("success", () => at("idb-ok")); return r; };
   document.addEventListener("DOMContentLoaded", () => at("dcl"));
+  const gid = Document.prototype.getElementById;
+  Document.prototype.getElementById = function (...a) { at("script"); return gid.apply(this, a); };
+  new PerformanceObserver((l) => { for (const e of l.getEntries()) at(e.name); }).observe({ type: "paint", buffered: true });
   new MutationObserver((_, o) => { if (document.querySelector("#screen .line")) at("first-line"); if (document.querySelector("#screen .editing")) { at("prompt"); o.disconnect(); } }).observe(document, { subtree: true, childList: true });
 }
 for (const name of ["chromium", "firefox"]) {
