@@ -47,10 +47,19 @@ await esbuild.build({
   splitting: true,
   format: "esm",
   minify: true,
-  chunkNames: "[name]-[hash]",
+  chunkNames: "[name]",
   plugins: [built],
   logLevel: "warning",
 });
+
+// The zip module named after its content alone (esbuild's own [hash] takes
+// in the paths of the build too), and page.js's import of it renamed.
+const zip = fs.readFileSync(path.join(out, "zip.js"));
+const zipName = `zip-${crypto.createHash("sha256").update(zip).digest("hex").slice(0, 12)}.js`;
+fs.renameSync(path.join(out, "zip.js"), path.join(out, zipName));
+const script = fs.readFileSync(path.join(out, "page.js"), "utf8");
+if (script.split('"./zip.js"').length !== 2) throw new Error("page.js: not one import of ./zip.js");
+fs.writeFileSync(path.join(out, "page.js"), script.replace('"./zip.js"', `"./${zipName}"`));
 
 const STYLE_LINK = /<link rel="stylesheet" href="([^"]+)">\n/g;
 let html = fs.readFileSync(path.join(facts, "index.html"), "utf8");
