@@ -51,8 +51,8 @@ add_custom_command(OUTPUT ${page_facts}
   COMMENT "What the page shares with the program"
   VERBATIM)
 set(worker_template ${PROJECT_SOURCE_DIR}/web/service_worker.js)
-# The service worker is written last: it names its cache after every other
-# file's content.
+# The service worker, which page_bundle.mjs has minified, is completed last:
+# it names its cache after the content of the files it keeps.
 add_custom_target(page ALL
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${TRELOMAT_PAGE_DIR}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${TRELOMAT_PAGE_DIR}
@@ -63,7 +63,7 @@ add_custom_target(page ALL
   COMMAND ${CMAKE_COMMAND} -E copy ${fflate_dir}/LICENSE ${TRELOMAT_PAGE_DIR}/fflate-LICENSE.txt
   COMMAND ${CMAKE_COMMAND} -E copy ${page_icons} ${TRELOMAT_PAGE_DIR}
   COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/tools/page_worker.py
-    ${worker_template} ${TRELOMAT_PAGE_DIR}
+    ${TRELOMAT_PAGE_DIR}/service_worker.js ${TRELOMAT_PAGE_DIR}
   DEPENDS ${page_files} ${page_sources} ${page_icons} ${page_facts} ${worker_template}
     ${PROJECT_SOURCE_DIR}/web/_headers ${PROJECT_SOURCE_DIR}/scripts/serve.py
     ${PROJECT_SOURCE_DIR}/cmake/tools/page_bundle.mjs ${PROJECT_SOURCE_DIR}/cmake/tools/page_headers.py

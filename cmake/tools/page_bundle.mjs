@@ -13,6 +13,8 @@
 // - zip-HASH.js: the zip library (web/zip.js), which page.js imports only
 //   when a zip is made, named after its content so that a page never takes
 //   another build's.
+// - service_worker.js: web/'s, minified, which cmake/tools/page_worker.py
+//   then completes with the list of files to keep.
 // - index.html: its style sheets (palette.css, then page.css) in a style
 //   element of its own, so that the first screen is painted as soon as the
 //   HTML is in, without waiting for another file; the page's
@@ -60,6 +62,9 @@ fs.renameSync(path.join(out, "zip.js"), path.join(out, zipName));
 const script = fs.readFileSync(path.join(out, "page.js"), "utf8");
 if (script.split('"./zip.js"').length !== 2) throw new Error("page.js: not one import of ./zip.js");
 fs.writeFileSync(path.join(out, "page.js"), script.replace('"./zip.js"', `"./${zipName}"`));
+
+const worker = fs.readFileSync(path.join(web, "service_worker.js"), "utf8");
+fs.writeFileSync(path.join(out, "service_worker.js"), (await esbuild.transform(worker, { minify: true })).code);
 
 const STYLE_LINK = /<link rel="stylesheet" href="([^"]+)">\n/g;
 let html = fs.readFileSync(path.join(facts, "index.html"), "utf8");

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the page's service worker into FOLDER, from the one in web/.
+"""Writes the page's service worker into FOLDER, from TEMPLATE: web's
+service_worker.js, or the build's minified copy of it.
 
     page_worker.py TEMPLATE FOLDER
 
@@ -44,5 +45,5 @@ def main(template, folder):
 
 if __name__ == "__main__":
     if len(sys.argv) != 3:
-        sys.exit(__doc__.strip().splitlines()[2].strip())
+        sys.exit(__doc__.strip().splitlines()[3].strip())
     main(sys.argv[1], sys.argv[2])

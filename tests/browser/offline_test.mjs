@@ -202,7 +202,7 @@ test("the first visit fetches each file once: the worker keeps what the page has
       // The server's word on each request reaches the test a moment after
       // the answer reaches the browser.
       const worker = fs.readFileSync(path.join(site.dir, "service_worker.js"), "utf8");
-      const files = JSON.parse(/const FILES = (\[.*\]);/.exec(worker)[1]).map((f) => (f === "./" ? "/" : `/${f}`));
+      const files = JSON.parse(/FILES\s*=\s*(\[[^\]]*\])/.exec(worker)[1]).map((f) => (f === "./" ? "/" : `/${f}`));
       const sent = () => requests.filter((r) => r.status === 200).map((r) => r.path);
       while (!files.every((f) => sent().includes(f))) await new Promise((resolve) => setTimeout(resolve, 20));
       assert.deepEqual(
