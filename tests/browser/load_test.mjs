@@ -59,7 +59,7 @@ test("the page runs one minified script, and fetches the zip library only for th
   await context.close();
 });
 
-test("the page's text and WebAssembly arrive compressed", async () => {
+test("the page's text and WebAssembly arrive compressed with brotli", async () => {
   const context = await run.newContext();
   const page = await context.newPage();
   const encodings = {};
@@ -68,10 +68,7 @@ test("the page's text and WebAssembly arrive compressed", async () => {
   });
   await page.goto(run.url);
   await page.waitForSelector("#screen .editing");
-  for (const file of ["/", "/page.js", "/trelomat.wasm"]) {
-    // Firefox takes brotli only from an https address.
-    assert.match(encodings[file] ?? "none", /^(br|gzip)$/, file);
-  }
+  for (const file of ["/", "/page.js", "/trelomat.wasm"]) assert.equal(encodings[file], "br", file);
   await context.close();
 });
 
