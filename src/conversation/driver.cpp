@@ -9,6 +9,7 @@
 #include "conversation/screen.h"
 #include "platform/console.h"
 #include "platform/files.h"
+#include "platform/folder_word.h"
 #include "platform/process.h"
 #include "platform/random.h"
 #include "text/utf8.h"
@@ -47,6 +48,11 @@ void appendNumber(ShortString& text, int number) {
   while (n > 0) appendByte(text, digits[--n]);
 }
 
+// True when a folder holds the name of the log that could not be made.
+bool folderInTheWay(const Run& run) {
+  return run.failedStep == Step::CreateLog && nameIsFolder(view(run.logName));
+}
+
 ShortString failureReport(const Run& run) {
   const screen::StepName& step = screen::stepName(run.failedStep, consoleOutputIsScreen());
   ShortString report;
@@ -55,6 +61,10 @@ ShortString failureReport(const Run& run) {
   append(report, step.words.view());
   if (step.namesTheLog) append(report, view(run.logName));
   append(report, ": ");
+  if (folderInTheWay(run)) {
+    screen::appendFilledIn(report, screen::kFolderInTheWay, {folderWord().polish});
+    return report;
+  }
   utf8::Decoder decoder;
   utf8::appendAsMazovia(report, decoder, errorDescription(run.failure.error),
                         ShortString::kCapacity);
@@ -75,16 +85,16 @@ ShortString folderName(std::string_view where, bool& cut) {
   return folder;
 }
 
-// What follows the folder's name: a folder in the way of the log's name, or
-// a folder where the program may not write.
+// What to do: rename a folder in the way of the log's name, or start where
+// the program may write.
 ShortString folderAdvice(const Run& run) {
+  const FolderWord& word = folderWord();
   ShortString advice;
-  if (nameIsFolder(view(run.logName))) {
-    assign(advice, screen::kFolderInTheWay.view());
-    append(advice, view(run.logName));
-    append(advice, screen::kMoveTheFolder.view());
+  if (folderInTheWay(run)) {
+    screen::appendFilledIn(advice, screen::kRenameTheFolder,
+                           {word.genitive, view(run.logName), word.locative});
   } else {
-    assign(advice, screen::kStartWhereFilesMayBeWritten.view());
+    screen::appendFilledIn(advice, screen::kStartWhereFilesMayBeWritten, {word.locative});
   }
   return advice;
 }
@@ -97,11 +107,10 @@ void reportLogFolder(const Run& run) {
   bool cut = false;
   const ShortString folder = folderName(where, cut);
   const ShortString advice = folderAdvice(run);
-  const std::string_view head = screen::kLogFolderHead.view();
-  const std::size_t room = ShortString::kCapacity - head.size() - advice.length;
-  std::string_view name = view(folder);
   ShortString report;
-  assign(report, head);
+  screen::appendFilledIn(report, screen::kLogFolderHead, {folderWord().locative});
+  const std::size_t room = ShortString::kCapacity - report.length - advice.length;
+  std::string_view name = view(folder);
   const std::string_view cutMark = screen::kFolderNameCut.view();
   if (cut || name.size() > room) {
     append(report, cutMark);

@@ -8,15 +8,27 @@ const StepName& stepName(Step step, bool outputIsScreen) {
   // In the order of Step; showing comes twice, on a screen and elsewhere.
   static constexpr StepName kNames[] = {
       {" przy wypisywaniu na ekran", false},
-      {" przy czytaniu wiersza", false},
+      {" przy wczytywaniu wiersza", false},
       {" przy tworzeniu pliku ", true},
-      {" przy zapisie do pliku ", true},
+      {" przy zapisywaniu do pliku ", true},
       {" przy zamykaniu pliku ", true},
       {" przy wypisywaniu rozmowy do potoku lub pliku", false},
   };
   static_assert(std::size(kNames) == static_cast<std::size_t>(Step::CloseLog) + 2);
   if (step == Step::Show && !outputIsScreen) return kNames[std::size(kNames) - 1];
   return kNames[static_cast<int>(step)];
+}
+
+void appendFilledIn(ShortString& text, const Sentence& words,
+                    std::initializer_list<std::string_view> fills) {
+  std::string_view rest = words.view();
+  const std::string_view* fill = fills.begin();
+  for (std::size_t at; (at = rest.find('@')) != std::string_view::npos && fill != fills.end();) {
+    append(text, rest.substr(0, at));
+    append(text, *fill++);
+    rest.remove_prefix(at + 1);
+  }
+  append(text, rest);
 }
 
 Colour replyColour(Tier tier) {

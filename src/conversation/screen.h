@@ -3,10 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
+#include <string_view>
 
 #include "engine/state.h"
 #include "platform/console.h"
 #include "text/fixed_text.h"
+#include "text/short_string.h"
 
 namespace screen {
 
@@ -32,16 +35,24 @@ struct StepName {
 };
 const StepName& stepName(Step step, bool outputIsScreen);
 
+// Where a text below says @, the words given with it go, in their order:
+// the system's word for a folder (platform/folder_word.h) in the case the
+// sentence needs, and the log's name.
+void appendFilledIn(ShortString& text, const Sentence& words,
+                    std::initializer_list<std::string_view> fills);
+
+// In place of the system's text where a folder holds the log's name, of
+// which the system would say that a file of that name exists.
+inline constexpr Sentence kFolderInTheWay = "Jest tam już @ o tej nazwie";  // the word
+
 // A log that could not be made, in a second line: where the program tried
-// (the folder's name between the two parts), and why or what to do. A
-// folder that holds the log's name is named too, in the middle of its part.
-inline constexpr Sentence kLogFolderHead = "Zapis rozmowy miał powstać w folderze ";
+// (the folder's name after the head), then what to do.
+inline constexpr Sentence kLogFolderHead = "Zapis rozmowy miał powstać w @ ";  // in the word
 inline constexpr Sentence kFolderNameCut = "...";  // in front of the end of a name too long
 inline constexpr Sentence kStartWhereFilesMayBeWritten =
-    ". Uruchom program w folderze, w którym wolno zapisywać pliki.";
-inline constexpr Sentence kFolderInTheWay = ", ale jest tam już folder o nazwie ";
-inline constexpr Sentence kMoveTheFolder =
-    ". Zmień nazwę tego folderu albo uruchom program w innym folderze.";
+    ". Uruchom program w @, w którym wolno zapisywać pliki.";  // in the word
+// The word's genitive, the log's name, the word's locative.
+inline constexpr Sentence kRenameTheFolder = ". Zmień nazwę @ @ albo uruchom program w innym @.";
 
 Colour replyColour(Tier tier);
 

@@ -53,7 +53,8 @@ class OwnWindow(ScratchDirTest):
         os.mkdir(self.path("bajdak.001"))
         screen = self.held_then_closed(Terminal(self.dir, base_env(), args=PROGRAM), 80)
         self.assertIn("nr 80 przy tworzeniu pliku bajdak.001", screen)
-        self.assertIn("Zmień nazwę tego folderu albo uruchom program w innym folderze.", screen)
+        self.assertIn("Zmień nazwę folderu bajdak.001 albo uruchom program w innym folderze.",
+                      screen)
 
     def test_with_the_output_in_a_file_an_error_report_on_the_window_stays_until_a_key(self):
         os.mkdir(self.path("bajdak.001"))
