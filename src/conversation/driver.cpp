@@ -12,6 +12,7 @@
 #include "platform/folder_word.h"
 #include "platform/process.h"
 #include "platform/random.h"
+#include "text/filled_in.h"
 #include "text/utf8.h"
 
 namespace {
@@ -62,7 +63,7 @@ ShortString failureReport(const Run& run) {
   if (step.namesTheLog) append(report, view(run.logName));
   append(report, ": ");
   if (folderInTheWay(run)) {
-    screen::appendFilledIn(report, screen::kFolderInTheWay, {folderWord().polish});
+    append(report, filledIn(screen::kFolderInTheWay.view(), {folderWord().polish}));
     return report;
   }
   utf8::Decoder decoder;
@@ -91,10 +92,10 @@ ShortString folderAdvice(const Run& run) {
   const FolderWord& word = folderWord();
   ShortString advice;
   if (folderInTheWay(run)) {
-    screen::appendFilledIn(advice, screen::kRenameTheFolder,
-                           {word.genitive, view(run.logName), word.locative});
+    assign(advice, filledIn(screen::kRenameTheFolder.view(),
+                            {word.genitive, view(run.logName), word.locative}));
   } else {
-    screen::appendFilledIn(advice, screen::kStartWhereFilesMayBeWritten, {word.locative});
+    assign(advice, filledIn(screen::kStartWhereFilesMayBeWritten.view(), {word.locative}));
   }
   return advice;
 }
@@ -108,7 +109,7 @@ void reportLogFolder(const Run& run) {
   const ShortString folder = folderName(where, cut);
   const ShortString advice = folderAdvice(run);
   ShortString report;
-  screen::appendFilledIn(report, screen::kLogFolderHead, {folderWord().locative});
+  assign(report, filledIn(screen::kLogFolderHead.view(), {folderWord().locative}));
   const std::size_t room = ShortString::kCapacity - report.length - advice.length;
   std::string_view name = view(folder);
   const std::string_view cutMark = screen::kFolderNameCut.view();

@@ -19,18 +19,6 @@ const StepName& stepName(Step step, bool outputIsScreen) {
   return kNames[static_cast<int>(step)];
 }
 
-void appendFilledIn(ShortString& text, const Sentence& words,
-                    std::initializer_list<std::string_view> fills) {
-  std::string_view rest = words.view();
-  const std::string_view* fill = fills.begin();
-  for (std::size_t at; (at = rest.find('@')) != std::string_view::npos && fill != fills.end();) {
-    append(text, rest.substr(0, at));
-    append(text, *fill++);
-    rest.remove_prefix(at + 1);
-  }
-  append(text, rest);
-}
-
 Colour replyColour(Tier tier) {
   switch (tier) {
     case Tier::Hostile:

@@ -3,13 +3,10 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
-#include <string_view>
 
 #include "engine/state.h"
 #include "platform/console.h"
 #include "text/fixed_text.h"
-#include "text/short_string.h"
 
 namespace screen {
 
@@ -35,11 +32,9 @@ struct StepName {
 };
 const StepName& stepName(Step step, bool outputIsScreen);
 
-// Where a text below says @, the words given with it go, in their order:
-// the system's word for a folder (platform/folder_word.h) in the case the
-// sentence needs, and the log's name.
-void appendFilledIn(ShortString& text, const Sentence& words,
-                    std::initializer_list<std::string_view> fills);
+// Where a text below says @ (text/filled_in.h), the system's word for a
+// folder goes (platform/folder_word.h), in the case the sentence needs, or
+// the log's name.
 
 // In place of the system's text where a folder holds the log's name, of
 // which the system would say that a file of that name exists.
