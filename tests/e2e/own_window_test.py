@@ -79,11 +79,11 @@ class OwnWindow(ScratchDirTest):
             self.skipTest("no Polish locale can be made here (localedef)")
         self.addCleanup(shutil.rmtree, locales, ignore_errors=True)
         cases = [("English", base_env(),
-                  "To see a conversation log, drop a bajdak file (bajdak.001 and so on) onto\n"
-                  "trelomat-log.\n", KEY_CLOSES_ENGLISH),
+                  "To see a conversation log, drag a bajdak file (bajdak.001, say) onto the\n"
+                  "trelomat-log icon.\n", KEY_CLOSES_ENGLISH),
                  ("Polish", base_env(LANG="pl_PL.UTF-8", LOCPATH=locales),
-                  "Aby obejrzeć zapis rozmowy, upuść plik bajdak (bajdak.001 i kolejne) na\n"
-                  "trelomat-log.\n", KEY_CLOSES)]
+                  "Aby obejrzeć zapis rozmowy, przeciągnij plik bajdak (np. bajdak.001) na "
+                  "ikonę\ntrelomat-log.\n", KEY_CLOSES)]
         for language, env, said, closes in cases:
             with self.subTest(language):
                 t = Terminal(self.dir, env, args=command(READER))
