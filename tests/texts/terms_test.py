@@ -106,7 +106,7 @@ def words_in(text, word):
     """The forms of the word in the text as a sentence has them: "Folder",
     "folderze", but not the "Folder" of a name such as nameIsFolder, nor the
     "folder" of a file's name such as posix/folder_word.cpp."""
-    return re.findall(rf"(?<![A-Za-z0-9_/]){word}[a-z]*(?![A-Za-z0-9_.])", text, re.IGNORECASE)
+    return re.findall(rf"(?<![A-Za-z0-9_/]){word}[a-z]*(?![A-Za-z0-9_])", text, re.IGNORECASE)
 
 
 class OneWordForAFolder(unittest.TestCase):
