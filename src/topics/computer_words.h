@@ -1,0 +1,17 @@
+// The words that computer.cpp tests, as the folded line holds them: the only
+// list of them. The line pass finds them with every other topic's
+// (topics/words.h).
+#pragma once
+
+#include "engine/words.h"
+
+inline constexpr Word kSchoolWords[] = {"szkół", "szkoł", "klas", "lekcj", "nauk"};
+
+// "486" is missing on purpose: it is the program's own name, an address word.
+inline constexpr Word kHardwareWords[] = {"monitor", "mysz", "klawiat", "procesor", "dysk",
+                                          "pentium", "xt",   "286",     "386",      "586"};
+
+inline constexpr Word kAddressWords[] = {"komputer", "486",  " ty ", " pana ",
+                                         "panie",    "szef", " pc",  " maszyn"};
+
+inline constexpr WordSet kComputerTopicWords[] = {kSchoolWords, kHardwareWords, kAddressWords};

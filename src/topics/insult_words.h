@@ -1,0 +1,17 @@
+// The words that insult.cpp tests, as the folded line holds them: the only
+// list of them. The line pass finds them with every other topic's
+// (topics/words.h).
+#pragma once
+
+#include "engine/words.h"
+
+// Stems and vocatives: "głup" takes "głupi" and "głupstwo", "huj" takes "chuj".
+inline constexpr Word kInsultWords[] = {
+    "baran", "głup",    "kretyn", "fiut",  "palant", "kutas", "debil",
+    "małp",  "leszcz",  "fika",   "banię", "dziób",  "mazak", "dupo",
+    "dupku", "wsiórze", "huj",    "pizdo", "kurwo",  "świni", "chami",
+};
+
+inline constexpr Word kWhyWords[] = {"dlaczego", " po co"};
+
+inline constexpr WordSet kInsultTopicWords[] = {kInsultWords, kWhyWords};

@@ -1,0 +1,16 @@
+// The words that jakiego.cpp tests, as the folded line holds them: the only
+// list of them. The line pass finds them with every other topic's
+// (topics/words.h).
+#pragma once
+
+#include "engine/words.h"
+
+// "mi " and "ci " need the space behind them, so that they are the end of a
+// word. "komu" is one of them, so every line holding it is answered here and
+// never by the "czemu/komu" handler later in the chain.
+inline constexpr Word kDativeWords[] = {"mi ", "ci ", "tobie", "sobie", "komu"};
+
+// Tested one at a time.
+inline constexpr Word kJakiegoSingleWords[] = {"jakiego"};
+
+inline constexpr WordSet kJakiegoTopicWords[] = {kDativeWords, kJakiegoSingleWords};

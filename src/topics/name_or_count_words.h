@@ -1,0 +1,12 @@
+// The words that name_or_count.cpp tests, as the folded line holds them: the only
+// list of them. The line pass finds them with every other topic's
+// (topics/words.h).
+#pragma once
+
+#include "engine/words.h"
+
+// Tested one at a time.
+inline constexpr Word kNameOrCountSingleWords[] = {"nazywasz", "imię",     " z ", "kim",
+                                                   "gada",     "przyjemn", "ile"};
+
+inline constexpr WordSet kNameOrCountTopicWords[] = {kNameOrCountSingleWords};

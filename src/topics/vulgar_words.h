@@ -1,0 +1,22 @@
+// The words that vulgar.cpp tests, as the folded line holds them: the only
+// list of them. The line pass finds them with every other topic's
+// (topics/words.h).
+#pragma once
+
+#include "engine/words.h"
+
+// Each of these makes a line vulgar by itself, inside any longer word.
+inline constexpr Word kVulgarWords[] = {"jajco",     "pierdol", "kopać", "gówno", "guwno", "pieprz",
+                                        "pierdziel", "bij",     "jajo",  "pierd", "jeb",   "wal"};
+
+inline constexpr Word kFaceWords[] = {"ryj", "mord"};
+
+// Not words but bare letters, anywhere in the line: "pokaż ryj" has its
+// "po", "morderstwo" its "w".
+inline constexpr Word kPrepositionLetters[] = {"w", "po"};
+
+// Tested one at a time.
+inline constexpr Word kVulgarSingleWords[] = {" co ", "?", "co?"};
+
+inline constexpr WordSet kVulgarTopicWords[] = {kVulgarWords, kFaceWords, kPrepositionLetters,
+                                                kVulgarSingleWords};

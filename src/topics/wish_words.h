@@ -1,0 +1,16 @@
+// The words that wish.cpp tests, as the folded line holds them: the only
+// list of them. The line pass finds them with every other topic's
+// (topics/words.h).
+#pragma once
+
+#include "engine/words.h"
+
+// Negation is not looked at: "nie chcę" is an advance too. "porząda" is
+// spelt with rz, so "pożądam" is not.
+inline constexpr Word kAdvanceWords[] = {"chcę",    "porząda", "chcic",  "seks",
+                                         "przelec", "rucha",   "pieprzę"};
+
+// Tested one at a time.
+inline constexpr Word kWishSingleWords[] = {"kiedy", "postawi", "loda", "pierdolę", "rżn"};
+
+inline constexpr WordSet kWishTopicWords[] = {kAdvanceWords, kWishSingleWords};

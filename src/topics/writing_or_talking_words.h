@@ -1,0 +1,14 @@
+// The words that writing_or_talking.cpp tests, as the folded line holds them: the only
+// list of them. The line pass finds them with every other topic's
+// (topics/words.h).
+#pragma once
+
+#include "engine/words.h"
+
+// "skrobać" and "smarować" hold the write-command stems, so in the chain
+// only "pisać" gets this far; the handler keeps all three.
+inline constexpr Word kWritingWords[] = {"pisać", "skrobać", "smarować"};
+
+inline constexpr Word kTalkingWords[] = {"gadaj", "powiedz", "mów", "rzeknij"};
+
+inline constexpr WordSet kWritingOrTalkingTopicWords[] = {kWritingWords, kTalkingWords};
