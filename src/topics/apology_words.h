@@ -1,6 +1,6 @@
-// The words that apology.cpp tests, as the folded line holds them: the only
-// list of them. The line pass finds them with every other topic's
-// (topics/words.h).
+// The words that apology.cpp tests, in lower case as the folded line holds
+// them: the only list of them. topics/words.h gathers every topic's list
+// for the one pass that finds them all.
 #pragma once
 
 #include "engine/words.h"
@@ -8,7 +8,7 @@
 inline constexpr Word kApologyWords[] = {"przepraszam", "sorry",  "sory",   "sorki",
                                          "spoko",       "wybacz", "zmiłuj", "przebacz"};
 
-// The program's maker, praised before any apology.
+// The author, praised whenever he is named.
 inline constexpr Word kPraiseWords[] = {"imrik"};
 
 inline constexpr WordSet kApologyTopicWords[] = {kApologyWords, kPraiseWords};

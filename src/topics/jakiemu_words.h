@@ -1,6 +1,6 @@
-// The words that jakiemu.cpp tests, as the folded line holds them: the only
-// list of them. The line pass finds them with every other topic's
-// (topics/words.h).
+// The words that jakiemu.cpp tests, in lower case as the folded line holds
+// them: the only list of them. topics/words.h gathers every topic's list
+// for the one pass that finds them all.
 #pragma once
 
 #include "engine/words.h"

@@ -58,8 +58,14 @@ inline constexpr TopicWords kTopicWords[] = {
     kKomuTopicWords,        kKtorymTopicWords,       kAgreementTopicWords,
 };
 
+static_assert(kTopicWords[0].data() == kPrepositionTopicWords,
+              "the preposition echo's words are numbered first: the echo counts on it");
+
 namespace listed_words_errors {
 // Not constexpr: calling one of these while compiling is the error message.
+// A word tested with containsWord(s, "...") in topics/NAME.cpp that no set
+// of the topic's list holds: add it to a set in topics/NAME_words.h (the
+// compiler names the list, TopicWord<kNameTopicWords>, beside the error).
 void wordTestedButNotListed_ListItInItsTopicsWordsHeader();
 void setNotInItsTopicsList_AddItToTheTopicWordsAtTheEndOfItsHeader();
 void wordListedTwiceByOneTopic();
