@@ -18,13 +18,13 @@
 // sides, and a longer one holds no shorter one (" zza " no " za "). The
 // prefix of each is the word without its first space, its letter capital.
 // The line pass numbers these words first, from 0 (topics/words.h).
-inline constexpr Word kPrepositionWords[] = {
+constexpr Word kPrepositionWords[] = {
     " z ", " po ",       " na ",    " o ",  " do ",    " od ",   " zza ",    " pod ",  " nad ",
     " w ", " wewnątrz ", " przed ", " za ", " przez ", " znad ", " zprzed ", " spod ",
 };
-inline constexpr WordSet kPrepositionTopicWords[] = {kPrepositionWords};
+constexpr WordSet kPrepositionTopicWords[] = {kPrepositionWords};
 
-inline constexpr int kPrepositionCount = int(std::size(kPrepositionWords));
+constexpr int kPrepositionCount = int(std::size(kPrepositionWords));
 
 // The entries of a branch's pool whose reply takes no prefix. In one branch
 // the exclusion holds for the first few prepositions of the list only.

@@ -36,8 +36,8 @@ void draftOverTheCompileTimeBudget_SeeKMostDraftEntries();
 // draft is filled in one loop. A draft larger than this is refused with the
 // error above before either compiler stops on its own. Today's list makes
 // a draft of 48,048 entries, a quarter of it; sooner than that runs out,
-// the steps outgrow their 16 bits (691 states of 44 classes today, 30,404
-// of 65,536).
+// the tables' rows outgrow their 16-bit offsets (691 states of 44 classes
+// today, 30,404 of 65,536).
 inline constexpr std::size_t kMostDraftEntries = 200'000;
 
 // The bytes that occur in some word each have a class of their own, and a

@@ -7,11 +7,11 @@
 
 // " no" has a space in front only, so that it matches "no" at the start of
 // any word ("nowy" too) but not inside one ("pewno").
-inline constexpr Word kYesOrNoWords[] = {
-    "tak", "nie", "owszem", "jasne", "napewno", "naturalnie", "dobra", "dobrze", "ee", "aa", " no"};
+constexpr Word kYesOrNoWords[] = {"tak",   "nie",    "owszem", "jasne", "napewno", "naturalnie",
+                                  "dobra", "dobrze", "ee",     "aa",    " no"};
 
 // Every "kogo" line is answered by the question words earlier in the chain;
 // here it only decides when this handler runs on its own.
-inline constexpr Word kPersonWords[] = {"jego", "ciebie", "kogo"};
+constexpr Word kPersonWords[] = {"jego", "ciebie", "kogo"};
 
-inline constexpr WordSet kAgreementTopicWords[] = {kYesOrNoWords, kPersonWords};
+constexpr WordSet kAgreementTopicWords[] = {kYesOrNoWords, kPersonWords};

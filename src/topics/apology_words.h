@@ -5,10 +5,10 @@
 
 #include "engine/words.h"
 
-inline constexpr Word kApologyWords[] = {"przepraszam", "sorry",  "sory",   "sorki",
-                                         "spoko",       "wybacz", "zmiłuj", "przebacz"};
+constexpr Word kApologyWords[] = {"przepraszam", "sorry",  "sory",   "sorki",
+                                  "spoko",       "wybacz", "zmiłuj", "przebacz"};
 
 // The author, praised whenever he is named.
-inline constexpr Word kPraiseWords[] = {"imrik"};
+constexpr Word kPraiseWords[] = {"imrik"};
 
-inline constexpr WordSet kApologyTopicWords[] = {kApologyWords, kPraiseWords};
+constexpr WordSet kApologyTopicWords[] = {kApologyWords, kPraiseWords};

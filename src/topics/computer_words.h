@@ -5,13 +5,13 @@
 
 #include "engine/words.h"
 
-inline constexpr Word kSchoolWords[] = {"szkół", "szkoł", "klas", "lekcj", "nauk"};
+constexpr Word kSchoolWords[] = {"szkół", "szkoł", "klas", "lekcj", "nauk"};
 
 // "486" is missing on purpose: it is the program's own name, an address word.
-inline constexpr Word kHardwareWords[] = {"monitor", "mysz", "klawiat", "procesor", "dysk",
-                                          "pentium", "xt",   "286",     "386",      "586"};
+constexpr Word kHardwareWords[] = {"monitor", "mysz", "klawiat", "procesor", "dysk",
+                                   "pentium", "xt",   "286",     "386",      "586"};
 
-inline constexpr Word kAddressWords[] = {"komputer", "486",  " ty ", " pana ",
-                                         "panie",    "szef", " pc",  " maszyn"};
+constexpr Word kAddressWords[] = {"komputer", "486",  " ty ", " pana ",
+                                  "panie",    "szef", " pc",  " maszyn"};
 
-inline constexpr WordSet kComputerTopicWords[] = {kSchoolWords, kHardwareWords, kAddressWords};
+constexpr WordSet kComputerTopicWords[] = {kSchoolWords, kHardwareWords, kAddressWords};

@@ -5,10 +5,10 @@
 
 #include "engine/words.h"
 
-inline constexpr Word kGreetingWords[] = {"cześć", " hi ", " hi!", " hi.", " haj", "czołem"};
+constexpr Word kGreetingWords[] = {"cześć", " hi ", " hi!", " hi.", " haj", "czołem"};
 
 // Tested one at a time.
-inline constexpr Word kGreetingSingleWords[] = {"dzień", "dob", "do", "widzenia", "sie",
-                                                "ma",    "no",  "to", "lecę",     "spadam"};
+constexpr Word kGreetingSingleWords[] = {"dzień", "dob", "do", "widzenia", "sie",
+                                         "ma",    "no",  "to", "lecę",     "spadam"};
 
-inline constexpr WordSet kGreetingTopicWords[] = {kGreetingWords, kGreetingSingleWords};
+constexpr WordSet kGreetingTopicWords[] = {kGreetingWords, kGreetingSingleWords};

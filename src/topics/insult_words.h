@@ -6,12 +6,12 @@
 #include "engine/words.h"
 
 // Stems and vocatives: "głup" takes "głupi" and "głupstwo", "huj" takes "chuj".
-inline constexpr Word kInsultWords[] = {
+constexpr Word kInsultWords[] = {
     "baran", "głup",    "kretyn", "fiut",  "palant", "kutas", "debil",
     "małp",  "leszcz",  "fika",   "banię", "dziób",  "mazak", "dupo",
     "dupku", "wsiórze", "huj",    "pizdo", "kurwo",  "świni", "chami",
 };
 
-inline constexpr Word kWhyWords[] = {"dlaczego", " po co"};
+constexpr Word kWhyWords[] = {"dlaczego", " po co"};
 
-inline constexpr WordSet kInsultTopicWords[] = {kInsultWords, kWhyWords};
+constexpr WordSet kInsultTopicWords[] = {kInsultWords, kWhyWords};

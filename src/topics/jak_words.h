@@ -6,6 +6,6 @@
 #include "engine/words.h"
 
 // Tested one at a time.
-inline constexpr Word kJakSingleWords[] = {"jak"};
+constexpr Word kJakSingleWords[] = {"jak"};
 
-inline constexpr WordSet kJakTopicWords[] = {kJakSingleWords};
+constexpr WordSet kJakTopicWords[] = {kJakSingleWords};

@@ -6,6 +6,6 @@
 #include "engine/words.h"
 
 // Tested one at a time.
-inline constexpr Word kJakiSingleWords[] = {"jaka", "jaki"};
+constexpr Word kJakiSingleWords[] = {"jaka", "jaki"};
 
-inline constexpr WordSet kJakiTopicWords[] = {kJakiSingleWords};
+constexpr WordSet kJakiTopicWords[] = {kJakiSingleWords};

@@ -6,6 +6,6 @@
 #include "engine/words.h"
 
 // Tested one at a time.
-inline constexpr Word kJakichSingleWords[] = {"jakie", "jakich"};
+constexpr Word kJakichSingleWords[] = {"jakie", "jakich"};
 
-inline constexpr WordSet kJakichTopicWords[] = {kJakichSingleWords};
+constexpr WordSet kJakichTopicWords[] = {kJakichSingleWords};

@@ -8,9 +8,9 @@
 // "mi " and "ci " need the space behind them, so that they are the end of a
 // word. "komu" is one of them, so every line holding it is answered here and
 // never by the "czemu/komu" handler later in the chain.
-inline constexpr Word kDativeWords[] = {"mi ", "ci ", "tobie", "sobie", "komu"};
+constexpr Word kDativeWords[] = {"mi ", "ci ", "tobie", "sobie", "komu"};
 
 // Tested one at a time.
-inline constexpr Word kJakiegoSingleWords[] = {"jakiego"};
+constexpr Word kJakiegoSingleWords[] = {"jakiego"};
 
-inline constexpr WordSet kJakiegoTopicWords[] = {kDativeWords, kJakiegoSingleWords};
+constexpr WordSet kJakiegoTopicWords[] = {kDativeWords, kJakiegoSingleWords};

@@ -6,6 +6,6 @@
 #include "engine/words.h"
 
 // Tested one at a time.
-inline constexpr Word kJakiemuSingleWords[] = {"jakiemu", "jakiej"};
+constexpr Word kJakiemuSingleWords[] = {"jakiemu", "jakiej"};
 
-inline constexpr WordSet kJakiemuTopicWords[] = {kJakiemuSingleWords};
+constexpr WordSet kJakiemuTopicWords[] = {kJakiemuSingleWords};

@@ -5,8 +5,8 @@
 
 #include "engine/words.h"
 
-inline constexpr Word kInstrumentalWords[] = {"czym", "kim"};
+constexpr Word kInstrumentalWords[] = {"czym", "kim"};
 
-inline constexpr Word kGenitiveWords[] = {"czego", "kogo"};
+constexpr Word kGenitiveWords[] = {"czego", "kogo"};
 
-inline constexpr WordSet kKogoTopicWords[] = {kInstrumentalWords, kGenitiveWords};
+constexpr WordSet kKogoTopicWords[] = {kInstrumentalWords, kGenitiveWords};

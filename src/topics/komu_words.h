@@ -5,9 +5,9 @@
 
 #include "engine/words.h"
 
-inline constexpr Word kDativeWhatOrWho[] = {"czemu", "komu"};
+constexpr Word kDativeWhatOrWho[] = {"czemu", "komu"};
 
 // Tested one at a time.
-inline constexpr Word kKomuSingleWords[] = {"któremu"};
+constexpr Word kKomuSingleWords[] = {"któremu"};
 
-inline constexpr WordSet kKomuTopicWords[] = {kDativeWhatOrWho, kKomuSingleWords};
+constexpr WordSet kKomuTopicWords[] = {kDativeWhatOrWho, kKomuSingleWords};

@@ -6,6 +6,6 @@
 #include "engine/words.h"
 
 // Tested one at a time.
-inline constexpr Word kKtorymSingleWords[] = {"której", "którym"};
+constexpr Word kKtorymSingleWords[] = {"której", "którym"};
 
-inline constexpr WordSet kKtorymTopicWords[] = {kKtorymSingleWords};
+constexpr WordSet kKtorymTopicWords[] = {kKtorymSingleWords};

@@ -6,7 +6,7 @@
 #include "engine/words.h"
 
 // Tested one at a time.
-inline constexpr Word kNameOrCountSingleWords[] = {"nazywasz", "imię",     " z ", "kim",
-                                                   "gada",     "przyjemn", "ile"};
+constexpr Word kNameOrCountSingleWords[] = {"nazywasz", "imię",     " z ", "kim",
+                                            "gada",     "przyjemn", "ile"};
 
-inline constexpr WordSet kNameOrCountTopicWords[] = {kNameOrCountSingleWords};
+constexpr WordSet kNameOrCountTopicWords[] = {kNameOrCountSingleWords};

@@ -5,8 +5,8 @@
 
 #include "engine/words.h"
 
-inline constexpr Word kPlaceWords[] = {"gdzie", "dokąd"};
+constexpr Word kPlaceWords[] = {"gdzie", "dokąd"};
 
-inline constexpr Word kWriteWords[] = {"pisz", "skrob", "smar"};
+constexpr Word kWriteWords[] = {"pisz", "skrob", "smar"};
 
-inline constexpr WordSet kPlaceOrWriteTopicWords[] = {kPlaceWords, kWriteWords};
+constexpr WordSet kPlaceOrWriteTopicWords[] = {kPlaceWords, kWriteWords};

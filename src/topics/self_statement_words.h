@@ -7,10 +7,10 @@
 
 // "mam " wants the space behind it, so "mama" and a line ending in "mam"
 // stay out; " sika" wants one in front, so "posikałem" stays out.
-inline constexpr Word kStatementWords[] = {"mam ",  "trzymam", "używam",  "jestem", "byłem",
-                                           "żyj",   "kocha",   "śmierdz", "żyga",   "sra",
-                                           "robię", "rozumie", "siedz",   "stoj",   " sika"};
+constexpr Word kStatementWords[] = {"mam ",  "trzymam", "używam",  "jestem", "byłem",
+                                    "żyj",   "kocha",   "śmierdz", "żyga",   "sra",
+                                    "robię", "rozumie", "siedz",   "stoj",   " sika"};
 
-inline constexpr Word kKnowledgeWords[] = {"wiem", "wiesz", "wiedziałem", "wiedziałbym", "wiedzą"};
+constexpr Word kKnowledgeWords[] = {"wiem", "wiesz", "wiedziałem", "wiedziałbym", "wiedzą"};
 
-inline constexpr WordSet kSelfStatementTopicWords[] = {kStatementWords, kKnowledgeWords};
+constexpr WordSet kSelfStatementTopicWords[] = {kStatementWords, kKnowledgeWords};

@@ -6,9 +6,9 @@
 #include "engine/words.h"
 
 // Plain substrings: "dos" also takes "dosyć" and "dostać".
-inline constexpr Word kSoftwareWords[] = {"dos", "windows", "pascal", "asembler", "assembler",
-                                          "c++", "program", "soft",   "microsoft"};
+constexpr Word kSoftwareWords[] = {"dos", "windows", "pascal", "asembler", "assembler",
+                                   "c++", "program", "soft",   "microsoft"};
 
-inline constexpr Word kNewsWords[] = {"słychać", "dzieje"};
+constexpr Word kNewsWords[] = {"słychać", "dzieje"};
 
-inline constexpr WordSet kSoftwareTopicWords[] = {kSoftwareWords, kNewsWords};
+constexpr WordSet kSoftwareTopicWords[] = {kSoftwareWords, kNewsWords};

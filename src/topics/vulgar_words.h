@@ -6,17 +6,17 @@
 #include "engine/words.h"
 
 // Each of these makes a line vulgar by itself, inside any longer word.
-inline constexpr Word kVulgarWords[] = {"jajco",     "pierdol", "kopać", "gówno", "guwno", "pieprz",
-                                        "pierdziel", "bij",     "jajo",  "pierd", "jeb",   "wal"};
+constexpr Word kVulgarWords[] = {"jajco",     "pierdol", "kopać", "gówno", "guwno", "pieprz",
+                                 "pierdziel", "bij",     "jajo",  "pierd", "jeb",   "wal"};
 
-inline constexpr Word kFaceWords[] = {"ryj", "mord"};
+constexpr Word kFaceWords[] = {"ryj", "mord"};
 
 // Not words but bare letters, anywhere in the line: "pokaż ryj" has its
 // "po", "morderstwo" its "w".
-inline constexpr Word kPrepositionLetters[] = {"w", "po"};
+constexpr Word kPrepositionLetters[] = {"w", "po"};
 
 // Tested one at a time.
-inline constexpr Word kVulgarSingleWords[] = {" co ", "?", "co?"};
+constexpr Word kVulgarSingleWords[] = {" co ", "?", "co?"};
 
-inline constexpr WordSet kVulgarTopicWords[] = {kVulgarWords, kFaceWords, kPrepositionLetters,
-                                                kVulgarSingleWords};
+constexpr WordSet kVulgarTopicWords[] = {kVulgarWords, kFaceWords, kPrepositionLetters,
+                                         kVulgarSingleWords};

@@ -5,10 +5,10 @@
 
 #include "engine/words.h"
 
-inline constexpr Word kReasonWords[] = {"dlatego", "ponieważ", " bo ", "przypuszczam",
-                                        "sądzę",   "twierdz",  "myśl"};
+constexpr Word kReasonWords[] = {"dlatego", "ponieważ", " bo ", "przypuszczam",
+                                 "sądzę",   "twierdz",  "myśl"};
 
 // Tested one at a time.
-inline constexpr Word kWellBeingSingleWords[] = {"jak", "leci", "się", "masz"};
+constexpr Word kWellBeingSingleWords[] = {"jak", "leci", "się", "masz"};
 
-inline constexpr WordSet kWellBeingTopicWords[] = {kReasonWords, kWellBeingSingleWords};
+constexpr WordSet kWellBeingTopicWords[] = {kReasonWords, kWellBeingSingleWords};

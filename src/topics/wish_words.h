@@ -7,10 +7,10 @@
 
 // Negation is not looked at: "nie chcę" is an advance too. "porząda" is
 // spelt with rz, so "pożądam" is not.
-inline constexpr Word kAdvanceWords[] = {"chcę",    "porząda", "chcic",  "seks",
-                                         "przelec", "rucha",   "pieprzę"};
+constexpr Word kAdvanceWords[] = {"chcę",    "porząda", "chcic",  "seks",
+                                  "przelec", "rucha",   "pieprzę"};
 
 // Tested one at a time.
-inline constexpr Word kWishSingleWords[] = {"kiedy", "postawi", "loda", "pierdolę", "rżn"};
+constexpr Word kWishSingleWords[] = {"kiedy", "postawi", "loda", "pierdolę", "rżn"};
 
-inline constexpr WordSet kWishTopicWords[] = {kAdvanceWords, kWishSingleWords};
+constexpr WordSet kWishTopicWords[] = {kAdvanceWords, kWishSingleWords};

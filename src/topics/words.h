@@ -9,6 +9,11 @@
 // containsAny<kSet>(s), a single word with containsWord(s, "word"), which
 // does not build for a word that the topic's list lacks. That a word listed
 // is tested too is for tests/unit/listed_words_test.cpp to say.
+//
+// The sets are told apart by their addresses, and so every list is a plain
+// constexpr, one copy in each file that includes it, not an inline one:
+// under UndefinedBehaviorSanitizer GCC does not compare the addresses of
+// inline variables while compiling.
 #pragma once
 
 #include <array>
@@ -47,7 +52,7 @@
 // One list for each owner of words: the sets of words it tests.
 using TopicWords = std::span<const WordSet>;
 
-inline constexpr TopicWords kTopicWords[] = {
+constexpr TopicWords kTopicWords[] = {
     kPrepositionTopicWords,  // numbered first, as the echo numbers them itself
     kNameOrCountTopicWords, kPlaceOrWriteTopicWords, kWritingOrTalkingTopicWords,
     kGreetingTopicWords,    kWellBeingTopicWords,    kInsultTopicWords,
@@ -128,14 +133,14 @@ constexpr std::array<Word, sizeof...(Number)> everyWord(std::index_sequence<Numb
 
 }  // namespace listed_words
 
-inline constexpr int kListedWordCount = listed_words::countWords();
+constexpr int kListedWordCount = listed_words::countWords();
 static_assert(kListedWordCount <= kMostListedWords,
               "more listed words than FoundWords holds: raise kMostListedWords "
               "(engine/found_words.h)");
 static_assert(listed_words::eachTopicListsAWordOnce());
 
 // Every listed word, in the order of its number, for the line pass.
-inline constexpr std::array<Word, kListedWordCount> kListedWords =
+constexpr std::array<Word, kListedWordCount> kListedWords =
     listed_words::everyWord(std::make_index_sequence<kListedWordCount>());
 
 // A word of one topic's list, found by its text while compiling.

@@ -7,8 +7,8 @@
 
 // "skrobać" and "smarować" hold the write-command stems, so in the chain
 // only "pisać" gets this far; the handler keeps all three.
-inline constexpr Word kWritingWords[] = {"pisać", "skrobać", "smarować"};
+constexpr Word kWritingWords[] = {"pisać", "skrobać", "smarować"};
 
-inline constexpr Word kTalkingWords[] = {"gadaj", "powiedz", "mów", "rzeknij"};
+constexpr Word kTalkingWords[] = {"gadaj", "powiedz", "mów", "rzeknij"};
 
-inline constexpr WordSet kWritingOrTalkingTopicWords[] = {kWritingWords, kTalkingWords};
+constexpr WordSet kWritingOrTalkingTopicWords[] = {kWritingWords, kTalkingWords};
