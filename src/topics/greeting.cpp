@@ -5,7 +5,7 @@
 
 namespace {
 
-// Each of these is listed in topics/greeting_words.h.
+// The test of a word on its own: topics/greeting_words.h must list it.
 bool containsWord(const ConversationState& s, TopicWord<kGreetingTopicWords> word) {
   return containsWord(s, word.listed);
 }

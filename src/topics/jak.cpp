@@ -8,7 +8,7 @@
 
 namespace {
 
-// Each of these is listed in topics/jak_words.h.
+// The test of a word on its own: topics/jak_words.h must list it.
 bool containsWord(const ConversationState& s, TopicWord<kJakTopicWords> word) {
   return containsWord(s, word.listed);
 }

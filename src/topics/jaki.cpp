@@ -7,7 +7,7 @@
 
 namespace {
 
-// Each of these is listed in topics/jaki_words.h.
+// The test of a word on its own: topics/jaki_words.h must list it.
 bool containsWord(const ConversationState& s, TopicWord<kJakiTopicWords> word) {
   return containsWord(s, word.listed);
 }

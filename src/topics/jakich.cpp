@@ -6,7 +6,7 @@
 
 namespace {
 
-// Each of these is listed in topics/jakich_words.h.
+// The test of a word on its own: topics/jakich_words.h must list it.
 bool containsWord(const ConversationState& s, TopicWord<kJakichTopicWords> word) {
   return containsWord(s, word.listed);
 }

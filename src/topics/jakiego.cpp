@@ -7,7 +7,7 @@
 
 namespace {
 
-// Each of these is listed in topics/jakiego_words.h.
+// The test of a word on its own: topics/jakiego_words.h must list it.
 bool containsWord(const ConversationState& s, TopicWord<kJakiegoTopicWords> word) {
   return containsWord(s, word.listed);
 }

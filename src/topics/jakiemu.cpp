@@ -6,7 +6,7 @@
 
 namespace {
 
-// Each of these is listed in topics/jakiemu_words.h.
+// The test of a word on its own: topics/jakiemu_words.h must list it.
 bool containsWord(const ConversationState& s, TopicWord<kJakiemuTopicWords> word) {
   return containsWord(s, word.listed);
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-// Each of these is listed in topics/komu_words.h.
+// The test of a word on its own: topics/komu_words.h must list it.
 bool containsWord(const ConversationState& s, TopicWord<kKomuTopicWords> word) {
   return containsWord(s, word.listed);
 }

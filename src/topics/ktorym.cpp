@@ -9,7 +9,7 @@
 
 namespace {
 
-// Each of these is listed in topics/ktorym_words.h.
+// The test of a word on its own: topics/ktorym_words.h must list it.
 bool containsWord(const ConversationState& s, TopicWord<kKtorymTopicWords> word) {
   return containsWord(s, word.listed);
 }

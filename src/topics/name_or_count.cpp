@@ -7,7 +7,7 @@
 
 namespace {
 
-// Each of these is listed in topics/name_or_count_words.h.
+// The test of a word on its own: topics/name_or_count_words.h must list it.
 bool containsWord(const ConversationState& s, TopicWord<kNameOrCountTopicWords> word) {
   return containsWord(s, word.listed);
 }

@@ -8,7 +8,7 @@
 
 namespace {
 
-// Each of these is listed in topics/vulgar_words.h.
+// The test of a word on its own: topics/vulgar_words.h must list it.
 bool containsWord(const ConversationState& s, TopicWord<kVulgarTopicWords> word) {
   return containsWord(s, word.listed);
 }

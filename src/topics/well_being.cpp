@@ -6,7 +6,7 @@
 
 namespace {
 
-// Each of these is listed in topics/well_being_words.h.
+// The test of a word on its own: topics/well_being_words.h must list it.
 bool containsWord(const ConversationState& s, TopicWord<kWellBeingTopicWords> word) {
   return containsWord(s, word.listed);
 }

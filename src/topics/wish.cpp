@@ -7,7 +7,7 @@
 
 namespace {
 
-// Each of these is listed in topics/wish_words.h.
+// The test of a word on its own: topics/wish_words.h must list it.
 bool containsWord(const ConversationState& s, TopicWord<kWishTopicWords> word) {
   return containsWord(s, word.listed);
 }
