@@ -28,7 +28,7 @@ DOCUMENTS = {
               "doc/pl/trelomat-log.6"],
     "win32": ["doc/windows-readme.txt"],
     "web": ["web/index.html", "web/page.js", "web/log_list.js", "web/screen.js",
-            "web/keys.js", "web/manifest.webmanifest"],
+            "web/keys.js", "web/manifest.webmanifest", "web/404.html"],
 }
 
 
