@@ -6,7 +6,7 @@
 trelomat_platform_library(trelomat_system
   posix/process.cpp
   posix/user_locale.cpp
-  posix/command_line.cpp
+  shared/command_line.cpp
   posix/read_only_file.cpp)
 
 # The thin layer over the terminal, the files and the clock.

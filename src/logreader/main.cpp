@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "about/about.h"
 #include "logreader/log_text.h"
 #include "logreader/reader_texts.h"
 #include "platform/command_line.h"
@@ -23,9 +24,15 @@ std::string shown(std::string_view name) {
   return s;
 }
 
-const ReaderTexts& texts() {
-  static const ReaderTexts& chosen = readerTexts(userSpeaksPolish());
+constexpr std::string_view kProgram = "trelomat-log";
+
+bool polish() {
+  static const bool chosen = userSpeaksPolish();
   return chosen;
+}
+
+const ReaderTexts& texts() {
+  return readerTexts(polish());
 }
 
 void complainThat(std::string_view what, std::string_view why) {
@@ -49,6 +56,11 @@ bool writeOut(std::string_view text) {
   const IoResult w = writeStandardOutput(text);
   if (!succeeded(w)) complain(texts().standardOutput, w.error);
   return succeeded(w);
+}
+
+// The help or the version, asked for instead of logs.
+int answered(std::string_view text) {
+  return writeOut(text) ? kAllRead : kSomeFailed;
 }
 
 // Reads the log a piece at a time and writes out each piece's text.
@@ -114,8 +126,10 @@ int readLogs(const std::vector<std::string>& arguments) {
     } else if (arg == "--") {
       optionsEnded = true;
     } else if (arg == "--help" || arg == "-h") {
-      return writeOut(std::string(texts().usage) + std::string(texts().help)) ? kAllRead
-                                                                              : kSomeFailed;
+      return answered(std::string(texts().usage) + std::string(texts().help) +
+                      manualLine(kProgram, polish()));
+    } else if (arg == "--version") {
+      return answered(versionText(kProgram, polish()));
     } else {
       writeStandardError("trelomat-log: " + std::string(texts().unknownOption) + shown(arg) + "\n" +
                          std::string(texts().usage));

@@ -3,7 +3,7 @@
 namespace {
 
 constexpr ReaderTexts kEnglish = {
-    "usage: trelomat-log [--help] FILE...\n",
+    "usage: trelomat-log [--help] [--version] FILE...\n",
     "Prints trelomat's conversation logs (bajdak.001 and so on) as text with\n"
     "their Polish letters, one line for each line of the log. A FILE of - is the\n"
     "standard input.\n",
@@ -17,7 +17,7 @@ constexpr ReaderTexts kEnglish = {
 };
 
 constexpr ReaderTexts kPolish = {
-    "użycie: trelomat-log [--help] PLIK...\n",
+    "użycie: trelomat-log [--help] [--version] PLIK...\n",
     "Wypisuje zapisy rozmów programu trelomat (bajdak.001 i kolejne) jako tekst\n"
     "z polskimi literami, wiersz po wierszu. PLIK - oznacza standardowe wejście.\n",
     "nieznana opcja ",

@@ -12,6 +12,12 @@ std::string_view errorDescription(int error);
 // interface on Windows.
 bool userSpeaksPolish();
 
+// The kind of system the program runs on, for the words of its help: what
+// its people call the place that holds files, and where they look for a
+// program's manual.
+enum class SystemKind { Posix, Windows, Page };
+SystemKind systemKind();
+
 // Ends the process as the signal would have, once the program has cleaned up.
 [[noreturn]] void endBySignal(int signal);
 

@@ -45,3 +45,7 @@ bool hasOwnWindow() {
 bool userSpeaksPolish() {
   return true;
 }
+
+SystemKind systemKind() {
+  return SystemKind::Page;
+}

@@ -51,3 +51,7 @@ bool userSpeaksPolish() {
 void endBySignal(int) {
   ExitProcess(DWORD(STATUS_CONTROL_C_EXIT));
 }
+
+SystemKind systemKind() {
+  return SystemKind::Windows;
+}

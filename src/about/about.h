@@ -1,0 +1,15 @@
+// What both programs say of themselves when they are asked (--help,
+// --version, and /? on Windows) rather than put to work: in the user's
+// language, in UTF-8, with the words of the system they run on.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// What --version shows: the program's name and version, the copyright
+// and the licence, a line each.
+std::string versionText(std::string_view program, bool polish);
+
+// The last line of a program's help: where its manual is, as the people of
+// its system look for one.
+std::string manualLine(std::string_view program, bool polish);
