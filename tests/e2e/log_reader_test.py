@@ -169,9 +169,9 @@ class LogReader(ScratchDirTest):
 
     def test_usage(self):
         cases = [
-            ("no file", [], 2, b"", "usage: trelomat-log [--help] FILE...\n"),
+            ("no file", [], 2, b"", "usage: trelomat-log [--help] [--version] FILE...\n"),
             ("unknown option", ["-x", "bajdak.001"], 2, b"",
-             "trelomat-log: unknown option -x\nusage: trelomat-log [--help] FILE...\n"),
+             "trelomat-log: unknown option -x\nusage: trelomat-log [--help] [--version] FILE...\n"),
         ]
         for name, args, code, out, err in cases:
             with self.subTest(name):
@@ -179,7 +179,7 @@ class LogReader(ScratchDirTest):
                 self.assertEqual((r.returncode, r.stdout, r.stderr.decode()), (code, out, err))
         r = read_logs("--help")
         self.assertEqual((r.returncode, r.stderr), (0, b""))
-        self.assertTrue(r.stdout.startswith(b"usage: trelomat-log [--help] FILE...\n"))
+        self.assertTrue(r.stdout.startswith(b"usage: trelomat-log [--help] [--version] FILE...\n"))
 
     @unittest.skipUnless(WINDOWS, "a POSIX shell expands the patterns itself")
     def test_patterns_stand_for_the_files_they_match_in_the_order_of_their_names(self):
@@ -220,7 +220,7 @@ class LogReader(ScratchDirTest):
             with self.subTest(asked):
                 r = read_logs(asked)
                 self.assertEqual((r.returncode, r.stderr), (0, b""))
-                self.assertTrue(r.stdout.startswith(b"usage: trelomat-log [--help] FILE...\n"))
+                self.assertTrue(r.stdout.startswith(b"usage: trelomat-log [--help] [--version] FILE...\n"))
 
     def test_a_file_named_like_an_option_after_double_dash(self):
         self.write("-x", log_bytes(b"TY> a"))
@@ -243,7 +243,7 @@ class InTheUsersLanguage(PolishLocaleTest):
     system's words in the same language beside them."""
 
     ENGLISH = {
-        "usage": "usage: trelomat-log [--help] FILE...\n",
+        "usage": "usage: trelomat-log [--help] [--version] FILE...\n",
         # True on every system: on Windows the text goes out as the console
         # or the pipe takes it, not always in UTF-8.
         "help": "Prints trelomat's conversation logs (bajdak.001 and so on) as text with\n"
@@ -251,17 +251,21 @@ class InTheUsersLanguage(PolishLocaleTest):
                 "standard input.\n",
         "unknown": "trelomat-log: unknown option -x\n",
         "folder": "trelomat-log: {}: is a folder, not a conversation log\n",
-        "pattern": "trelomat-log: nic.*: no file matches this pattern\n",
+        "pattern": "trelomat-log: {}: no file matches this pattern\n",
+        "manual": "More in the file CZYTAJ.TXT beside the program.\n" if WINDOWS
+        else "More in the manual: man trelomat-log\n",
         "missing": "trelomat-log: bajdak.404: {}\n".format(
             "File not found" if WINDOWS else "No such file or directory"),
     }
     POLISH = {
-        "usage": "użycie: trelomat-log [--help] PLIK...\n",
+        "usage": "użycie: trelomat-log [--help] [--version] PLIK...\n",
         "help": "Wypisuje zapisy rozmów programu trelomat (bajdak.001 i kolejne) jako tekst\n"
                 "z polskimi literami, wiersz po wierszu. PLIK - oznacza standardowe wejście.\n",
         "unknown": "trelomat-log: nieznana opcja -x\n",
         "folder": "trelomat-log: {}: to folder, a nie zapis rozmowy\n",
-        "pattern": "trelomat-log: nic.*: żaden plik nie pasuje do tego wzorca\n",
+        "pattern": "trelomat-log: {}: żaden plik nie pasuje do tego wzorca\n",
+        "manual": "Więcej w pliku CZYTAJ.TXT obok programu.\n" if WINDOWS
+        else "Więcej w podręczniku: man trelomat-log\n",
         "missing": "trelomat-log: bajdak.404: {}\n".format(
             "Nie znaleziono pliku" if WINDOWS else "Nie ma takiego pliku ani katalogu"),
     }
@@ -276,6 +280,12 @@ class InTheUsersLanguage(PolishLocaleTest):
                 ("Polish messages", self.POLISH,
                  base_env(LANG="C.UTF-8", LC_MESSAGES="pl_PL.UTF-8", LOCPATH=self.locales)),
                 ("Polish in LANGUAGE", self.POLISH, base_env(LANG="C.UTF-8", LANGUAGE="pl")),
+                ("Polish first in LANGUAGE", self.POLISH,
+                 base_env(LANG="C.UTF-8", LANGUAGE="pl:en")),
+                ("Polish first in LANGUAGE, by its territory", self.POLISH,
+                 base_env(LANG="C.UTF-8", LANGUAGE="en_GB:pl_PL:de")),
+                # Set but empty, LANGUAGE is not there at all.
+                ("LANGUAGE empty", self.POLISH, self.polish_env(LANGUAGE="")),
                 ("English alone in LANGUAGE", self.ENGLISH,
                  self.polish_env(LANGUAGE="en")),
                 # LOCPATH names a folder that holds no locale, so the
@@ -301,12 +311,14 @@ class InTheUsersLanguage(PolishLocaleTest):
                                  (2, "", texts["unknown"] + texts["usage"]))
                 code, out, err = self.run_reader(env, "--help")
                 self.assertEqual((code, err), (0, ""))
-                self.assertEqual(out, texts["usage"] + texts["help"])
+                self.assertEqual(out, texts["usage"] + texts["help"] + texts["manual"])
                 self.assertEqual(self.run_reader(env, folder),
                                  (1, "", texts["folder"].format(folder)))
                 # A pattern that matches nothing is left as given, by a POSIX
                 # shell and by the reader on Windows.
-                self.assertEqual(self.run_reader(env, "nic.*"), (1, "", texts["pattern"]))
+                for pattern in ("nic.*", "bajdak.00?"):
+                    self.assertEqual(self.run_reader(env, pattern),
+                                     (1, "", texts["pattern"].format(pattern)))
                 self.assertEqual(self.run_reader(env, "bajdak.404"), (1, "", texts["missing"]))
 
 
