@@ -3,6 +3,7 @@
 import os
 import select
 import subprocess
+import tty
 import unittest
 
 from harness import MISSING_POLISH_LOCALE, PATIENCE
@@ -141,6 +142,22 @@ class LogReader(ScratchDirTest):
         self.assertNotIn(b"\x1b", r.stdout)
         self.assertNotIn(b"\r", r.stdout)
         self.assertEqual(r.stdout.decode(), "TY> \ufffd[2J\ufffd]0;title\ufffdx\ufffdy\n")
+
+    @unittest.skipIf(WINDOWS, "a pseudo-terminal's master side is a POSIX device")
+    def test_a_read_error_ends_what_was_shown_before_the_report(self):
+        # The master side of a pseudo-terminal gives what its closed slave
+        # side wrote, then EIO: a log whose second read fails.
+        master, slave = os.openpty()
+        tty.setraw(slave)
+        os.write(slave, log_bytes(b"TY> a") + b"JA> xyz")
+        os.close(slave)
+        try:
+            r = subprocess.run(command(READER, "-"), stdin=master, stdout=subprocess.PIPE,
+                               stderr=subprocess.STDOUT, env=base_env(), timeout=PATIENCE)
+        finally:
+            os.close(master)
+        self.assertEqual((r.returncode, r.stdout.decode()),
+                         (1, "TY> a\nJA> xyz\ntrelomat-log: -: Input/output error\n"))
 
     def test_a_log_is_shown_as_it_arrives(self):
         proc = subprocess.Popen(command(READER, "-"), stdin=subprocess.PIPE, stdout=subprocess.PIPE,

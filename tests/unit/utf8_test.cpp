@@ -62,8 +62,17 @@ TEST(Utf8, WhatMazoviaCannotHoldIsDropped) {
       {"\xC5\x82\xC5", "\x92"},  // a letter, then a cut-off one
       {"\xC5\xC5\x82", "\x92"},  // a broken lead byte does not eat the next letter
       {"é ñ", "\x82 "},          // é is in the code page; ñ gave its place to ń
+      {"tak ſ", "tak "},         // the last of the quick table's code points
   };
   for (const Case& c : cases) EXPECT_EQ(converted(c.in), c.out) << c.in;
+}
+
+// The quick look-up at run time gives every code point the byte of the
+// code page's own table, or none, past the end of its direct table too.
+TEST(Utf8, TheQuickLookUpAgreesWithTheCodePage) {
+  for (char32_t cp = 0; cp < 0x10000; ++cp) {
+    ASSERT_EQ(utf8::mazoviaByteOf(cp), mazovia::byteOf(cp)) << std::hex << unsigned(cp);
+  }
 }
 
 TEST(Utf8, ConversionStopsAtTheLimitCountingCharacters) {
