@@ -257,6 +257,8 @@ namespace {
 std::vector<std::string> unusualLines() {
   std::vector<std::string> lines = {
       "zażółć gęślą jaźń",
+      "zaz\u0307o\u0301\u0142c\u0301 ge\u0328s\u0301la\u0328 ja\u0301z\u0301n\u0301",  // decomposed
+      "e\t\u0328",
       "a\tb",
       "\tą",
       "ą\t",
