@@ -242,7 +242,11 @@ wchar_t joinedLetterBeforeCursor(int mark) {
   const int joined =
       letter < 0 ? -1 : mazovia::composedByte(static_cast<unsigned char>(letter), char32_t(mark));
   if (joined < 0) return 0;
+  // libedit draws a key typed at the end of the line by itself, after what
+  // it drew last: the line is taken off and drawn again without the letter.
+  takeLineOff();
   el_deletestr(editor.el, 1);
+  el_set(editor.el, EL_REFRESH);
   return wchar_t(mazovia::codePointOf(static_cast<unsigned char>(joined)));
 }
 
