@@ -34,7 +34,7 @@ struct SystemWords {
   std::string_view whatItIs;
   std::string_view whereLogsGo;
 };
-// By SystemKind, then by language.
+// A terminal's and Windows', by language; a page has no command line.
 constexpr SystemWords kSystemWords[][2] = {
     {{"A conversation in Polish at the terminal.\n",
       "Every conversation is written to a new log in the current directory\n"
@@ -48,14 +48,10 @@ constexpr SystemWords kSystemWords[][2] = {
      {"Rozmowa po polsku w oknie konsoli.\n",
       "Każda rozmowa trafia do nowego zapisu rozmowy w bieżącym folderze\n"
       "(bajdak.001, bajdak.002 i kolejne), który trelomat-log pokazuje jako tekst.\n"}},
-    {{"A conversation in Polish in the web page.\n",
-      "Every conversation is kept as a log in the browser.\n"},
-     {"Rozmowa po polsku na stronie internetowej.\n",
-      "Każda rozmowa zostaje zapisana w przeglądarce.\n"}},
 };
 
 std::string helpText(bool polish) {
-  const SystemWords& system = kSystemWords[static_cast<int>(systemKind())][polish];
+  const SystemWords& system = kSystemWords[systemKind() == SystemKind::Windows][polish];
   const HelpWords& words = kWords[polish];
   std::string text(words.usage);
   text += system.whatItIs;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/process.h"
+#include "platform/read_only_file.h"
 
 namespace {
 
@@ -49,3 +50,11 @@ bool userSpeaksPolish() {
 SystemKind systemKind() {
   return SystemKind::Page;
 }
+
+// A page has no command line to ask for help on, and no standard streams
+// to write the answer to: what a program would write there goes nowhere.
+IoResult writeStandardOutput(std::string_view) {
+  return {};
+}
+
+void writeStandardError(std::string_view) {}
