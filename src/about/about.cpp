@@ -15,6 +15,11 @@ constexpr std::string_view kLicence[] = {
     "Program nie ma ŻADNEJ GWARANCJI, w granicach dozwolonych przez prawo.\n",
 };
 
+constexpr Sentence kKeyClosesWindow[] = {
+    "Press any key to close the window.",
+    "Naciśnij dowolny klawisz, aby zamknąć okno.",
+};
+
 }  // namespace
 
 std::string versionText(std::string_view program, bool polish) {
@@ -42,4 +47,8 @@ std::string manualLine(std::string_view program, bool polish) {
       break;
   }
   return "";
+}
+
+const Sentence& keyClosesWindow(bool polish) {
+  return kKeyClosesWindow[polish];
 }

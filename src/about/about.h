@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "text/fixed_text.h"
+
 // What --version shows: the program's name and version, the copyright
 // and the licence, a line each.
 std::string versionText(std::string_view program, bool polish);
@@ -13,3 +15,7 @@ std::string versionText(std::string_view program, bool polish);
 // The last line of a program's help: where its manual is, as the people of
 // its system look for one.
 std::string manualLine(std::string_view program, bool polish);
+
+// Under a program's last words on a window of its own (Windows' console
+// opened for it alone), which stays until a key.
+const Sentence& keyClosesWindow(bool polish);

@@ -160,6 +160,6 @@ int readLogs(const std::vector<std::string>& arguments) {
 // stays until a key.
 int main(int argc, char** argv) {
   const int exitCode = readLogs(commandArguments(argc, argv));
-  holdOwnWindow(texts().keyClosesWindow.view());
+  holdOwnWindow(keyClosesWindow(polish()).view());
   return exitCode;
 }

@@ -13,7 +13,6 @@ constexpr ReaderTexts kEnglish = {
     "no file matches this pattern",
     "To see a conversation log, drop a bajdak file (bajdak.001 and so on) onto\n"
     "trelomat-log.\n",
-    "Press any key to close the window.",
 };
 
 constexpr ReaderTexts kPolish = {
@@ -26,7 +25,6 @@ constexpr ReaderTexts kPolish = {
     "żaden plik nie pasuje do tego wzorca",
     "Aby obejrzeć zapis rozmowy, upuść plik bajdak (bajdak.001 i kolejne) na\n"
     "trelomat-log.\n",
-    "Naciśnij dowolny klawisz, aby zamknąć okno.",
 };
 
 }  // namespace

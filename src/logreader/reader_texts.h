@@ -18,7 +18,6 @@ struct ReaderTexts {
   std::string_view isFolder;        // after a name that is a folder's
   std::string_view matchesNothing;  // after a pattern that matched no file
   std::string_view dropAFile;       // started alone in a window of its own, without a file
-  Sentence keyClosesWindow;         // under the last words, on a window of its own
 };
 
 const ReaderTexts& readerTexts(bool polish);
