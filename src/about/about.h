@@ -1,6 +1,7 @@
 // What both programs say of themselves when they are asked (--help,
 // --version, and /? on Windows) rather than put to work: in the user's
-// language, in UTF-8, with the words of the system they run on.
+// language, with the words of the system they run on. The texts for
+// standard output are UTF-8; the sentence for the console, Mazovia.
 #pragma once
 
 #include <string>
