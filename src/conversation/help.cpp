@@ -3,60 +3,49 @@
 #include <string_view>
 
 #include "about/about.h"
+#include "platform/folder_word.h"
 #include "platform/process.h"
 #include "platform/read_only_file.h"
+#include "text/filled_in.h"
 
 namespace {
 
 constexpr std::string_view kProgram = "trelomat";
 
-// The help in English and in Polish; what differs from system to system
-// is where the program runs and where its logs go.
+// The help in English and in Polish; the system's word for a folder goes
+// in at @.
 struct HelpWords {
   std::string_view usage;
-  std::string_view howItGoes;
+  std::string_view whatItIs;
+  std::string_view whereLogsGo;
   std::string_view standardOutput;  // what failed, when the answer could not be written
 };
 constexpr HelpWords kWords[] = {
-    {"usage: trelomat [--help] [--version]\n",
-     "You type a line after \"TY> \" and the program answers after \"JA> \" with one\n"
-     "of its prepared sentences. A farewell such as \"do widzenia\" or \"spadam\" ends\n"
-     "the conversation, Ctrl+C ends it at once.\n",
+    {"Usage: trelomat [--help] [--version]\n",
+     "A conversation in Polish at the text console. You type a line after \"TY> \"\n"
+     "and the program answers after \"JA> \" with one of its prepared sentences.\n"
+     "A farewell such as \"do widzenia\" or \"spadam\" ends the conversation;\n"
+     "Ctrl+C ends it at once.\n",
+     "Every conversation is written to a new file in the current @\n"
+     "(bajdak.001, bajdak.002 and so on); trelomat-log prints it with its Polish\n"
+     "letters right, line by line.\n",
      "standard output"},
-    {"użycie: trelomat [--help] [--version]\n",
-     "Piszesz wiersz po \"TY> \", a program odpowiada po \"JA> \" jednym ze swoich\n"
-     "przygotowanych zdań. Rozmowę kończy pożegnanie, na przykład \"do widzenia\"\n"
-     "albo \"spadam\", a Ctrl+C od razu.\n",
+    {"Składnia: trelomat [--help] [--version]\n",
+     "Rozmowa po polsku w konsoli tekstowej. Piszesz wiersz po „TY> ”, a program\n"
+     "odpowiada po „JA> ” jednym ze swoich przygotowanych zdań. Rozmowę kończy\n"
+     "pożegnanie, na przykład „do widzenia” albo „spadam”, a Ctrl+C – od razu.\n",
+     "Każda rozmowa jest zapisywana w nowym pliku w bieżącym @\n"
+     "(bajdak.001, bajdak.002 i kolejne); trelomat-log wypisuje go z poprawnymi\n"
+     "polskimi literami, wiersz po wierszu.\n",
      "standardowe wyjście"},
 };
 
-struct SystemWords {
-  std::string_view whatItIs;
-  std::string_view whereLogsGo;
-};
-// A terminal's and Windows', by language; a page has no command line.
-constexpr SystemWords kSystemWords[][2] = {
-    {{"A conversation in Polish at the terminal.\n",
-      "Every conversation is written to a new log in the current directory\n"
-      "(bajdak.001, bajdak.002 and so on), which trelomat-log shows as text.\n"},
-     {"Rozmowa po polsku w terminalu.\n",
-      "Każda rozmowa trafia do nowego zapisu rozmowy w bieżącym katalogu\n"
-      "(bajdak.001, bajdak.002 i kolejne), który trelomat-log pokazuje jako tekst.\n"}},
-    {{"A conversation in Polish in the console window.\n",
-      "Every conversation is written to a new log in the current folder\n"
-      "(bajdak.001, bajdak.002 and so on), which trelomat-log shows as text.\n"},
-     {"Rozmowa po polsku w oknie konsoli.\n",
-      "Każda rozmowa trafia do nowego zapisu rozmowy w bieżącym folderze\n"
-      "(bajdak.001, bajdak.002 i kolejne), który trelomat-log pokazuje jako tekst.\n"}},
-};
-
 std::string helpText(bool polish) {
-  const SystemWords& system = kSystemWords[systemKind() == SystemKind::Windows][polish];
   const HelpWords& words = kWords[polish];
+  const FolderWord& folder = folderWord();
   std::string text(words.usage);
-  text += system.whatItIs;
-  text += words.howItGoes;
-  text += system.whereLogsGo;
+  text += words.whatItIs;
+  text += filledIn(words.whereLogsGo, {polish ? folder.locative : folder.english});
   text += manualLine(kProgram, polish);
   return text;
 }

@@ -8,8 +8,10 @@
 #include "logreader/log_text.h"
 #include "logreader/reader_texts.h"
 #include "platform/command_line.h"
+#include "platform/folder_word.h"
 #include "platform/process.h"
 #include "platform/read_only_file.h"
+#include "text/filled_in.h"
 
 namespace {
 
@@ -26,13 +28,13 @@ std::string shown(std::string_view name) {
 
 constexpr std::string_view kProgram = "trelomat-log";
 
-bool polish() {
-  static const bool chosen = userSpeaksPolish();
-  return chosen;
+bool inPolish() {
+  static const bool polish = userSpeaksPolish();
+  return polish;
 }
 
 const ReaderTexts& texts() {
-  return readerTexts(polish());
+  return readerTexts(inPolish());
 }
 
 void complainThat(std::string_view what, std::string_view why) {
@@ -103,7 +105,8 @@ Outcome showNamed(std::string_view name) {
   if (name != "-") {
     const PathKind kind = pathKind(name);
     if (kind == PathKind::Folder) {
-      complainThat(name, texts().isFolder);
+      const FolderWord& word = folderWord();
+      complainThat(name, filledIn(texts().isFolder, {inPolish() ? word.polish : word.english}));
       return {true, false};
     }
     const IoResult opened = readOnlyOpen(file, name);
@@ -127,9 +130,9 @@ int readLogs(const std::vector<std::string>& arguments) {
       optionsEnded = true;
     } else if (arg == "--help" || arg == "-h") {
       return answered(std::string(texts().usage) + std::string(texts().help) +
-                      manualLine(kProgram, polish()));
+                      manualLine(kProgram, inPolish()));
     } else if (arg == "--version") {
-      return answered(versionText(kProgram, polish()));
+      return answered(versionText(kProgram, inPolish()));
     } else {
       writeStandardError("trelomat-log: " + std::string(texts().unknownOption) + shown(arg) + "\n" +
                          std::string(texts().usage));
@@ -160,6 +163,6 @@ int readLogs(const std::vector<std::string>& arguments) {
 // stays until a key.
 int main(int argc, char** argv) {
   const int exitCode = readLogs(commandArguments(argc, argv));
-  holdOwnWindow(keyClosesWindow(polish()).view());
+  holdOwnWindow(keyClosesWindow(inPolish()).view());
   return exitCode;
 }

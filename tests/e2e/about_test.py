@@ -7,8 +7,8 @@ import subprocess
 import unittest
 
 from harness import PATIENCE
-from harness import (WINDOWS, PolishLocaleTest, ScratchDirTest, Terminal, base_env, command,
-                     mazovia, plain, run_piped, shell_command, text_lines)
+from harness import (FOLDER_WORD, WINDOWS, PolishLocaleTest, ScratchDirTest, Terminal, base_env,
+                     command, mazovia, plain, run_piped, shell_command, text_lines)
 
 READER = os.environ.get("TRELOMAT_LOG", "trelomat-log")
 PROGRAMS = (("trelomat", None), ("trelomat-log", READER))
@@ -20,21 +20,21 @@ DISK_FULL = 112 if WINDOWS else 28
 # What each answer holds, by language: its first line, and what it names.
 TEXTS = {
     "English": {
-        "help trelomat": "usage: trelomat [--help] [--version]\n",
-        "help trelomat-log": "usage: trelomat-log [--help] [--version] FILE...\n",
+        "help trelomat": "Usage: trelomat [--help] [--version]\n",
+        "help trelomat-log": "Usage: trelomat-log [--help] [--version] FILE...\n",
         "version": "License GPLv3+: GNU GPL version 3 or later",
         "ends": "A farewell such as \"do widzenia\" or \"spadam\" ends",
-        "logs": "current folder" if WINDOWS else "current directory",
+        "logs": "written to a new file in the current " + FOLDER_WORD[3],
         "manual": "More in the file CZYTAJ.TXT beside the program.\n" if WINDOWS
         else "More in the manual: man {}\n",
         "output": "standard output",
     },
     "Polish": {
-        "help trelomat": "użycie: trelomat [--help] [--version]\n",
-        "help trelomat-log": "użycie: trelomat-log [--help] [--version] PLIK...\n",
+        "help trelomat": "Składnia: trelomat [--help] [--version]\n",
+        "help trelomat-log": "Składnia: trelomat-log [--help] [--version] PLIK...\n",
         "version": "Licencja GPLv3+: GNU GPL w wersji 3 lub późniejszej",
-        "ends": "Rozmowę kończy pożegnanie, na przykład \"do widzenia\"",
-        "logs": "w bieżącym folderze" if WINDOWS else "w bieżącym katalogu",
+        "ends": "Rozmowę kończy pożegnanie, na przykład „do widzenia”",
+        "logs": "zapisywana w nowym pliku w bieżącym " + FOLDER_WORD[2],
         "manual": "Więcej w pliku CZYTAJ.TXT obok programu.\n" if WINDOWS
         else "Więcej w podręczniku: man {}\n",
         "output": "standardowe wyjście",

@@ -126,32 +126,60 @@ TEST_F(Driver, ADirectoryMadeMeanwhileStillStopsWithItsErrorCode) {
   EXPECT_EQ(platform().calls[Op::Create], 1);
 }
 
-TEST_F(Driver, DirectoryHoldingTheNameStopsWithItsErrorCode) {
+// The system would say that a file of that name exists; the report says
+// what is there instead, in the system's word for it.
+TEST_F(Driver, DirectoryHoldingTheNameStopsWithItsErrorCodeAndSaysWhatIsThere) {
   platform().files["bajdak.001"].directory = true;
   const Ending ending = runConversation();
   EXPECT_EQ(ending.exitCode, EEXIST);
   ASSERT_GE(platform().events.size(), 2u);
-  EXPECT_EQ(platform().events.end()[-2], "report Błąd wejścia/wyjścia nr " +
-                                             std::to_string(EEXIST) +
-                                             " przy tworzeniu pliku bajdak.001: described");
+  EXPECT_EQ(platform().events.end()[-2],
+            "report Błąd wejścia/wyjścia nr " + std::to_string(EEXIST) +
+                " przy tworzeniu pliku bajdak.001: Jest tam już katalog o tej nazwie");
   for (const std::string& e : platform().events) EXPECT_EQ(e.find("TRELOMAT"), std::string::npos);
 }
 
 TEST_F(Driver, ALogThatCannotBeMadeIsReportedWithItsFolderAndWhatToDo) {
   fake::failAt(Op::Create, 1, {EACCES, 0});
-  platform().folder = "C:\\Program Files\\Trelomat";
   runConversation();
+  EXPECT_EQ(platform().events.end()[-2], "report Błąd wejścia/wyjścia nr " +
+                                             std::to_string(EACCES) +
+                                             " przy tworzeniu pliku bajdak.001: described");
   EXPECT_EQ(platform().events.back(),
-            "report Zapis rozmowy miał powstać w folderze C:\\Program Files\\Trelomat. "
-            "Uruchom program w folderze, w którym wolno zapisywać pliki.");
+            "report Zapis rozmowy miał powstać w katalogu /home/ala/gry. "
+            "Uruchom program w katalogu, w którym wolno zapisywać pliki.");
 }
 
 TEST_F(Driver, AFolderHoldingTheLogsNameIsNamedAsTheCause) {
   platform().files["bajdak.001"].directory = true;
   runConversation();
   EXPECT_EQ(platform().events.back(),
-            "report Zapis rozmowy miał powstać w folderze /home/ala/gry, ale jest tam już folder "
-            "o nazwie bajdak.001. Zmień nazwę tego folderu albo uruchom program w innym folderze.");
+            "report Zapis rozmowy miał powstać w katalogu /home/ala/gry. Zmień nazwę katalogu "
+            "bajdak.001 albo uruchom program w innym katalogu.");
+}
+
+// Each system's word for a folder, in every case the reports need.
+TEST_F(Driver, TheReportsTakeTheSystemsWordForAFolder) {
+  platform().folder = "C:\\Gry";
+  platform().folderWord = {"folder", "folderu", "folderze", "folder"};
+  platform().files["bajdak.001"].directory = true;
+  runConversation();
+  ASSERT_GE(platform().events.size(), 2u);
+  EXPECT_EQ(platform().events.end()[-2],
+            "report Błąd wejścia/wyjścia nr " + std::to_string(EEXIST) +
+                " przy tworzeniu pliku bajdak.001: Jest tam już folder o tej nazwie");
+  EXPECT_EQ(platform().events.back(),
+            "report Zapis rozmowy miał powstać w folderze C:\\Gry. Zmień nazwę folderu "
+            "bajdak.001 albo uruchom program w innym folderze.");
+
+  fake::reset();
+  platform().folder = "C:\\Program Files\\Trelomat";
+  platform().folderWord = {"folder", "folderu", "folderze", "folder"};
+  fake::failAt(Op::Create, 1, {EACCES, 0});
+  runConversation();
+  EXPECT_EQ(platform().events.back(),
+            "report Zapis rozmowy miał powstać w folderze C:\\Program Files\\Trelomat. "
+            "Uruchom program w folderze, w którym wolno zapisywać pliki.");
 }
 
 // A name too long for the line keeps its end, after "...", and the advice
@@ -165,11 +193,9 @@ TEST_F(Driver, AFolderNameTooLongForTheReportKeepsItsEnd) {
     std::size_t polishLetters;  // two bytes each in UTF-8
   };
   const Case cases[] = {
-      {300, false, "a/ostatni. Uruchom program w folderze, w którym wolno zapisywać pliki.", 4},
+      {300, false, "a/ostatni. Uruchom program w katalogu, w którym wolno zapisywać pliki.", 4},
       {148, true,
-       "a/ostatni, ale jest tam już folder o nazwie bajdak.001. Zmień nazwę tego folderu albo "
-       "uruchom program w innym folderze.",
-       5},
+       "a/ostatni. Zmień nazwę katalogu bajdak.001 albo uruchom program w innym katalogu.", 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.length);
@@ -182,7 +208,7 @@ TEST_F(Driver, AFolderNameTooLongForTheReportKeepsItsEnd) {
     platform().folder = "/" + std::string(c.length - 9, 'a') + "/ostatni";
     runConversation();
     const std::string& report = platform().events.back();
-    EXPECT_EQ(report.find("report Zapis rozmowy miał powstać w folderze ...aaa"), 0u) << report;
+    EXPECT_EQ(report.find("report Zapis rozmowy miał powstać w katalogu ...aaa"), 0u) << report;
     EXPECT_TRUE(report.ends_with(c.end)) << report;
     // A whole line of 255 Mazovia bytes.
     EXPECT_EQ(report.size(), std::string("report ").size() + 255 + c.polishLetters);
@@ -190,11 +216,11 @@ TEST_F(Driver, AFolderNameTooLongForTheReportKeepsItsEnd) {
 }
 
 TEST_F(Driver, TheSystemsTextForTheErrorKeepsItsPolishLetters) {
-  platform().files["bajdak.001"].directory = true;
+  fake::failAt(Op::Create, 1, {EACCES, 0});
   platform().description = "Odmówiono dostępu";
   runConversation();
   EXPECT_EQ(platform().events.end()[-2], "report Błąd wejścia/wyjścia nr " +
-                                             std::to_string(EEXIST) +
+                                             std::to_string(EACCES) +
                                              " przy tworzeniu pliku bajdak.001: Odmówiono dostępu");
 }
 
@@ -216,16 +242,16 @@ struct FailureCase {
 const FailureCase kFailures[] = {
     {"title", Op::ConsoleWriteLine, 1, "", "przy wypisywaniu na ekran"},
     {"first prompt", Op::ConsoleWrite, 1, "", "przy wypisywaniu na ekran"},
-    {"first read", Op::ConsoleRead, 1, "", "przy czytaniu wiersza"},
-    {"user's log line", Op::Write, 1, "", "przy zapisie do pliku bajdak.001"},
+    {"first read", Op::ConsoleRead, 1, "", "przy wczytywaniu wiersza"},
+    {"user's log line", Op::Write, 1, "", "przy zapisywaniu do pliku bajdak.001"},
     {"reply prompt", Op::ConsoleWrite, 2, log_format::logOf({"TY> xyzzy"}),
      "przy wypisywaniu na ekran"},
     {"reply's log line", Op::Write, 2, log_format::logOf({"TY> xyzzy"}),
-     "przy zapisie do pliku bajdak.001"},
+     "przy zapisywaniu do pliku bajdak.001"},
     {"reply", Op::ConsoleWriteLine, 2, log_format::logOf({"TY> xyzzy", "JA> Nie rozumiem."}),
      "przy wypisywaniu na ekran"},
     {"second read", Op::ConsoleRead, 2, log_format::logOf({"TY> xyzzy", "JA> Nie rozumiem."}),
-     "przy czytaniu wiersza"},
+     "przy wczytywaniu wiersza"},
     {"parting", Op::ConsoleWriteLine, 4,
      log_format::logOf({"TY> xyzzy", "JA> Nie rozumiem.", "TY> spadam", "JA> Cześć."}),
      "przy wypisywaniu na ekran"},
