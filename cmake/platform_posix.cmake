@@ -8,7 +8,7 @@ trelomat_platform_library(trelomat_system
   posix/process.cpp
   posix/folder_word.cpp
   posix/user_locale.cpp
-  shared/command_line.cpp
+  posix/command_line.cpp
   posix/read_only_file.cpp)
 
 # The thin layer over the terminal, the files and the clock.

@@ -34,19 +34,14 @@ std::string versionText(std::string_view program, bool polish) {
 }
 
 // A terminal's programs have manual pages; on Windows the zip holds the
-// manual beside the programs; the page has no help to end.
+// manual beside the programs.
 std::string manualLine(std::string_view program, bool polish) {
-  switch (systemKind()) {
-    case SystemKind::Posix:
-      return std::string(polish ? "Więcej w podręczniku: man " : "More in the manual: man ") +
-             std::string(program) + "\n";
-    case SystemKind::Windows:
-      return polish ? "Więcej w pliku CZYTAJ.TXT obok programu.\n"
-                    : "More in the file CZYTAJ.TXT beside the program.\n";
-    case SystemKind::Page:
-      break;
+  if (systemKind() == SystemKind::Windows) {
+    return polish ? "Więcej w pliku CZYTAJ.TXT obok programu.\n"
+                  : "More in the file CZYTAJ.TXT beside the program.\n";
   }
-  return "";
+  return std::string(polish ? "Więcej w podręczniku: man " : "More in the manual: man ") +
+         std::string(program) + "\n";
 }
 
 const Sentence& keyClosesWindow(bool polish) {

@@ -12,10 +12,9 @@ std::string_view errorDescription(int error);
 // interface on Windows.
 bool userSpeaksPolish();
 
-// The kind of system the program runs on, for the words of its help: what
-// its people call the place that holds files, and where they look for a
-// program's manual.
-enum class SystemKind { Posix, Windows, Page };
+// The kind of system a console program runs on, for the last line of its
+// help: where its people look for a program's manual.
+enum class SystemKind { Posix, Windows };
 SystemKind systemKind();
 
 // Ends the process as the signal would have, once the program has cleaned up.

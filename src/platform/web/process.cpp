@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "platform/process.h"
-#include "platform/read_only_file.h"
 
 namespace {
 
@@ -47,15 +46,3 @@ bool hasOwnWindow() {
 bool userSpeaksPolish() {
   return true;
 }
-
-SystemKind systemKind() {
-  return SystemKind::Page;
-}
-
-// A page has no command line to ask for help on, and no standard streams
-// to write the answer to: what a program would write there goes nowhere.
-IoResult writeStandardOutput(std::string_view) {
-  return {};
-}
-
-void writeStandardError(std::string_view) {}
