@@ -46,6 +46,14 @@ import {
 const run = setUpFile();
 const withLogs = (context, count, options) => logsBeside(context, run.url, count, options);
 
+// The same with bajdak.002 deleted, which can be brought back.
+async function withOneDeleted(context, count, options) {
+  const page = await withLogs(context, count, options);
+  await page.click(logButton("bajdak.002", "delete"));
+  await page.waitForSelector(deletedRow("bajdak.002"));
+  return page;
+}
+
 test("Czytaj shows the text where one is looking, Zamknij closes it, and typing goes on", async () => {
   const context = await run.newContext();
   const page = await withLogs(context, 30);
@@ -175,9 +183,7 @@ for (const [where, viewport] of [
 ]) {
   test(`${where} the list is a table whose columns are named for screen readers`, async () => {
     const context = await run.newContext();
-    const page = await withLogs(context, 2, { viewport });
-    await page.click(logButton("bajdak.002", "delete"));
-    await page.waitForSelector(deletedRow("bajdak.002"));
+    const page = await withOneDeleted(context, 2, { viewport });
     assert.equal((await spoken(page, "#logs table")).role, "table");
     const headers = [];
     for (const n of [1, 2, 3, 4]) {
@@ -207,9 +213,7 @@ for (const [where, viewport] of [
 
 test("Usuń wszystkie asks in a dialog read out with its question, and no two buttons share a name", async () => {
   const context = await run.newContext();
-  const page = await withLogs(context, 2);
-  await page.click(logButton("bajdak.002", "delete"));
-  await page.waitForSelector(deletedRow("bajdak.002"));
+  const page = await withOneDeleted(context, 2);
   await page.click('#logs button[data-action="delete-all"]');
   await waitForFocus(page, '#logs .question button[data-action="delete-all-no"]');
   assert.deepEqual(await spoken(page, "#logs .question"), {
@@ -234,9 +238,7 @@ test("Usuń wszystkie asks in a dialog read out with its question, and no two bu
 
 test("what the list says of a log being written or deleted, and a Usuń that cannot be pressed, read at 4.5:1 or more", async () => {
   const context = await run.newContext();
-  const page = await withLogs(context, 1);
-  await page.click(logButton("bajdak.002", "delete"));
-  await page.waitForSelector(deletedRow("bajdak.002"));
+  const page = await withOneDeleted(context, 1);
   const texts = await page.$$eval(
     "#logs .why, #logs .deleted th, #logs .deleted td:not(.actions), #logs .deleted .left, #logs button:disabled",
     (elements) =>
