@@ -92,7 +92,7 @@ export class LogList {
     this.done = done;
     this.announce = announce;
     this.table = section.querySelector("tbody");
-    this.headers = section.querySelector("table"); // the columns' names, with no row to name
+    this.wholeTable = section.querySelector("table"); // hidden with no row: its columns' names alone say nothing
     this.empty = section.querySelector(".empty");
     this.unavailable = section.querySelector(".unavailable");
     this.about = section.querySelector(".about"); // how logs are kept, untrue while they cannot be
@@ -141,7 +141,7 @@ export class LogList {
       this.empty.hidden = true;
       this.tools.hidden = true;
       this.table.replaceChildren();
-      this.headers.hidden = true;
+      this.wholeTable.hidden = true;
       this.closeView();
       this.section.dataset.count = "0";
       this.deletable = 0;
@@ -171,7 +171,7 @@ export class LogList {
     if (viewed >= 0) wanted.splice(viewed + 1, 0, this.viewRow);
     else this.closeView(); // a log deleted, here or in another tab, is not left on view
     this.place(wanted);
-    this.headers.hidden = wanted.length === 0;
+    this.wholeTable.hidden = wanted.length === 0;
     this.onChange();
   }
 
@@ -254,13 +254,13 @@ export class LogList {
       const actions = document.createElement("td");
       actions.className = "actions";
       const left = document.createElement("span");
-      left.className = "left";
+      left.className = "time-left";
       actions.append(this.button("undo", log.name), left);
       tr.append(th, words, actions);
     }
     const seconds = Math.max(1, Math.ceil((log.until - Date.now()) / 1000));
     const words = `jeszcze przez ${seconds} s`;
-    const left = tr.querySelector(".left");
+    const left = tr.querySelector(".time-left");
     if (left.textContent !== words) left.textContent = words;
     return tr;
   }

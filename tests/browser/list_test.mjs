@@ -127,7 +127,7 @@ test("a deleted log can be brought back for a while; the keys go to the next log
   await waitForNoRow(page, "bajdak.002");
   await waitForFocus(page, `${logButton("bajdak.003", "delete")}[aria-label="Usuń bajdak.003"]`);
   assert.equal(await textOf(page, `${deletedRow("bajdak.002")} td`), "usunięty");
-  assert.match(await textOf(page, `${deletedRow("bajdak.002")} .left`), /^jeszcze przez \d+ s$/);
+  assert.match(await textOf(page, `${deletedRow("bajdak.002")} .time-left`), /^jeszcze przez \d+ s$/);
   await undoFor(page, "bajdak.002", HOUR);
   assert.deepEqual(Object.keys(await storedLogs(page)), ["bajdak.001", "bajdak.003", "bajdak.004", "bajdak.005"]);
 
@@ -240,7 +240,7 @@ test("what the list says of a log being written or deleted, and a Usuń that can
   const context = await run.newContext();
   const page = await withOneDeleted(context, 1);
   const texts = await page.$$eval(
-    "#logs .why, #logs .deleted th, #logs .deleted td:not(.actions), #logs .deleted .left, #logs button:disabled",
+    "#logs .why, #logs .deleted th, #logs .deleted td:not(.actions), #logs .deleted .time-left, #logs button:disabled",
     (elements) =>
       elements.map((e) => {
         const s = getComputedStyle(e);
@@ -433,7 +433,11 @@ test("a delete, then Enter: Cofnij still brings the log back, and new conversati
   await waitForDeletable(page, "bajdak.001");
   await page.click(logButton("bajdak.001", "delete"));
   await page.waitForSelector(undoButton("bajdak.001"));
-  assert.match(await textOf(page, `${deletedRow("bajdak.001")} .left`), /^jeszcze przez \d+ s$/, "how long, on screen");
+  assert.match(
+    await textOf(page, `${deletedRow("bajdak.001")} .time-left`),
+    /^jeszcze przez \d+ s$/,
+    "how long, on screen",
+  );
   await undoFor(page, "bajdak.001", HOUR);
   await waitForFocus(page, "#keys");
 
