@@ -8,6 +8,7 @@ import { spoken } from "./accessibility.mjs";
 import {
   FIREFOX,
   PALETTE,
+  REFUSAL_WORDS,
   load,
   logBytes,
   open,
@@ -52,13 +53,7 @@ const REFUSALS = [
 
 // What a screen reader says of the button that the refusal's screen gives
 // the keys to: what it does, and what the refusal means.
-const REFUSAL_SPOKEN = {
-  role: "button",
-  name: "Rozmowa bez zapisu",
-  description:
-    "Przeglądarka nie pozwala tej stronie niczego zapisywać, więc rozmowy nie zostaną zapisane w plikach " +
-    "bajdak.001 … bajdak.999. Nic z takiej rozmowy nie zostanie zachowane.",
-};
+const REFUSAL_SPOKEN = { role: "button", name: "Rozmowa bez zapisu", description: REFUSAL_WORDS.join(" ") };
 
 for (const [how, refuse] of REFUSALS) {
   test(`storage refused from the start (${how}): the page says so, offers a conversation kept nowhere, and promises no log`, async () => {
@@ -116,8 +111,8 @@ test("a full storage ends the conversation with the report; what was stored stay
     "TY> Po ile są jabłka?",
     lines[6], // the reply is shown: the log is written when the next prompt is
     "TY> ",
-    `Błąd wejścia/wyjścia nr ${ENOSPC} przy zapisie do pliku bajdak.002: ` +
-      "pamięć przeglądarki dla tej strony jest pełna",
+    `Błąd wejścia/wyjścia nr ${ENOSPC} przy zapisywaniu do pliku bajdak.002: ` +
+      "Pamięć przeglądarki dla tej strony jest pełna",
   ]);
   assert.match(lines[6], /^JA> ./);
   assert.equal(
@@ -193,8 +188,8 @@ for (const [how, clear] of CLEARINGS) {
     await waitForEnd(page);
     assert.equal(
       (await screenLines(page)).at(-1),
-      `Błąd wejścia/wyjścia nr ${ESTALE} przy zapisie do pliku bajdak.001: ` +
-        "dane strony zostały wyczyszczone, gdy była otwarta",
+      `Błąd wejścia/wyjścia nr ${ESTALE} przy zapisywaniu do pliku bajdak.001: ` +
+        "Dane strony zostały wyczyszczone w trakcie rozmowy",
     );
     assert.match(await wordsOf(page, "#failure"), /Dane strony zostały wyczyszczone w trakcie rozmowy/);
     assert.doesNotMatch(await wordsOf(page, "#failure"), /pełna|wyłączone|nienaruszone/);
