@@ -5,12 +5,15 @@
 
 namespace {
 
-// In English and in Polish, by the user's language.
+// In English and in Polish, by the user's language; each line fits a
+// terminal of 80 columns.
 constexpr std::string_view kLicence[] = {
-    "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+    "License GPLv3+: GNU GPL version 3 or later\n"
+    "<https://gnu.org/licenses/gpl.html>.\n"
     "This is free software: you are free to change and redistribute it.\n"
     "There is NO WARRANTY, to the extent permitted by law.\n",
-    "Licencja GPLv3+: GNU GPL w wersji 3 lub późniejszej <https://gnu.org/licenses/gpl.html>.\n"
+    "Licencja GPLv3+: GNU GPL w wersji 3 lub późniejszej\n"
+    "<https://gnu.org/licenses/gpl.html>.\n"
     "To wolne oprogramowanie: wolno ci je zmieniać i rozpowszechniać.\n"
     "Program nie ma ŻADNEJ GWARANCJI, w granicach dozwolonych przez prawo.\n",
 };

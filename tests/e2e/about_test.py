@@ -61,6 +61,9 @@ class Answers(PolishLocaleTest):
                     with self.subTest(f"{name} {question} in {language}"):
                         code, out, err = self.ask(program, question, env)
                         self.assertEqual((code, err), (0, ""))
+                        # Nothing wraps in a terminal of 80 columns.
+                        for line in out.splitlines():
+                            self.assertLess(len(line), 80, line)
                         if question == "--version":
                             lines = out.splitlines()
                             self.assertEqual(lines[0], f"{name} (TRELOMAT) {VERSION}")
