@@ -460,7 +460,8 @@ class ResizeAtTmux(AtTmux):
     """The window made narrower, wider or taller while a line of more than
     one row is being typed: the line is drawn whole, typing goes on at its
     end, the cursor moves over the rows as the new width wraps them, and the
-    reply comes under it."""
+    reply comes under it. tmux wraps the old rows anew at the new width, as
+    GNOME Terminal and Konsole do: what was drawn above the line stays."""
 
     def pane_size(self):
         """The size the program's terminal has: tmux may set it a moment
@@ -483,6 +484,10 @@ class ResizeAtTmux(AtTmux):
                 self.forget_logs()
                 self.use_server(name)
                 self.start(base_env(), columns=80, rows=30)
+                self.send_keys("-l", "dzień dobry")
+                self.send_keys("Enter")
+                self.wait_for_reply()
+                above = [row for row in self.rows() if row][:-1]
                 self.send_keys("-l", typed)
                 self.until(lambda: f"TY> {typed}" in self.rows(), "the line not typed")
                 subprocess.run(self.tmux + ["resize-window", "-t", "talk", "-x", str(size[0]),
@@ -499,11 +504,12 @@ class ResizeAtTmux(AtTmux):
                 self.send_keys("Enter")
                 self.wait_for_reply()
                 rows = [row for row in self.rows() if row]
+                self.assertEqual(rows[:len(above)], above)
                 self.assertEqual(rows[-3], f"TY> No, {line}", rows)
                 self.assertTrue(rows[-2].startswith("JA> "), rows)
                 self.send_keys("spadam", "Enter")
                 self.until(self.ended, "the conversation did not end")
-                self.assertEqual(self.log_lines()[0], b"TY> " + mazovia("No, " + line))
+                self.assertEqual(self.log_lines()[2], b"TY> " + mazovia("No, " + line))
 
 
 @unittest.skipIf(WINDOWS, "job control: Windows has none, and wine's console swallows Ctrl+Z")

@@ -28,8 +28,6 @@ namespace posix_console {
 Terminal terminal;
 
 volatile sig_atomic_t pendingSignal = 0;
-volatile sig_atomic_t windowResized = 0;
-volatile sig_atomic_t suspendRequested = 0;
 
 namespace {
 
@@ -86,14 +84,6 @@ OutputWritten writeWithoutWaiting(std::string_view bytes) {
 }
 
 }  // namespace
-
-void onWindowChange(int) {
-  windowResized = 1;
-}
-
-void onSuspend(int) {
-  suspendRequested = 1;
-}
 
 void handle(int signal, void (*handler)(int)) {
   struct sigaction action {};

@@ -1,6 +1,6 @@
 // What the parts of the console on a POSIX terminal share: the one terminal
-// of the process, the flags its signal handlers set, and the waiting that
-// the line editor and the plain reader both use.
+// of the process, the flag of its ending signals, and the waiting that the
+// line editor and the plain reader both use.
 #pragma once
 
 #include <signal.h>
@@ -24,17 +24,14 @@ struct Terminal {
 
 extern Terminal terminal;  // the process has one
 
-// Set by the signal handlers, looked at by the next console operation.
+// An ending signal that has come, set by its handler, looked at by the next
+// console operation; 0 while none has.
 extern volatile sig_atomic_t pendingSignal;
-extern volatile sig_atomic_t windowResized;
-extern volatile sig_atomic_t suspendRequested;
 
 inline constexpr char kReset[] = "\033[0m";
 
 // Without SA_RESTART, so that a waiting read returns and the flag is seen.
 void handle(int signal, void (*handler)(int));
-void onWindowChange(int);
-void onSuspend(int);
 
 // Waits until standard input has something to read, or has failed. False
 // when a signal came first.
