@@ -182,8 +182,9 @@ class Terminal:
     one way the tests and scripts start a program at a terminal."""
 
     def __init__(self, cwd, env=None, rows=24, cols=200, piped=None, args=None, stdout=None,
-                 stderr=None, keys_read_only=False):
-        """With `piped`, the input is those bytes through a pipe instead;
+                 stderr=None, keys_read_only=False, stdin=None):
+        """With `piped`, the input is those bytes through a pipe instead, and
+        with `stdin` that file descriptor;
         `args` is another command line to run; `stdout` and `stderr`, when
         given, are where standard output and standard error go instead of
         the terminal. With `keys_read_only`, standard input is the terminal
@@ -194,7 +195,8 @@ class Terminal:
         if keys_read_only:
             keys = os.open(os.ttyname(slave), os.O_RDONLY | os.O_NOCTTY)
         self.proc = subprocess.Popen(
-            args or shell_command(), stdin=keys if piped is None else subprocess.PIPE,
+            args or shell_command(),
+            stdin=stdin if stdin is not None else keys if piped is None else subprocess.PIPE,
             stdout=slave if stdout is None else stdout,
             stderr=slave if stderr is None else stderr, cwd=cwd, env=env or base_env(),
             start_new_session=True, preexec_fn=_control_the_terminal)

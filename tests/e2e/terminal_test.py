@@ -704,10 +704,9 @@ class Ending(ScratchDirTest):
         self.assertEqual(t.wait_exit(), 255)
         self.check_log()
         assert_colours_put_back(self, t.output)
-        if not WINDOWS:
-            # The shell's prompt after it starts a row of its own.
-            self.assertTrue(plain(t.output).replace("\r", "").endswith("half a li\n"),
-                            t.output[-40:])
+        # The shell's prompt after it starts a row of its own.
+        self.assertTrue(plain(t.output).replace("\r", "").endswith("half a li\n"),
+                        t.output[-40:])
 
     def test_with_the_output_elsewhere_its_last_line_is_ended_too(self):
         # trelomat > rozmowa.txt, or | tee rozmowa.txt, typed at a terminal:
@@ -793,6 +792,40 @@ class Ending(ScratchDirTest):
                 t.proc.kill()
                 t.proc.wait()
         self.check_log()
+
+
+@unittest.skipIf(WINDOWS, "a POSIX shell's closed standard input, and POSIX signals")
+class ARowOfItsOwn(ScratchDirTest):
+    """What follows a prompt that the conversation could not finish (a
+    report, the shell's prompt or its word on a signal) starts a row of its
+    own, not after the prompt as if typed there."""
+
+    def rows(self, t):
+        return plain(t.output).replace("\r", "").split("\n")
+
+    def test_a_failed_read_is_reported_under_the_prompt(self):
+        # trelomat <&- at a terminal: the read fails with EBADF.
+        t = Terminal(self.dir, base_env(), args=["sh", "-c", 'exec "$0" "$@" <&-', *PROGRAM])
+        self.assertEqual(t.wait_exit(), 9)
+        rows = self.rows(t)
+        self.assertEqual(rows[:2], [TITLE, "TY> "], rows)
+        self.assertIn(": Bad file descriptor", rows[2])
+        self.assertEqual(rows[3:], [""])
+
+    def test_a_signal_while_a_piped_line_is_awaited_leaves_a_fresh_row(self):
+        # producer | trelomat at a terminal, ended while it waits for the
+        # producer's next line.
+        read_end, write_end = os.pipe()
+        try:
+            t = Terminal(self.dir, base_env(), stdin=read_end)
+            os.close(read_end)
+            os.write(write_end, b"xyzzy\n")
+            t.wait_until(lambda: t.prompts() == 2, "no second prompt")
+            t.proc.send_signal(signal.SIGTERM)
+            self.assertEqual(t.wait_exit(), -signal.SIGTERM)
+        finally:
+            os.close(write_end)
+        self.assertEqual(self.rows(t)[-2:], ["TY> ", ""], t.output[-40:])
 
 
 class LogNames(ScratchDirTest):

@@ -39,8 +39,9 @@ int readKey(FILE*) {
       continue;
     }
     if (c != kNoKey) return c;
-    if (pendingSignal == 0) return EOF;
-    // End the line; the caller sees the signal and drops what was typed.
+    if (pendingSignal == 0 && editorError == 0) return EOF;
+    // End the line, its row left for a fresh one; the caller sees the
+    // signal or the failure and drops what was typed.
     rl_done = 1;
     return '\n';
   }
