@@ -129,6 +129,15 @@ def plain(output):
     return ANSI.sub(b"", output).decode("utf-8", "replace").replace("\r\n", "\n")
 
 
+def screen_rows(raw, rows=24, cols=200):
+    """The rows a terminal of that size shows after the bytes `raw`, as
+    pyte plays them, without the spaces at their ends."""
+    import pyte
+    screen = pyte.Screen(cols, rows)
+    pyte.ByteStream(screen).feed(raw)
+    return [row.rstrip() for row in screen.display]
+
+
 def made_locales(*names):
     """A folder (for LOCPATH) with the locales named, such as pl_PL.UTF-8,
     made here from the system's sources (Debian's locales); None when they
@@ -384,6 +393,7 @@ class PolishLocaleTest(ScratchDirTest):
 
 
 __all__ = ["Terminal", "ScratchDirTest", "PolishLocaleTest", "run_piped", "mazovia", "from_mazovia", "plain",
+           "screen_rows",
            "LOG_LINE_END", "log_bytes", "log_lines",
            "base_env", "made_locales", "MISSING_POLISH_LOCALE", "text_lines", "signal", "command", "shell_command", "windows_path", "PROGRAM",
            "WINDOWS", "LINE_EDITOR", "PATIENCE"]

@@ -16,7 +16,8 @@ import unittest
 from harness import LINE_EDITOR, MISSING_POLISH_LOCALE, PATIENCE
 from harness import log_bytes, log_lines
 from harness import (PROGRAM, WINDOWS, ScratchDirTest, Terminal, base_env, from_mazovia,
-                     made_locales, mazovia, plain, run_piped, shell_command, text_lines)
+                     made_locales, mazovia, plain, run_piped, screen_rows, shell_command,
+                     text_lines)
 
 GREEN, CYAN = b"\x1b[32m", b"\x1b[36m"
 REPLY_COLOURS = {b"\x1b[91m": "hostile", b"\x1b[93m": "neutral", b"\x1b[92m": "friendly"}
@@ -454,6 +455,27 @@ class PasteAtTmux(AtTmux):
                 self.assertEqual(logged, [b"TY> " + mazovia(t) for t in turns + ["spadam"]])
 
 
+@unittest.skipIf(WINDOWS, "a POSIX line editor, which draws on the terminal the keys come from")
+class TeeAtTmux(AtTmux):
+    """trelomat | tee rozmowa.txt in a real terminal's window: the editor
+    and tee both draw on it, and the screen shows the conversation once,
+    row for row as tee keeps it in the file."""
+
+    def test_the_screen_shows_the_conversation_as_the_file_keeps_it(self):
+        self.start(base_env(), columns=80,
+                   args=["sh", "-c", '"$@" | tee rozmowa.txt', "sh", *PROGRAM])
+        self.send_keys("-l", TWO_ROWS_OF_80)
+        self.until(lambda: f"TY> {TWO_ROWS_OF_80}" in self.rows(), "the line not typed")
+        self.send_keys("Enter")
+        self.wait_for_reply()
+        with open(self.path("rozmowa.txt"), encoding="utf-8") as f:
+            kept = [line.rstrip() for line in f.read().split("\n")]
+        self.assertEqual(kept[1], f"TY> {TWO_ROWS_OF_80}")
+        self.assertEqual([row for row in self.rows() if row], kept, self.screen())
+        self.send_keys("spadam", "Enter")
+        self.until(self.ended, "the conversation did not end")
+
+
 @unittest.skipIf(WINDOWS, "a POSIX terminal's window size, changed under the program")
 class ResizeAtTmux(AtTmux):
     """The window made narrower, wider or taller while a line of more than
@@ -632,9 +654,11 @@ class KeysAtTheTerminalWithTheOutputElsewhere(ScratchDirTest):
     """trelomat > rozmowa.txt, or trelomat | tee rozmowa.txt, typed at a
     terminal: the line editor draws each prompt and the line being typed on
     the terminal the keys come from, and the output gets the conversation
-    without the editor's drawing. Standard input may be the terminal opened
-    for reading only (< /dev/tty): the editor draws on the controlling
-    terminal then."""
+    without the editor's drawing. A line sent to a pipe is left to it (its
+    reader may show it on this terminal, as tee does): the editor takes the
+    line's text off again. Standard input may be the terminal opened for
+    reading only (< /dev/tty): the editor draws on the controlling terminal
+    then."""
 
     TYPED = "Zażółć gęślą jaźń"
 
@@ -665,8 +689,11 @@ class KeysAtTheTerminalWithTheOutputElsewhere(ScratchDirTest):
                                   output=destination):
                     self.forget_logs()
                     t, output = self.shown_in(destination, keys_read_only)
-                    self.assertEqual(plain(t.output).replace("\r", ""),
-                                     f"TY> {self.TYPED}\nTY> spadam\n")
+                    if destination == "file":
+                        self.assertEqual(plain(t.output).replace("\r", ""),
+                                         f"TY> {self.TYPED}\nTY> spadam\n")
+                    else:
+                        self.assertEqual([row for row in screen_rows(t.raw) if row], ["TY>"])
                     # The terminal was asked to mark pastes, and left as it was.
                     modes = re.findall(rb"\x1b\[\?2004([hl])", t.raw)
                     self.assertEqual((modes[:1], modes[-1:]), ([b"h"], [b"l"]))

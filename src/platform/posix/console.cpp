@@ -9,6 +9,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -132,6 +133,8 @@ using namespace posix_console;
 ConsoleKind systemConsoleOpen() {
   terminal.inputIsTerminal = isatty(STDIN_FILENO);
   terminal.outputIsTerminal = isatty(STDOUT_FILENO);
+  struct stat output {};
+  terminal.outputIsPipe = fstat(STDOUT_FILENO, &output) == 0 && S_ISFIFO(output.st_mode);
   terminal.useCodes = knowsCodes(stdout);
   // A write to a closed pipe fails with EPIPE, and a write past the limit on
   // file sizes with EFBIG, and either is reported, rather than killing the

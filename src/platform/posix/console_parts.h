@@ -18,6 +18,7 @@ namespace posix_console {
 struct Terminal {
   bool inputIsTerminal = false;
   bool outputIsTerminal = false;
+  bool outputIsPipe = false;
   bool useCodes = false;         // colours and the clearing, on the output
   const char* colour = nullptr;  // the code of the colour set last, if any
 };

@@ -8,7 +8,9 @@
 // and nothing above it is written over.
 #include "platform/posix/editor_keys.h"
 
+#include <poll.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -144,6 +146,39 @@ std::string movesUnderLine() {
 void watchWindowAndStops() {
   handle(SIGWINCH, onWindowChange);
   handle(SIGTSTP, onSuspend);
+}
+
+bool lineLeftToTheOutput() {
+  return terminal.outputIsPipe && editorScreenKnowsCodes();
+}
+
+// The cursor back to the start of the line's first row, then past the
+// prompt, and the rest cleared.
+std::string movesTakingTypedTextOff(int promptWidth) {
+  const int columns = std::max(editorColumns(), 1);
+  std::string moves = movesToLineStart(editorLineSpan(), columns);
+  const int past = std::min(promptWidth, columns - 1);
+  if (past > 0) moves += "\033[" + std::to_string(past) + "C";
+  return moves + kClearBelow;
+}
+
+// FIONREAD tells what a pipe holds, from either end; there is no event for
+// a pipe that has been emptied, so the look is made again every
+// millisecond. A reader that takes nothing for a quarter of a second is
+// not showing the output now, and is not waited for.
+void letTheOutputBeShown() {
+  constexpr int kReaderAwayMilliseconds = 250;
+  if (!terminal.outputIsPipe) return;
+  int held = 0;
+  int away = 0;
+  while (pendingSignal == 0 && away < kReaderAwayMilliseconds &&
+         ioctl(STDOUT_FILENO, FIONREAD, &held) == 0 && held > 0) {
+    pollfd key{STDIN_FILENO, POLLIN, 0};
+    if (poll(&key, 1, 1) != 0) return;
+    int left = held;
+    ioctl(STDOUT_FILENO, FIONREAD, &left);
+    away = left < held ? 0 : away + 1;
+  }
 }
 
 }  // namespace posix_console

@@ -44,4 +44,17 @@ std::string movesUnderLine();
 // The window's size and Ctrl+Z are watched from the editor's opening on.
 void watchWindowAndStops();
 
+// With the output in a pipe, whose reader may show it on this same
+// terminal (trelomat | tee rozmowa.txt), the line sent is left to the
+// output: the editor takes its text off the screen back to the end of the
+// prompt, where the reader shows it, with the reply, as the conversation
+// goes on. Only where the terminal knows the codes for it.
+bool lineLeftToTheOutput();
+std::string movesTakingTypedTextOff(int promptWidth);
+
+// The output's reader shows what it has taken before the editor draws
+// again, so that the two do not mix on the screen: the editor waits until
+// the pipe holds nothing more, or until a key comes.
+void letTheOutputBeShown();
+
 }  // namespace posix_console

@@ -191,6 +191,14 @@ unsigned char quotedInsert(EditLine* el, int) {
   return CC_NORM;
 }
 
+// Enter, for a line left to the output: its text goes off the screen, and
+// libedit's own move to a fresh row is not made.
+unsigned char acceptLine(EditLine*, int) {
+  const std::string moves = movesTakingTypedTextOff(int(editor.prompt.size()));
+  (void)!write(fileno(editor.screen), moves.data(), moves.size());
+  return CC_NEWLINE;
+}
+
 // A refused key rings the bell and changes nothing.
 unsigned char refuse(EditLine*, int) {
   return CC_ERROR;
@@ -227,6 +235,11 @@ void bindKeys() {
   el_wset(editor.el, EL_ADDFN, L"trelomat-refuse", L"refused", refuse);
   el_wset(editor.el, EL_BIND, L"^V", L"trelomat-quoted-insert", nullptr);
   el_wset(editor.el, EL_BIND, L"^I", L"trelomat-refuse", nullptr);
+  if (!lineLeftToTheOutput()) return;
+  el_wset(editor.el, EL_ADDFN, L"trelomat-accept", L"Enter, the line left to the output",
+          acceptLine);
+  el_wset(editor.el, EL_BIND, L"^M", L"trelomat-accept", nullptr);
+  el_wset(editor.el, EL_BIND, L"^J", L"trelomat-accept", nullptr);
 }
 
 // The line read, without its line end: the count of its characters, or -1
@@ -281,6 +294,7 @@ void editorDrawLineAgain() {
 
 void openEditor() {
   editor.screen = editorScreen();
+  editor.knowsCodes = knowsCodes(editor.screen);
   editor.el = el_init("trelomat", stdin, editor.screen, stderr);
   editor.history = history_winit();
   history_w(editor.history, &editor.event, H_SETSIZE, 1000);
@@ -295,7 +309,6 @@ void openEditor() {
   watchWindowAndStops();
   // A terminal that understands the codes marks a paste, so that a paste of
   // several lines is one line; libedit does not ask for it itself.
-  editor.knowsCodes = knowsCodes(editor.screen);
   editor.marksPastes = editor.knowsCodes;
   if (editor.marksPastes) (void)!write(fileno(editor.screen), kMarkPastes, sizeof kMarkPastes - 1);
 }
@@ -323,6 +336,7 @@ LineRead systemReadTyped(ShortString& line, std::string_view prompt) {
   editor.ahead.clear();
   editor.typing = {};
   editor.pasting = false;
+  letTheOutputBeShown();
   // The prompt is on the screen already; the editor draws it again over
   // itself, as the start of the line it edits.
   (void)!write(fileno(editor.screen), "\r", 1);

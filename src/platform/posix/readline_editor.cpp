@@ -24,6 +24,7 @@ namespace {
 int editorError = 0;            // a read error seen inside the line editor
 utf8::Decoder typing;           // a character being typed, byte by byte
 bool screenKnowsCodes = false;  // where the editor draws
+std::string typedTextOff;       // the moves that take a line left to the output off
 
 std::size_t charactersInLine() {
   return utf8::countCharacters({rl_line_buffer, std::size_t(rl_end)});
@@ -132,6 +133,19 @@ int thenCutToLimit(int count, int key) {
   return r;
 }
 
+// Enter. A line left to the output goes off the screen without readline's
+// own move to a fresh row, once readline has put the terminal back (the
+// code that ends the marking of pastes also takes the cursor to the row's
+// start); a line ended by a signal or a failure stays.
+int acceptLine(int count, int key) {
+  if (pendingSignal != 0 || editorError != 0 || !lineLeftToTheOutput()) {
+    return rl_newline(count, key);
+  }
+  typedTextOff = movesTakingTypedTextOff(int(utf8::countCharacters(rl_prompt)));
+  rl_done = 1;
+  return 0;
+}
+
 char** noCompletion(const char*, int, int) {
   rl_attempted_completion_over = 1;
   return nullptr;
@@ -147,6 +161,7 @@ constexpr Replacement kReplacements[] = {
     {rl_quoted_insert, quotedInsertLimited},
     {rl_tab_insert, refuse},
     {rl_bracketed_paste_begin, pasteLimited},
+    {rl_newline, acceptLine},
     {rl_yank, thenCutToLimit<rl_yank>},
     {rl_yank_pop, thenCutToLimit<rl_yank_pop>},
     {rl_yank_nth_arg, thenCutToLimit<rl_yank_nth_arg>},
@@ -261,8 +276,14 @@ LineRead systemReadTyped(ShortString& line, std::string_view prompt) {
   rl_already_prompted = rl_outstream == stdout;
   editorError = 0;
   typing = {};
+  letTheOutputBeShown();
+  // On a screen of its own readline draws the prompt from the start of
+  // the row, over the output's copy of it that a pipe's reader may show.
+  if (!rl_already_prompted) (void)!write(fileno(rl_outstream), "\r", 1);
   const std::string shown(prompt);
+  typedTextOff.clear();
   char* text = readline(shown.c_str());
+  (void)!write(fileno(rl_outstream), typedTextOff.data(), typedTextOff.size());
   if (pendingSignal != 0) {
     std::free(text);
     return {LineStatus::ReadFailed, {0, pendingSignal}};
