@@ -186,18 +186,24 @@ def _control_the_terminal():
             return
 
 
+def _start_at_the_terminal(held_signals):
+    _control_the_terminal()
+    signal.pthread_sigmask(signal.SIG_BLOCK, held_signals)
+
+
 class Terminal:
     """A program on the slave side of a pseudo-terminal that it controls: the
     one way the tests and scripts start a program at a terminal."""
 
     def __init__(self, cwd, env=None, rows=24, cols=200, piped=None, args=None, stdout=None,
-                 stderr=None, keys_read_only=False, stdin=None):
+                 stderr=None, keys_read_only=False, stdin=None, held_signals=()):
         """With `piped`, the input is those bytes through a pipe instead, and
         with `stdin` that file descriptor;
         `args` is another command line to run; `stdout` and `stderr`, when
         given, are where standard output and standard error go instead of
         the terminal. With `keys_read_only`, standard input is the terminal
-        opened for reading only, as `< /dev/tty` in a shell opens it."""
+        opened for reading only, as `< /dev/tty` in a shell opens it.
+        `held_signals` start blocked in the program, as if they were late."""
         self.master, slave = os.openpty()
         fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", rows, cols, 0, 0))
         keys = slave
@@ -208,7 +214,7 @@ class Terminal:
             stdin=stdin if stdin is not None else keys if piped is None else subprocess.PIPE,
             stdout=slave if stdout is None else stdout,
             stderr=slave if stderr is None else stderr, cwd=cwd, env=env or base_env(),
-            start_new_session=True, preexec_fn=_control_the_terminal)
+            start_new_session=True, preexec_fn=lambda: _start_at_the_terminal(held_signals))
         if keys != slave:
             os.close(keys)
         os.close(slave)

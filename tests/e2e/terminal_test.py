@@ -708,8 +708,8 @@ class KeysAtTheTerminalWithTheOutputElsewhere(ScratchDirTest):
 class Ending(ScratchDirTest):
     """The break key and the ending signals, with half a line typed."""
 
-    def half_typed_second_line(self, args=None):
-        t = Terminal(self.dir, base_env(), args=args)
+    def half_typed_second_line(self, args=None, held_signals=()):
+        t = Terminal(self.dir, base_env(), args=args, held_signals=held_signals)
         t.wait_prompt(1)
         t.send("xyzzy\r")
         t.wait_prompt(2)
@@ -809,16 +809,45 @@ class Ending(ScratchDirTest):
                                 t.output[-40:])
                 os.remove(self.path("bajdak.001"))
 
-    def test_hang_up_of_the_terminal(self):
-        t = self.half_typed_second_line()
-        os.close(t.master)  # the terminal goes away: the kernel sends SIGHUP
+    @unittest.skipIf(WINDOWS, POSIX_SIGNALS_ONLY)
+    def test_hang_up_while_the_output_is_written(self):
+        # Piped lines shown at the terminal, whose window is closed while
+        # the replies pour out: a write fails before the kernel's SIGHUP
+        # comes (held back here, so that it always comes after), and the
+        # program still ends as by the hang-up, with no report, every turn
+        # logged whole.
+        with open(self.path("wiersze.txt"), "w") as f:
+            f.writelines(f"wiersz numer {i}\n" for i in range(30000))
+        with open(self.path("wiersze.txt"), "rb") as lines:
+            t = Terminal(self.dir, base_env(), stdin=lines.fileno(), stderr=subprocess.PIPE,
+                         held_signals={signal.SIGHUP})
         try:
+            t.expect("wiersz numer 100")
+            os.close(t.master)
             self.assertEqual(t.proc.wait(timeout=PATIENCE), -signal.SIGHUP)
+            self.assertEqual(t.proc.stderr.read(), b"")
         finally:
-            if t.proc.poll() is None:
-                t.proc.kill()
-                t.proc.wait()
-        self.check_log()
+            t.proc.stderr.close()
+        lines = log_lines(self.log())[:-1]
+        self.assertEqual(log_lines(self.log())[-1], b"")
+        self.assertEqual([line[:4] for line in lines], ([b"TY> ", b"JA> "] * len(lines))[:len(lines)])
+
+    def test_hang_up_of_the_terminal(self):
+        # The terminal goes away: the kernel sends SIGHUP, and the editor's
+        # read ends. On POSIX the signal is also held back, as when it comes
+        # after the read has ended: that is the hang-up too.
+        for held in ((), ) if WINDOWS else ((), {signal.SIGHUP}):
+            with self.subTest(held=bool(held)):
+                self.forget_logs()
+                t = self.half_typed_second_line(held_signals=held)
+                os.close(t.master)
+                try:
+                    self.assertEqual(t.proc.wait(timeout=PATIENCE), -signal.SIGHUP)
+                finally:
+                    if t.proc.poll() is None:
+                        t.proc.kill()
+                        t.proc.wait()
+                self.check_log()
 
 
 @unittest.skipIf(WINDOWS, "a POSIX shell's closed standard input, and POSIX signals")

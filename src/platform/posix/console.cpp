@@ -62,6 +62,8 @@ OutputWritten writeWaiting(std::string_view bytes) {
     const ssize_t n = write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
     if (n >= 0) {
       done += std::size_t(n);
+    } else if (errno == EIO && takeHangUp(STDOUT_FILENO)) {
+      return {done, {0, pendingSignal}};
     } else if (errno != EINTR) {
       return {done, {errno, 0}};
     }
@@ -85,6 +87,13 @@ OutputWritten writeWithoutWaiting(std::string_view bytes) {
 }
 
 }  // namespace
+
+bool takeHangUp(int terminalDescriptor) {
+  pollfd p{terminalDescriptor, POLLOUT, 0};
+  if (poll(&p, 1, 0) != 1 || (p.revents & POLLHUP) == 0) return false;
+  if (pendingSignal == 0) pendingSignal = SIGHUP;
+  return true;
+}
 
 void handle(int signal, void (*handler)(int)) {
   struct sigaction action {};

@@ -34,6 +34,11 @@ inline constexpr char kReset[] = "\033[0m";
 // Without SA_RESTART, so that a waiting read returns and the flag is seen.
 void handle(int signal, void (*handler)(int));
 
+// A terminal that has gone (its window closed) ends a read, or fails a
+// write with EIO, and the kernel's SIGHUP may come a moment after: then
+// the failure is taken for the hang-up, whichever comes first, and true.
+bool takeHangUp(int terminalDescriptor);
+
 // Waits until standard input has something to read, or has failed. False
 // when a signal came first.
 bool waitForInput();

@@ -131,6 +131,7 @@ int nextTypedByte(int& error) {
     unsigned char c;
     const ssize_t n = read(STDIN_FILENO, &c, 1);
     if (n == 1) return c;
+    if ((n == 0 || errno == EIO) && takeHangUp(STDIN_FILENO)) return kNoKey;
     if (n == 0) return kNoKey;
     if (errno != EINTR) {
       error = errno;
