@@ -10,6 +10,7 @@ constexpr ReaderTexts kEnglish = {
     "unknown option ",
     "standard output",
     "is a folder, not a conversation log",
+    "is not a regular file (a pipe or a device, say), not a conversation log",
     "no file matches this pattern",
     "To see a conversation log, drop a bajdak file (bajdak.001 and so on) onto\n"
     "trelomat-log.\n",
@@ -23,6 +24,7 @@ constexpr ReaderTexts kPolish = {
     "nieznana opcja ",
     "standardowe wyjście",
     "to folder, a nie zapis rozmowy",
+    "to nie zwykły plik (lecz na przykład potok albo urządzenie), a nie zapis rozmowy",
     "żaden plik nie pasuje do tego wzorca",
     "Aby obejrzeć zapis rozmowy, upuść plik bajdak (bajdak.001 i kolejne) na\n"
     "trelomat-log.\n",
