@@ -6,11 +6,12 @@
 // writes FOLDER/page_facts.js (the key numbers, the store's failures, the
 // rule of a log's name), FOLDER/palette.css (the 16 colours) and
 // FOLDER/index.html, the page PAGE with the first and the last log's name
-// where it says @LOG_NAMES@. The build runs it, as WebAssembly under node,
-// whenever a table or the page changes.
+// where it says @FIRST_LOG_NAME@ and @LAST_LOG_NAME@. The build runs it, as
+// WebAssembly under node, whenever a table or the page changes.
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "conversation/log.h"
 #include "platform/web/page_keys.h"
@@ -77,13 +78,15 @@ std::string logName(int number) {
   return std::string(kLogBaseName) + digits;
 }
 
-// The page with the range of the logs' names put in.
+// The page with the first and the last of the logs' names put in.
 std::string pageWithNames(std::string page) {
-  constexpr std::string_view kPlace = "@LOG_NAMES@";
-  const std::string names = logName(1) + " … " + logName(kMaxLogNumber);
-  for (std::size_t at = page.find(kPlace); at != std::string::npos; at = page.find(kPlace, at)) {
-    page.replace(at, kPlace.size(), names);
-    at += names.size();
+  const std::pair<std::string_view, std::string> places[] = {
+      {"@FIRST_LOG_NAME@", logName(1)}, {"@LAST_LOG_NAME@", logName(kMaxLogNumber)}};
+  for (const auto& [place, name] : places) {
+    for (std::size_t at = page.find(place); at != std::string::npos; at = page.find(place, at)) {
+      page.replace(at, place.size(), name);
+      at += name.size();
+    }
   }
   return page;
 }

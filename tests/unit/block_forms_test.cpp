@@ -80,10 +80,14 @@ void expectSameMazovia(const std::string& text, std::size_t cut, std::size_t max
   utf8::Decoder dq;
   utf8::Decoder dp;
   const std::string_view all = text;
-  const bool keptQuick = utf8::appendAsMazovia(quick, dq, all.substr(0, cut), maxBytes) &
-                         utf8::appendAsMazovia(quick, dq, all.substr(cut), maxBytes);
-  const bool keptPlain = utf8::appendAsMazoviaByteByByte(plain, dp, all.substr(0, cut), maxBytes) &
-                         utf8::appendAsMazoviaByteByByte(plain, dp, all.substr(cut), maxBytes);
+  // Both halves are converted whatever the first one answers.
+  const bool keptQuickFirst = utf8::appendAsMazovia(quick, dq, all.substr(0, cut), maxBytes);
+  const bool keptQuick =
+      utf8::appendAsMazovia(quick, dq, all.substr(cut), maxBytes) && keptQuickFirst;
+  const bool keptPlainFirst =
+      utf8::appendAsMazoviaByteByByte(plain, dp, all.substr(0, cut), maxBytes);
+  const bool keptPlain =
+      utf8::appendAsMazoviaByteByByte(plain, dp, all.substr(cut), maxBytes) && keptPlainFirst;
   ASSERT_EQ(std::string(view(quick)), std::string(view(plain)))
       << "cut " << cut << ", at most " << maxBytes;
   ASSERT_EQ(keptQuick, keptPlain) << "cut " << cut << ", at most " << maxBytes;
