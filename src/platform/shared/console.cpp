@@ -22,6 +22,7 @@ constexpr std::size_t kOutputRoom = utf8::utf8Room(ShortString::kCapacity) + 1;
 
 struct SharedConsole {
   ConsoleKind kind;
+  bool asItComes = false;  // a pipe or a file, no line editor: text goes straight in
   bool closed = false;
   bool outputFailed = false;  // nothing more is written after a failed write
   bool rowOpen = false;       // the last row written out has no line end yet
@@ -89,7 +90,7 @@ IoResult writeOutWhenDue() {
 // Anything else (a screen, a line editor's prompt, a long text, a full
 // gathering) goes in pieces, or nullptr.
 char* roomAsItComes(std::size_t size) {
-  if (console.kind.inputTyped || console.kind.outputScreen || size > ShortString::kCapacity ||
+  if (!console.asItComes || size > ShortString::kCapacity ||
       sizeof console.out - console.used < kOutputRoom) {
     return nullptr;
   }
@@ -245,6 +246,7 @@ void consoleOpen() {
   console.input.ended = false;
   console.input.lineEndFound = false;
   console.kind = systemConsoleOpen();
+  console.asItComes = !console.kind.inputTyped && !console.kind.outputScreen;
 }
 
 void consoleClear() {
