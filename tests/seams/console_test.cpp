@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
@@ -33,7 +35,13 @@ struct System {
   int signalAfterInput = 0;     // arrives while the line after the given ones is awaited
   int readErrorAfterInput = 0;  // the error of the read of that line instead
   int signal = 0;               // pending
-  std::size_t writeFailsAfter = std::string::npos;  // bytes the output takes before it fails
+  // The output takes this many bytes, the write that reaches the count
+  // taking its part, and then fails with `failError`: for good (its reader
+  // gone, a screen that broke), or for that one write only (EAGAIN once).
+  std::size_t failPast = SIZE_MAX;
+  int failError = EPIPE;
+  bool failOnce = false;
+  int failedWrites = 0;
 };
 
 System sys;
@@ -54,15 +62,17 @@ void systemClear(std::string&) {}
 void systemSetColour(std::string&, Colour) {}
 
 OutputWritten systemWriteOut(std::string_view utf8, bool) {
-  const std::size_t room = sys.writeFailsAfter - std::min(sys.writeFailsAfter, sys.written.size());
+  const std::size_t room = sys.failPast - std::min(sys.failPast, sys.written.size());
   const std::string_view taken = utf8.substr(0, room);
   if (!taken.empty()) {
     sys.written.append(taken);
     sys.writes.push_back(taken.size());
     sys.linesRead.push_back(linesTaken);
   }
-  if (taken.size() < utf8.size()) return {taken.size(), {5, 0}};
-  return {utf8.size(), {}};
+  if (taken.size() == utf8.size()) return {utf8.size(), {}};
+  ++sys.failedWrites;
+  if (sys.failOnce) sys.failPast = SIZE_MAX;
+  return {taken.size(), {sys.failError, 0}};
 }
 
 // Where the input has no more lines: a signal or a failure, if one is
@@ -224,11 +234,12 @@ TEST_F(ConsoleOverASystem, AReportAfterAWriteThatFailedHalfwayStartsARowOfItsOwn
     SCOPED_TRACE(reportWidth);
     sys = {};
     sys.kind = {false, true};
-    sys.writeFailsAfter = 6;
+    sys.failPast = 6;
+    sys.failError = EIO;
     sys.reportWidth = reportWidth;
     consoleOpen();
     EXPECT_TRUE(succeeded(consoleWrite("TY> ")));
-    EXPECT_EQ(consoleWriteLine("xyzzy").error, 5);
+    EXPECT_EQ(consoleWriteLine("xyzzy").error, EIO);
     consoleClose();
     EXPECT_EQ(sys.written, "TY> xy");
     consoleReport("Blad");
@@ -291,10 +302,14 @@ namespace {
 std::vector<std::string> unusualLines() {
   std::vector<std::string> lines = {
       "zażółć gęślą jaźń",
+      "zaz\u0307o\u0301\u0142c\u0301 ge\u0328s\u0301la\u0328 ja\u0301z\u0301n\u0301",  // decomposed
+      "e\t\u0328",
       "a\tb",
       "\tą",
       "ą\t",
       "a\xC5\tb",
+      "a\xC4\t\x85"
+      "b",  // the tab breaks the character: the byte after it finishes none
       "x\x01y",
       "abc\r",
       "ą\r",
@@ -403,6 +418,55 @@ TEST_F(ConsoleOverASystem, AnEchoIsTheUtf8FormOfTheLineRead) {
         EXPECT_EQ(sys.writes.size(), std::size_t(4 * turns + 2));
       }
     }
+  }
+}
+
+// The output fails for good once its reader has gone: the console call in
+// which a write first fails reports it, whichever of them it is (the echo
+// of a line, a prompt, a reply), so the program stops there and takes no
+// more lines. The first line's length moves the failure through a turn.
+TEST_F(ConsoleOverASystem, TheCallInWhichTheOutputFailsReportsIt) {
+  std::string rest;
+  for (int i = 0; i < 6000; ++i) rest += "wiersz " + std::to_string(i % 10) + "\n";
+  for (std::size_t first = 0; first < turnShown("wiersz 0").size(); ++first) {
+    SCOPED_TRACE(first);
+    sys = {};
+    sys.failPast = 70000;
+    sys.pieces = cutEvery(std::string(first, 'x') + "\n" + rest, 1 << 16);
+    consoleOpen();
+    ShortString line;
+    for (;;) {
+      if (!succeeded(consoleWrite("TY> "))) break;
+      if (consoleReadLine(line).status != LineStatus::Line) break;
+      if (!succeeded(consoleWrite("JA> ")) || !succeeded(consoleWriteLine(kReply))) break;
+    }
+    EXPECT_EQ(sys.failedWrites, 1);
+    EXPECT_GT(sys.written.size(), 4u);
+    consoleClose();
+  }
+}
+
+// What could not be written is not tried again: after the first write
+// fails (here once, with EAGAIN), the report is the last the program says,
+// and the close writes none of what came before the failure.
+TEST_F(ConsoleOverASystem, OutputThatFailedIsNotWrittenLateAtTheClose) {
+  for (const bool outputScreen : {false, true}) {
+    SCOPED_TRACE(outputScreen);
+    sys = {};
+    sys.kind.outputScreen = outputScreen;
+    sys.failPast = 0;
+    sys.failError = EAGAIN;
+    sys.failOnce = true;
+    sys.pieces = {"spadam\n"};
+    consoleOpen();
+    bool failed = !succeeded(consoleWriteLine("TRELOMAT"));
+    failed = failed || !succeeded(consoleWrite("TY> "));
+    ShortString line;
+    failed = failed || consoleReadLine(line).status == LineStatus::ShowFailed;
+    EXPECT_TRUE(failed);
+    consoleClose();
+    EXPECT_EQ(sys.written, "");
+    EXPECT_EQ(sys.failedWrites, 1);
   }
 }
 

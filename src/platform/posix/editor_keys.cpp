@@ -84,13 +84,6 @@ void redrawForNewSize() {
   editorDrawLineAgain();
 }
 
-// Up to the start of the line's first row and clear what is under it; a
-// terminal without the codes goes on to a fresh row under the line instead.
-void takeLineOff() {
-  if (!editorScreenKnowsCodes()) return draw(movesUnderLine());
-  draw(movesToLineStart(editorLineSpan(), std::max(editorColumns(), 1)) + kClearBelow);
-}
-
 void writeToStdout(const char* text) {
   (void)!write(STDOUT_FILENO, text, std::strlen(text));
 }
@@ -142,6 +135,11 @@ int nextTypedByte(int& error) {
 
 std::string movesUnderLine() {
   return movesUnder(rowsUnder(editorLineSpan(), std::max(editorColumns(), 1)));
+}
+
+void takeLineOff() {
+  if (!editorScreenKnowsCodes()) return draw(movesUnderLine());
+  draw(movesToLineStart(editorLineSpan(), std::max(editorColumns(), 1)) + kClearBelow);
 }
 
 void watchWindowAndStops() {

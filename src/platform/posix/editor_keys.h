@@ -41,6 +41,11 @@ int nextTypedByte(int& error);
 // and whatever comes next (a shell's prompt) starts on a row of its own.
 std::string movesUnderLine();
 
+// The line off the screen, every row of it, the cursor left at the start
+// of its first row; a terminal without the codes goes on to a fresh row
+// under the line instead.
+void takeLineOff();
+
 // The window's size and Ctrl+Z are watched from the editor's opening on.
 void watchWindowAndStops();
 
