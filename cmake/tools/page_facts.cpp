@@ -1,12 +1,13 @@
 // Writes what the page's JavaScript and style sheet share with the program,
 // from the program's own tables, so that the two cannot drift apart:
 //
-//     page_facts FOLDER PAGE
+//     page_facts FOLDER PAGE VERSION
 //
 // writes FOLDER/page_facts.js (the key numbers, the store's failures, the
 // rule of a log's name), FOLDER/palette.css (the 16 colours) and
 // FOLDER/index.html, the page PAGE with the first and the last log's name
-// where it says @LOG_NAMES@. The build runs it, as WebAssembly under node,
+// where it says @LOG_NAMES@ and the project's version where it says
+// @VERSION@. The build runs it, as WebAssembly under node,
 // whenever a table or the page changes.
 #include <cstdio>
 #include <string>
@@ -77,15 +78,19 @@ std::string logName(int number) {
   return std::string(kLogBaseName) + digits;
 }
 
-// The page with the range of the logs' names put in.
-std::string pageWithNames(std::string page) {
-  constexpr std::string_view kPlace = "@LOG_NAMES@";
-  const std::string names = logName(1) + " … " + logName(kMaxLogNumber);
-  for (std::size_t at = page.find(kPlace); at != std::string::npos; at = page.find(kPlace, at)) {
-    page.replace(at, kPlace.size(), names);
-    at += names.size();
+// The page with each of its places filled in.
+std::string filledIn(std::string page, std::string_view place, const std::string& text) {
+  for (std::size_t at = page.find(place); at != std::string::npos; at = page.find(place, at)) {
+    page.replace(at, place.size(), text);
+    at += text.size();
   }
   return page;
+}
+
+// The page with the range of the logs' names and the version put in.
+std::string filledPage(const std::string& page, const std::string& version) {
+  const std::string names = logName(1) + " … " + logName(kMaxLogNumber);
+  return filledIn(filledIn(page, "@LOG_NAMES@", names), "@VERSION@", version);
 }
 
 bool read(const std::string& path, std::string& text) {
@@ -108,8 +113,8 @@ bool write(const std::string& path, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fputs("usage: page_facts FOLDER PAGE\n", stderr);
+  if (argc != 4) {
+    std::fputs("usage: page_facts FOLDER PAGE VERSION\n", stderr);
     return 2;
   }
   const std::string folder = argv[1];
@@ -120,7 +125,7 @@ int main(int argc, char** argv) {
   }
   if (!write(folder + "/page_facts.js", factsModule()) ||
       !write(folder + "/palette.css", paletteSheet()) ||
-      !write(folder + "/index.html", pageWithNames(page))) {
+      !write(folder + "/index.html", filledPage(page, argv[3]))) {
     std::perror(argv[1]);
     return 1;
   }
