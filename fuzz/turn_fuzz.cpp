@@ -13,8 +13,11 @@
 // Every turn must give a reply of 1 to 255 bytes, all of them Mazovia
 // characters that survive the way out to UTF-8 and back, change the score
 // exactly once and by no other road than changeMood, draw at most once, and
-// leave InputLine and MoodTier alone inside the chain. A broken rule aborts
-// with a message naming the turn and the line.
+// leave InputLine and MoodTier alone inside the chain. The fast forms of
+// the conversions, the folding and the short copies must give what their
+// plain forms give: over the typed bytes as they come, over every line as
+// prepared and every reply as shown. A broken rule aborts with a message
+// naming the turn and the line.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -60,6 +63,9 @@ struct Script {
 
 Script script;
 
+// The input as the pipe reader gets it from the system, a few bytes a read.
+constexpr std::size_t kPieceBytes = 13;
+
 [[noreturn]] void fail(const char* rule, const ShortString* text = nullptr) {
   std::string shown;
   if (text) utf8::appendAsUtf8(shown, view(*text));
@@ -78,6 +84,26 @@ Script script;
   std::abort();
 }
 
+// The conversion of UTF-8 bytes as the reader makes it, a piece at a time
+// with the decoder carried over, by the fast form and by the plain one.
+void checkSameMazovia(std::string_view bytes, std::size_t maxBytes) {
+  ShortString fast;
+  ShortString plain;
+  utf8::Decoder fastDecoder;
+  utf8::Decoder plainDecoder;
+  bool fastKept = true;
+  bool plainKept = true;
+  for (std::size_t at = 0; at < bytes.size(); at += kPieceBytes) {
+    const std::string_view piece = bytes.substr(at, kPieceBytes);
+    fastKept &= utf8::appendAsMazovia(fast, fastDecoder, piece, maxBytes);
+    plainKept &= utf8::appendAsMazoviaByteByByte(plain, plainDecoder, piece, maxBytes);
+  }
+  if (view(fast) != view(plain) || fastKept != plainKept ||
+      fastDecoder.missing != plainDecoder.missing) {
+    fail("the fast and the plain conversion from UTF-8 differ", &plain);
+  }
+}
+
 // Text that leaves the program: no control byte, and each byte a character
 // that comes back as itself from its UTF-8 form (U+FFFD would not).
 void checkShownText(const ShortString& text, const char* what) {
@@ -87,14 +113,36 @@ void checkShownText(const ShortString& text, const char* what) {
   }
   std::string out;
   utf8::appendAsUtf8(out, view(text));
+  std::string plain;
+  utf8::appendAsUtf8ByteByByte(plain, view(text));
+  if (out != plain) fail("the fast and the plain conversion to UTF-8 differ", &text);
+  checkSameMazovia(out, ShortString::kCapacity);
   ShortString back;
   utf8::Decoder d;
   utf8::appendAsMazovia(back, d, out, ShortString::kCapacity);
   if (view(back) != view(text)) fail(what, &text);
 }
 
-// The input as the pipe reader gets it from the system, a few bytes a read.
-constexpr std::size_t kPieceBytes = 13;
+// The line as prepared: a space and the line read, copied and folded the
+// plain way.
+void checkPreparedLine(const ShortString& prepared, const ShortString& line) {
+  ShortString plain;
+  plain.bytes[0] = ' ';
+  std::memcpy(plain.bytes + 1, line.bytes, line.length);
+  plain.length = static_cast<std::uint8_t>(line.length + 1);
+  foldLineToLowerByteByByte(plain);
+  if (view(prepared) != view(plain)) fail("the line prepared otherwise than plainly", &prepared);
+}
+
+// The reply as finishReply leaves it, beside the plain fold of it.
+void checkFinishedReply(const ShortString& finished, ShortString reply) {
+  foldLineToLowerByteByByte(reply);
+  if (reply.length > 0) {
+    reply.bytes[0] = static_cast<char>(foldToUpper(static_cast<unsigned char>(reply.bytes[0])));
+  }
+  if (view(finished) != view(reply)) fail("the reply folded otherwise than plainly", &finished);
+}
+
 std::string_view unread;
 
 bool readPiece(PlainLines& lines, LineRead&) {
@@ -119,6 +167,7 @@ void takeTurn(ConversationState& s, const ShortString& line) {
   checkShownText(line, "line as read holds a byte that is not a Mazovia character");
 
   prepareInputLine(s, view(line));
+  checkPreparedLine(s.InputLine, line);
   const ShortString preparedLine = s.InputLine;
   const Tier tier = s.MoodTier;
   const std::int16_t scoreBefore = s.MoodScore;
@@ -138,7 +187,9 @@ void takeTurn(ConversationState& s, const ShortString& line) {
   if (s.MoodScore != expected) fail("score written other than by changeMood", &s.ReplyText);
   if (script.turn.draws > 1) fail("more than one draw in the turn", &s.ReplyText);
 
+  const ShortString unfinished = s.ReplyText;
   finishReply(s.ReplyText);
+  checkFinishedReply(s.ReplyText, unfinished);
   if (isEmpty(s.ReplyText)) fail("empty reply");
   if (view(s.ReplyText).size() > ShortString::kCapacity) fail("reply longer than 255 bytes");
   checkShownText(s.ReplyText, "reply holds a byte that is not a Mazovia character");
@@ -181,6 +232,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   s.MoodTier = tierForScore(s.MoodScore);
 
   unread = {reinterpret_cast<const char*>(data) + headSize, size - headSize};
+  for (std::string_view rest = unread; !rest.empty();) {
+    const std::size_t end = std::min(rest.find('\n'), rest.size());
+    checkSameMazovia(rest.substr(0, end), kMaxLineCharacters);
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+  }
   static PlainLines input;
   input = {};
   ShortString line;

@@ -114,9 +114,10 @@ void reportLogFolder(const Run& run) {
   consoleReport(view(report));
 }
 
-// Every way out but the normal one comes here. The log keeps every turn
-// written so far, the terminal gets its modes and colours back.
-Ending stop(Run& run) {
+// A conversation cut short by a failure, Ctrl+C or a signal: the log keeps
+// every turn written so far, the terminal gets its modes and colours back,
+// and a failure is reported.
+Ending endCutShort(Run& run) {
   if (run.logOpen) {
     run.logOpen = false;
     fileClose(run.log);
@@ -170,18 +171,19 @@ Turn takeTurn(Run& run) {
   return s.ExitRequested ? Turn::Last : Turn::Next;
 }
 
-// The parting sentence keeps the colour of the last reply and is shown as
-// stored, not folded like a reply.
-Ending part(Run& run) {
+// The normal end: the parting sentence, in the colour of the last reply and
+// shown as stored, not folded like a reply; then the log and the console
+// are closed.
+Ending endWithParting(Run& run) {
   ConversationState& s = run.state;
   assign(s.ReplyText, screen::partingSentence(s.MoodScore).view());
   ShortString shown;
   assign(shown, screen::kPartingIndent.view());
   append(shown, view(s.ReplyText));
-  if (failed(run, consoleWriteLine(view(shown)), Step::Show)) return stop(run);
+  if (failed(run, consoleWriteLine(view(shown)), Step::Show)) return endCutShort(run);
   run.logOpen = false;
-  if (failed(run, fileClose(run.log), Step::CloseLog)) return stop(run);
-  if (failed(run, consoleClose(), Step::Show)) return stop(run);
+  if (failed(run, fileClose(run.log), Step::CloseLog)) return endCutShort(run);
+  if (failed(run, consoleClose(), Step::Show)) return endCutShort(run);
   return {0, 0};
 }
 
@@ -207,8 +209,9 @@ Created createLog(Run& run, int number) {
 }
 
 Ending allNamesTaken(Run& run) {
-  if (failed(run, consoleWriteLine(screen::kAllLogNamesTaken.view()), Step::Show)) return stop(run);
-  if (failed(run, consoleClose(), Step::Show)) return stop(run);
+  if (failed(run, consoleWriteLine(screen::kAllLogNamesTaken.view()), Step::Show))
+    return endCutShort(run);
+  if (failed(run, consoleClose(), Step::Show)) return endCutShort(run);
   return {0, 0};
 }
 
@@ -228,11 +231,11 @@ Ending runConversation() {
     case Created::AllNamesTaken:
       return allNamesTaken(*run);
     case Created::Failed:
-      return stop(*run);
+      return endCutShort(*run);
   }
   run->logOpen = true;
   consoleSetColour(screen::kTitleColour);
-  if (failed(*run, consoleWriteLine(screen::kTitle.view()), Step::Show)) return stop(*run);
+  if (failed(*run, consoleWriteLine(screen::kTitle.view()), Step::Show)) return endCutShort(*run);
   run->state.MoodScore = kStartingScore;
 
   for (;;) {
@@ -240,9 +243,9 @@ Ending runConversation() {
       case Turn::Next:
         continue;
       case Turn::Last:
-        return part(*run);
+        return endWithParting(*run);
       case Turn::Failed:
-        return stop(*run);
+        return endCutShort(*run);
     }
   }
 }

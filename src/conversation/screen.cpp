@@ -1,22 +1,28 @@
 #include "conversation/screen.h"
 
-#include <iterator>
-
 namespace screen {
 
 const StepName& stepName(Step step, bool outputIsScreen) {
-  // In the order of Step; showing comes twice, on a screen and elsewhere.
-  static constexpr StepName kNames[] = {
-      {" przy wypisywaniu na ekran", false},
-      {" przy czytaniu wiersza", false},
-      {" przy tworzeniu pliku ", true},
-      {" przy zapisie do pliku ", true},
-      {" przy zamykaniu pliku ", true},
-      {" przy wypisywaniu rozmowy do potoku lub pliku", false},
-  };
-  static_assert(std::size(kNames) == static_cast<std::size_t>(Step::CloseLog) + 2);
-  if (step == Step::Show && !outputIsScreen) return kNames[std::size(kNames) - 1];
-  return kNames[static_cast<int>(step)];
+  static constexpr StepName kShowOnScreen = {" przy wypisywaniu na ekran", false};
+  static constexpr StepName kShowElsewhere = {" przy wypisywaniu rozmowy do potoku lub pliku",
+                                              false};
+  static constexpr StepName kRead = {" przy czytaniu wiersza", false};
+  static constexpr StepName kCreateLog = {" przy tworzeniu pliku ", true};
+  static constexpr StepName kWriteLog = {" przy zapisie do pliku ", true};
+  static constexpr StepName kCloseLog = {" przy zamykaniu pliku ", true};
+  switch (step) {
+    case Step::Show:
+      return outputIsScreen ? kShowOnScreen : kShowElsewhere;
+    case Step::Read:
+      return kRead;
+    case Step::CreateLog:
+      return kCreateLog;
+    case Step::WriteLog:
+      return kWriteLog;
+    case Step::CloseLog:
+      return kCloseLog;
+  }
+  return kShowOnScreen;  // a step is one of the five
 }
 
 Colour replyColour(Tier tier) {

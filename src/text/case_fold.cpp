@@ -47,6 +47,10 @@ void foldLineToLower(ShortString& text) {
   if (n % 8 != 0) foldBlockToLower(text.bytes + n - 8);
 }
 
+void foldLineToLowerByteByByte(ShortString& text) {
+  foldEachToLower(text.bytes, text.length);
+}
+
 void finishReply(ShortString& reply) {
   foldLineToLower(reply);
   if (reply.length > 0) {

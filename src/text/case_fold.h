@@ -43,8 +43,12 @@ constexpr unsigned char foldToUpper(unsigned char byte) {
   return case_fold::kUpper[byte];
 }
 
-// Folds every byte of a text to lower case.
+// Folds every byte of a text to lower case. The fast form folds eight
+// ASCII bytes at once with ordinary arithmetic (SWAR, "SIMD within a
+// register"); the plain form takes each byte through the table, and is what
+// the tests and the fuzz target hold the fast one to.
 void foldLineToLower(ShortString& text);
+void foldLineToLowerByteByByte(ShortString& text);
 
 // What the user sees of a reply: all lower case, the first byte upper case.
 void finishReply(ShortString& reply);

@@ -1,6 +1,8 @@
-// A copy of a few bytes, as most texts of a turn are, without a call: two
-// words that overlap in the middle cover any size between one word and two.
-// Up to 32 bytes as two blocks of 16; a longer copy goes to memcpy.
+// A copy of a few bytes, as most texts of a turn are, without a call, by
+// overlapping copies: two words that overlap in the middle cover any size
+// between one word and two. Up to 32 bytes as two blocks of 16; a longer
+// copy goes to memcpy. Its plain form is std::memcpy itself, which the
+// tests and the fuzz target hold it to.
 #pragma once
 
 #include <cstddef>

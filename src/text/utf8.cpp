@@ -105,8 +105,7 @@ inline bool takeByte(char* out, std::size_t& length, Decoder& decoder, unsigned 
 
 // Eight bytes at a time: the run of printable ASCII at the front is copied
 // whole, and the byte that ended it goes the plain way, so no byte is tested
-// twice. A tail shorter than eight goes with the last eight bytes when they
-// are all printable: what stands before it in them went out a byte each.
+// twice. What is left at the end goes the plain way too.
 bool appendAsMazovia(ShortString& out, Decoder& decoder, std::string_view in,
                      std::size_t maxBytes) {
   const std::size_t limit = std::min(maxBytes, ShortString::kCapacity);
@@ -125,6 +124,11 @@ bool appendAsMazovia(ShortString& out, Decoder& decoder, std::string_view in,
     }
     kept &= takeByte(out.bytes, length, decoder, static_cast<unsigned char>(in[i++]));
   }
+  // A tail shorter than eight, when the last eight bytes of `in` are all
+  // printable and it fits, is copied with them as one word, over the
+  // 8 - tail of them already out. That writes the same bytes again: the loop
+  // took them last, and a printable byte goes out as itself whatever came
+  // before it (one that breaks a character too), one byte for one.
   const std::size_t tail = n - i;
   if (tail > 0 && n >= 8 && decoder.missing == 0 && length + tail <= limit &&
       printableRun8(in.data() + n - 8) == 8) {
@@ -132,11 +136,21 @@ bool appendAsMazovia(ShortString& out, Decoder& decoder, std::string_view in,
     length += tail;
     i = n;
   }
-  while (i < n && length < limit) {
+  out.length = static_cast<std::uint8_t>(length);
+  return kept & appendAsMazoviaByteByByte(out, decoder, in.substr(i), maxBytes);
+}
+
+bool appendAsMazoviaByteByByte(ShortString& out, Decoder& decoder, std::string_view in,
+                               std::size_t maxBytes) {
+  const std::size_t limit = std::min(maxBytes, ShortString::kCapacity);
+  std::size_t length = out.length;
+  std::size_t i = 0;
+  bool kept = true;
+  while (i < in.size() && length < limit) {
     kept &= takeByte(out.bytes, length, decoder, static_cast<unsigned char>(in[i++]));
   }
   out.length = static_cast<std::uint8_t>(length);
-  return kept && i == n;
+  return kept && i == in.size();
 }
 
 int mazoviaByteOf(char32_t cp) {
@@ -147,9 +161,9 @@ const Encoded& encode(unsigned char mazoviaByte) {
   return kEncoded[mazoviaByte];
 }
 
-// As appendAsMazovia, eight bytes at a time; a text shorter than eight
-// bytes, like a prompt, goes as its first and last four when both are
-// printable.
+// As appendAsMazovia, eight bytes at a time, and what is left a byte at a
+// time; a text of four to seven bytes, like a prompt, goes as its first and
+// last four when it is all printable.
 char* writeAsUtf8(char* out, std::string_view mazovia) {
   const char* in = mazovia.data();
   const char* const end = in + mazovia.size();
@@ -161,24 +175,42 @@ char* writeAsUtf8(char* out, std::string_view mazovia) {
     if (run < 8) out = putEncoded(out, static_cast<unsigned char>(*in++));
   }
   const auto tail = std::size_t(end - in);
-  if (tail > 0 && mazovia.size() >= 8 && printableRun8(end - 8) == 8) {
-    std::memcpy(out - (8 - tail), end - 8, 8);
-    return out + tail;
-  }
   if (tail >= 4 && mazovia.size() < 8 && printableRun4(in) == 4 && printableRun4(end - 4) == 4) {
     std::memcpy(out, in, 4);
-    std::memcpy(out + tail - 4, end - 4, 4);
+    std::memcpy(out + tail - 4, end - 4, 4);  // overlapping the first four
     return out + tail;
   }
   for (; in < end; ++in) out = putEncoded(out, static_cast<unsigned char>(*in));
   return out;
 }
 
-void appendAsUtf8(std::string& out, std::string_view mazovia) {
+char* writeAsUtf8ByteByByte(char* out, std::string_view mazovia) {
+  for (const char c : mazovia) {
+    const Encoded& e = kEncoded[static_cast<unsigned char>(c)];
+    std::memcpy(out, e.bytes, e.length);
+    out += e.length;
+  }
+  return out;
+}
+
+namespace {
+
+template <char* (*Write)(char*, std::string_view)>
+void appendWith(std::string& out, std::string_view mazovia) {
   const std::size_t start = out.size();
   out.resize(start + utf8Room(mazovia.size()));
-  char* const end = writeAsUtf8(out.data() + start, mazovia);
+  char* const end = Write(out.data() + start, mazovia);
   out.resize(std::size_t(end - out.data()));
+}
+
+}  // namespace
+
+void appendAsUtf8(std::string& out, std::string_view mazovia) {
+  appendWith<writeAsUtf8>(out, mazovia);
+}
+
+void appendAsUtf8ByteByByte(std::string& out, std::string_view mazovia) {
+  appendWith<writeAsUtf8ByteByByte>(out, mazovia);
 }
 
 std::size_t countCharacters(std::string_view text) {

@@ -4,6 +4,13 @@
 // U+10FFFF) and byte-driven, so that a line can be decoded as it arrives.
 // Characters that Mazovia cannot hold, control characters and malformed
 // bytes are dropped on the way in.
+//
+// Each conversion has two forms. The fast one, which the program runs,
+// copies printable ASCII eight bytes at a time: a word of eight bytes is
+// tested for it all at once with ordinary arithmetic (SWAR, "SIMD within a
+// register"), and a short text goes as two overlapping copies of a word.
+// The plain one, named ...ByteByByte, takes a byte at a time; it is the
+// definition that the tests and the fuzz target hold the fast one to.
 #pragma once
 
 #include <cstddef>
@@ -71,6 +78,8 @@ int mazoviaByteOf(char32_t codePoint);
 // dropped or left out: then, begun and ended with no character unfinished,
 // the UTF-8 form of what was appended is `in` itself.
 bool appendAsMazovia(ShortString& out, Decoder& decoder, std::string_view in, std::size_t maxBytes);
+bool appendAsMazoviaByteByByte(ShortString& out, Decoder& decoder, std::string_view in,
+                               std::size_t maxBytes);
 
 // The UTF-8 form of one Mazovia byte (at most 3 bytes). Control bytes come
 // out as U+FFFD, so that text from outside can never steer the terminal.
@@ -80,8 +89,9 @@ struct Encoded {
 };
 const Encoded& encode(unsigned char mazoviaByte);
 
-// Room for the UTF-8 form of `size` Mazovia bytes as writeAsUtf8 writes it:
-// three bytes each at most, and one it may write past the end.
+// Room for the UTF-8 form of `size` Mazovia bytes as either form of
+// writeAsUtf8 writes it: three bytes each at most, and one the fast form may
+// write past the end.
 constexpr std::size_t utf8Room(std::size_t size) {
   return 3 * size + 1;
 }
@@ -89,9 +99,11 @@ constexpr std::size_t utf8Room(std::size_t size) {
 // Writes the UTF-8 form of a Mazovia text at `out`, which has utf8Room of
 // its size; returns the end of the UTF-8.
 char* writeAsUtf8(char* out, std::string_view mazovia);
+char* writeAsUtf8ByteByByte(char* out, std::string_view mazovia);
 
 // Appends the UTF-8 form of a Mazovia text.
 void appendAsUtf8(std::string& out, std::string_view mazovia);
+void appendAsUtf8ByteByByte(std::string& out, std::string_view mazovia);
 
 // Counts the characters of UTF-8 text (the bytes that do not continue one).
 std::size_t countCharacters(std::string_view text);

@@ -101,16 +101,34 @@ class Server(unittest.TestCase):
         self.assertNotIn("Traceback", done.stderr)
 
 
+def polish_locale(folder):
+    """The environment of a Polish user, with pl_PL.UTF-8 made in `folder`
+    from Debian's locale sources; None when localedef cannot make it."""
+    made = subprocess.run(["localedef", "-i", "pl_PL", "-f", "UTF-8",
+                           os.path.join(folder, "pl_PL.UTF-8")], capture_output=True)
+    if made.returncode not in (0, 1) or not os.path.isdir(os.path.join(folder, "pl_PL.UTF-8")):
+        return None
+    return dict(os.environ, LC_ALL="pl_PL.UTF-8", LOCPATH=folder)
+
+
 class Web(unittest.TestCase):
     def test_a_port_that_is_not_a_number_is_refused_before_anything_is_built(self):
-        for port in ["abc", "80a", "99999", "0", "-1", "８０"]:
-            with self.subTest(port=port):
-                done = subprocess.run([WEB, port], capture_output=True, text=True, timeout=30)
-                self.assertEqual(done.returncode, 2)
-                self.assertEqual(done.stdout, "")
-                self.assertEqual(done.stderr,
-                                 f"The port must be a number from 1 to 65535, not '{port}': "
-                                 "scripts/web 8080, for one.\n")
+        locales = tempfile.TemporaryDirectory()
+        self.addCleanup(locales.cleanup)
+        # In a Polish locale bash's [0-9] takes other digits too (８).
+        users = [("this environment", None), ("a Polish user", polish_locale(locales.name))]
+        for user, env in users:
+            if user != "this environment" and env is None:
+                continue  # no localedef here to make the locale with
+            for port in ["abc", "80a", "99999", "0", "-1", "８０"]:
+                with self.subTest(user=user, port=port):
+                    done = subprocess.run([WEB, port], capture_output=True, text=True,
+                                          timeout=30, env=env)
+                    self.assertEqual(done.returncode, 2)
+                    self.assertEqual(done.stdout, "")
+                    self.assertEqual(done.stderr,
+                                     f"The port must be a number from 1 to 65535, not '{port}': "
+                                     "scripts/web 8080, for one.\n")
 
 
 if __name__ == "__main__":

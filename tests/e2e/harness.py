@@ -146,6 +146,13 @@ def made_locales(*names):
     return folder
 
 
+# A Polish locale that no machine has, whichever locales it has installed:
+# glibc knows no Polish of territory ZZ, and the names it falls back to
+# ("pl.UTF-8", "pl") are no locales either. LOCPATH cannot make a locale
+# missing, since glibc searches /usr/lib/locale after it.
+MISSING_POLISH_LOCALE = "pl_ZZ.UTF-8"
+
+
 def base_env(**extra):
     env = {
         "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
@@ -376,5 +383,5 @@ class PolishLocaleTest(ScratchDirTest):
 
 __all__ = ["Terminal", "ScratchDirTest", "PolishLocaleTest", "run_piped", "mazovia", "from_mazovia", "plain",
            "LOG_LINE_END", "log_bytes", "log_lines",
-           "base_env", "made_locales", "text_lines", "signal", "command", "shell_command", "windows_path", "PROGRAM",
+           "base_env", "made_locales", "MISSING_POLISH_LOCALE", "text_lines", "signal", "command", "shell_command", "windows_path", "PROGRAM",
            "WINDOWS", "LINE_EDITOR", "PATIENCE"]

@@ -5,7 +5,7 @@ import select
 import subprocess
 import unittest
 
-from harness import PATIENCE
+from harness import MISSING_POLISH_LOCALE, PATIENCE
 from harness import log_bytes
 from harness import (WINDOWS, ScratchDirTest, Terminal, base_env, command, PolishLocaleTest, plain,
                      run_piped, shell_command, text_lines, windows_path)
@@ -278,10 +278,8 @@ class InTheUsersLanguage(PolishLocaleTest):
                 ("Polish in LANGUAGE", self.POLISH, base_env(LANG="C.UTF-8", LANGUAGE="pl")),
                 ("English alone in LANGUAGE", self.ENGLISH,
                  self.polish_env(LANGUAGE="en")),
-                # LOCPATH names a folder that holds no locale, so the
-                # locale is missing whichever ones this machine has.
                 ("a Polish locale that is not there", self.ENGLISH,
-                 base_env(LANG="pl_PL.UTF-8", LOCPATH=self.path("no-locales"))),
+                 base_env(LANG=MISSING_POLISH_LOCALE)),
                 ("LANGUAGE in the C locale", self.ENGLISH, base_env(LANG="C", LANGUAGE="pl")),
             ]
         return cases

@@ -13,7 +13,7 @@ import termios
 import time
 import unittest
 
-from harness import LINE_EDITOR, PATIENCE
+from harness import LINE_EDITOR, MISSING_POLISH_LOCALE, PATIENCE
 from harness import log_bytes, log_lines
 from harness import (PROGRAM, WINDOWS, ScratchDirTest, Terminal, base_env, from_mazovia,
                      made_locales, mazovia, plain, run_piped, shell_command, text_lines)
@@ -143,8 +143,7 @@ class PolishLettersInEveryLocale(ScratchDirTest):
                  ("LC_CTYPE=C", {"LC_CTYPE": "C"}), ("C.UTF-8", {"LANG": "C.UTF-8"}),
                  ("LANG=pl_PL.UTF-8", {"LANG": "pl_PL.UTF-8"}),
                  ("LC_ALL=pl_PL.ISO-8859-2", {"LC_ALL": "pl_PL.ISO-8859-2"}),
-                 ("a locale that is not there",
-                  {"LANG": "pl_PL.UTF-8", "LOCPATH": os.path.join(self.dir, "no-locales")})]
+                 ("a locale that is not there", {"LANG": MISSING_POLISH_LOCALE})]
         for name, env in cases:
             if "LOCPATH" not in env and any(str(v).startswith("pl_PL") for v in env.values()):
                 if self.locales is None:

@@ -1,8 +1,14 @@
-// The UTF-8 form of Mazovia text made the plain way, a byte at a time
-// through the byte table, for the tests that hold a quicker form to it.
+// The UTF-8 form of Mazovia text made by the plain form of the conversion,
+// as a string, for the tests that hold the fast form to it.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-std::string plainUtf8(std::string_view mazovia);
+#include "text/utf8.h"
+
+inline std::string plainUtf8(std::string_view mazovia) {
+  std::string out;
+  utf8::appendAsUtf8ByteByByte(out, mazovia);
+  return out;
+}

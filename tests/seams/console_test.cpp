@@ -294,25 +294,21 @@ std::vector<std::string> cutEvery(const std::string& all, std::size_t size) {
 }
 
 // The plain reading of a line, a byte at a time: a tab is one space, and a
-// character it breaks is not finished after it; other control characters
-// and what Mazovia cannot hold go; the first 126 characters are kept.
+// character it breaks is not finished after it; every other byte goes
+// through the plain conversion, which drops control characters and what
+// Mazovia cannot hold and keeps the first 126 characters.
 std::string plainlyRead(std::string_view bytes) {
-  std::string line;
+  ShortString line;
   utf8::Decoder d;
   for (const char c : bytes) {
-    if (line.size() == std::size_t(kMaxLineCharacters)) break;
-    const auto byte = static_cast<unsigned char>(c);
     if (c == '\t') {
       d = {};
-      line += ' ';
-    } else if (byte < 0x80 && d.missing == 0) {
-      if (!mazovia::isControl(byte)) line += c;
-    } else if (const int cp = utf8::feed(d, byte); cp >= 0) {
-      const int m = utf8::mazoviaByteOf(char32_t(cp));
-      if (m >= 0) line += char(m);
+      if (line.length < kMaxLineCharacters) appendByte(line, ' ');
+    } else {
+      utf8::appendAsMazoviaByteByByte(line, d, {&c, 1}, kMaxLineCharacters);
     }
   }
-  return line;
+  return std::string(view(line));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// The conversions and the folding that work on eight bytes at a time give
-// exactly what the plain byte-at-a-time forms give, over the corpus of
-// typed lines and over seeded random text.
+// The conversions and the folding that work on eight bytes at a time, and
+// the short copies, give exactly what their plain forms beside them give,
+// over the corpus of typed lines and over seeded random text.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -16,30 +16,6 @@
 #include "text/utf8.h"
 
 namespace {
-
-// The plain forms, a byte at a time.
-
-void plainMazovia(ShortString& out, utf8::Decoder& d, std::string_view in, std::size_t maxBytes) {
-  const std::size_t limit = std::min(maxBytes, ShortString::kCapacity);
-  for (const char c : in) {
-    if (out.length >= limit) return;
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x80 && d.missing == 0) {
-      if (!mazovia::isControl(byte)) out.bytes[out.length++] = c;
-      continue;
-    }
-    const int cp = utf8::feed(d, byte);
-    if (cp < 0) continue;
-    const int m = utf8::mazoviaByteOf(char32_t(cp));
-    if (m >= 0) out.bytes[out.length++] = static_cast<char>(m);
-  }
-}
-
-std::string plainLower(std::string_view text) {
-  std::string out;
-  for (const char c : text) out += static_cast<char>(foldToLower(static_cast<unsigned char>(c)));
-  return out;
-}
 
 std::string quickUtf8(std::string_view mazovia) {
   std::string out(utf8::utf8Room(mazovia.size()), '\0');
@@ -104,12 +80,17 @@ void expectSameMazovia(const std::string& text, std::size_t cut, std::size_t max
   utf8::Decoder dq;
   utf8::Decoder dp;
   const std::string_view all = text;
-  utf8::appendAsMazovia(quick, dq, all.substr(0, cut), maxBytes);
-  utf8::appendAsMazovia(quick, dq, all.substr(cut), maxBytes);
-  plainMazovia(plain, dp, all.substr(0, cut), maxBytes);
-  plainMazovia(plain, dp, all.substr(cut), maxBytes);
+  // Both halves are converted whatever the first one answers.
+  const bool keptQuickFirst = utf8::appendAsMazovia(quick, dq, all.substr(0, cut), maxBytes);
+  const bool keptQuick =
+      utf8::appendAsMazovia(quick, dq, all.substr(cut), maxBytes) && keptQuickFirst;
+  const bool keptPlainFirst =
+      utf8::appendAsMazoviaByteByByte(plain, dp, all.substr(0, cut), maxBytes);
+  const bool keptPlain =
+      utf8::appendAsMazoviaByteByByte(plain, dp, all.substr(cut), maxBytes) && keptPlainFirst;
   ASSERT_EQ(std::string(view(quick)), std::string(view(plain)))
       << "cut " << cut << ", at most " << maxBytes;
+  ASSERT_EQ(keptQuick, keptPlain) << "cut " << cut << ", at most " << maxBytes;
   ASSERT_EQ(dq.missing, dp.missing);
 }
 
@@ -227,10 +208,12 @@ TEST(BlockForms, Utf8InputKeepsEveryByteExactlyWhenItRoundTripsOverRandomText) {
 
 // Texts of at most 255 bytes, which a ShortString holds whole.
 void expectSameLower(std::string_view text) {
-  ShortString folded;
-  assign(folded, text);
-  foldLineToLower(folded);
-  ASSERT_EQ(std::string(view(folded)), plainLower(text));
+  ShortString quick;
+  assign(quick, text);
+  ShortString plain = quick;
+  foldLineToLower(quick);
+  foldLineToLowerByteByByte(plain);
+  ASSERT_EQ(std::string(view(quick)), std::string(view(plain)));
 }
 
 TEST(BlockForms, LowerCaseIsThePlainFormOverTheCorpus) {
