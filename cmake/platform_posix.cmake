@@ -1,10 +1,12 @@
 # The platform layer on a POSIX system: a terminal driven through a line
 # editor, files through the POSIX calls.
 
-# The system without the terminal: error texts, ending by a signal, the
-# command line, files read and never written, the standard streams.
+# The system without the terminal: error texts, the word for a folder,
+# ending by a signal, the command line, files read and never written, the
+# standard streams.
 trelomat_platform_library(trelomat_system
   posix/process.cpp
+  posix/folder_word.cpp
   posix/user_locale.cpp
   posix/command_line.cpp
   posix/read_only_file.cpp)

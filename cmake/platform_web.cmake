@@ -10,8 +10,9 @@
 # pointer leads to a wait, so only the direct calls are instrumented
 # (ASYNCIFY_IGNORE_INDIRECT), which keeps the module small.
 
-# The system without the screen: the words for the storage's failures.
-trelomat_platform_library(trelomat_system web/process.cpp)
+# The system without the screen: the words for the storage's failures, and
+# for a folder (Windows' word).
+trelomat_platform_library(trelomat_system web/process.cpp shared/folder_word.cpp)
 
 # The screen and keys of the page, the log store and the clock.
 trelomat_platform_library(trelomat_platform

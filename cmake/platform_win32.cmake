@@ -7,11 +7,13 @@
 # functions and needs no setting.
 enable_language(RC)
 
-# The system without the console: error texts, the end after a console
-# event, the window of a program's own, the command line, files read and
-# never written, the standard streams.
+# The system without the console: error texts, the word for a folder
+# (the page's too), the end after a console event, the window of a
+# program's own, the command line, files read and never written, the
+# standard streams.
 trelomat_platform_library(trelomat_system
   win32/process.cpp
+  shared/folder_word.cpp
   win32/own_window.cpp
   win32/command_line.cpp
   win32/read_only_file.cpp

@@ -32,19 +32,37 @@ function isLogName(name) {
 
 const two = (n) => String(n).padStart(2, "0");
 
-// "1 zapis rozmowy", "2 zapisy rozmów", "5 zapisów rozmów", as Polish counts.
-function logsWords(n) {
+// A number with the words it counts, in the form Polish gives them after it:
+// one for 1 ("1 zapis"), one for 2 to 4 but not 12 to 14 ("2 zapisy", "23
+// zapisy"), one for the rest ("5 zapisów", "12 zapisów", "21 zapisów").
+function counted(n, [one, few, many]) {
   const tens = n % 100;
   const units = n % 10;
-  if (n === 1) return "1 zapis rozmowy";
-  if (units >= 2 && units <= 4 && (tens < 12 || tens > 14)) return `${n} zapisy rozmów`;
-  return `${n} zapisów rozmów`;
+  if (n === 1) return `1 ${one}`;
+  if (units >= 2 && units <= 4 && (tens < 12 || tens > 14)) return `${n} ${few}`;
+  return `${n} ${many}`;
 }
+
+const logsWords = (n) => counted(n, ["zapis rozmowy", "zapisy rozmów", "zapisów rozmów"]);
+const keptWords = (n) =>
+  counted(n, [
+    "zapis trwającej rozmowy został",
+    "zapisy trwających rozmów zostały",
+    "zapisów trwających rozmów zostało",
+  ]);
+
+// What the question to delete every log adds for none, one and more logs
+// that a tab is writing.
+const RUNNING_KEPT = [
+  "",
+  " (zapis trwającej rozmowy zostanie zachowany)",
+  " (zapisy trwających rozmów zostaną zachowane)",
+];
 
 // The button's words, and what a screen reader says of it with the log's name.
 const BUTTONS = {
-  read: ["Czytaj", (name) => `Czytaj ${name}`],
-  download: ["Mazovia", (name) => `Pobierz ${name} w kodowaniu Mazovia`],
+  read: ["Pokaż", (name) => `Pokaż ${name}`],
+  download: ["Mazovia", (name) => `Pobierz ${name} w stronie kodowej Mazovia`],
   text: ["UTF-8", (name) => `Pobierz ${name} w UTF-8`],
   delete: ["Usuń", (name) => `Usuń ${name}`],
   undo: ["Cofnij", (name) => `Cofnij usunięcie ${name}`],
@@ -251,7 +269,7 @@ export class LogList {
       tr.append(th, words, actions);
     }
     const seconds = Math.max(1, Math.ceil((log.until - Date.now()) / 1000));
-    const words = `usunięty – można go przywrócić jeszcze przez ${seconds} s`;
+    const words = `usunięty – możesz go przywrócić jeszcze przez ${seconds} s`;
     if (tr.children[1].textContent !== words) tr.children[1].textContent = words;
     return tr;
   }
@@ -412,7 +430,7 @@ export class LogList {
   ask() {
     const running = Number(this.section.dataset.count) - this.deletable;
     this.question.querySelector(".words").textContent =
-      `Usunąć ${logsWords(this.deletable)}${running > 0 ? " (trwające rozmowy zostaną)" : ""}? Tego nie da się cofnąć.`;
+      `Usunąć ${logsWords(this.deletable)}${RUNNING_KEPT[Math.min(running, 2)]}? Tego nie da się cofnąć.`;
     this.question.hidden = false;
     this.question.querySelector('[data-action="delete-all-no"]').focus();
     return true;
@@ -429,8 +447,8 @@ export class LogList {
     const { deleted, kept } = await this.store.removeAll();
     const words =
       deleted === 0
-        ? "Nie usunięto żadnego zapisu rozmowy: wszystkie pozostałe rozmowy jeszcze trwają."
-        : `Usunięto ${logsWords(deleted)}${kept > 0 ? `, oprócz trwających (${kept})` : ""}.`;
+        ? `Nie usunięto żadnego zapisu rozmowy: ${kept === 1 ? "ta rozmowa jeszcze trwa" : "wszystkie te rozmowy jeszcze trwają"}.`
+        : `Usunięto ${logsWords(deleted)}${kept > 0 ? `; ${keptWords(kept)}` : ""}.`;
     this.outcome.textContent = words;
     this.outcome.hidden = false;
     await this.draw();

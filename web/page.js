@@ -21,12 +21,12 @@ const sound = new BellSound($("sound"));
 const FAILURES = {
   [StoreFailure.Full]:
     "Przeglądarka nie przyjęła zapisu rozmowy: jej pamięć dla tej strony jest pełna. " +
-    "Usuń stare zapisy rozmów z listy niżej albo zwolnij miejsce w przeglądarce.",
+    "Usuń stare zapisy rozmów z listy poniżej albo zwolnij miejsce w przeglądarce.",
   [StoreFailure.Unavailable]: "Przeglądarka nie przyjęła zapisu rozmowy: zapisywanie jest dla tej strony wyłączone.",
   [StoreFailure.Cleared]:
     "Dane strony zostały wyczyszczone w trakcie rozmowy, więc jej zapis przepadł. " +
-    "Następna rozmowa zapisze się normalnie.",
-  [StoreFailure.Failed]: "Pamięć przeglądarki zawiodła przy zapisie rozmowy.",
+    "Następna rozmowa zostanie zapisana jak zwykle.",
+  [StoreFailure.Failed]: "Wystąpił błąd pamięci przeglądarki przy zapisywaniu rozmowy.",
 };
 const KEPT = " Wcześniejsze zapisy rozmów pozostały nienaruszone.";
 

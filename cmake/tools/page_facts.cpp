@@ -6,12 +6,13 @@
 // writes FOLDER/page_facts.js (the key numbers, the store's failures, the
 // rule of a log's name), FOLDER/palette.css (the 16 colours) and
 // FOLDER/index.html, the page PAGE with the first and the last log's name
-// where it says @LOG_NAMES@ and the project's version where it says
-// @VERSION@. The build runs it, as WebAssembly under node,
-// whenever a table or the page changes.
+// where it says @FIRST_LOG_NAME@ and @LAST_LOG_NAME@, and the project's
+// version where it says @VERSION@. The build runs it, as WebAssembly under
+// node, whenever a table or the page changes.
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "conversation/log.h"
 #include "platform/web/page_keys.h"
@@ -78,19 +79,20 @@ std::string logName(int number) {
   return std::string(kLogBaseName) + digits;
 }
 
-// The page with each of its places filled in.
-std::string filledIn(std::string page, std::string_view place, const std::string& text) {
-  for (std::size_t at = page.find(place); at != std::string::npos; at = page.find(place, at)) {
-    page.replace(at, place.size(), text);
-    at += text.size();
+// The page with the first and the last of the logs' names and the version
+// put in.
+std::string filledPage(std::string page, const std::string& version) {
+  const std::pair<std::string_view, std::string> places[] = {
+      {"@FIRST_LOG_NAME@", logName(1)},
+      {"@LAST_LOG_NAME@", logName(kMaxLogNumber)},
+      {"@VERSION@", version}};
+  for (const auto& [place, text] : places) {
+    for (std::size_t at = page.find(place); at != std::string::npos; at = page.find(place, at)) {
+      page.replace(at, place.size(), text);
+      at += text.size();
+    }
   }
   return page;
-}
-
-// The page with the range of the logs' names and the version put in.
-std::string filledPage(const std::string& page, const std::string& version) {
-  const std::string names = logName(1) + " … " + logName(kMaxLogNumber);
-  return filledIn(filledIn(page, "@LOG_NAMES@", names), "@VERSION@", version);
 }
 
 bool read(const std::string& path, std::string& text) {

@@ -9,8 +9,10 @@
 #include "conversation/screen.h"
 #include "platform/console.h"
 #include "platform/files.h"
+#include "platform/folder_word.h"
 #include "platform/process.h"
 #include "platform/random.h"
+#include "text/filled_in.h"
 #include "text/utf8.h"
 
 namespace {
@@ -47,6 +49,11 @@ void appendNumber(ShortString& text, int number) {
   while (n > 0) appendByte(text, digits[--n]);
 }
 
+// True when a folder holds the name of the log that could not be made.
+bool folderInTheWay(const Run& run) {
+  return run.failedStep == Step::CreateLog && nameIsFolder(view(run.logName));
+}
+
 ShortString failureReport(const Run& run) {
   const screen::StepName& step = screen::stepName(run.failedStep, consoleOutputIsScreen());
   ShortString report;
@@ -55,6 +62,10 @@ ShortString failureReport(const Run& run) {
   append(report, step.words.view());
   if (step.namesTheLog) append(report, view(run.logName));
   append(report, ": ");
+  if (folderInTheWay(run)) {
+    append(report, filledIn(screen::kFolderInTheWay.view(), {folderWord().polish}));
+    return report;
+  }
   utf8::Decoder decoder;
   utf8::appendAsMazovia(report, decoder, errorDescription(run.failure.error),
                         ShortString::kCapacity);
@@ -75,16 +86,16 @@ ShortString folderName(std::string_view where, bool& cut) {
   return folder;
 }
 
-// What follows the folder's name: a folder in the way of the log's name, or
-// a folder where the program may not write.
+// What to do: rename a folder in the way of the log's name, or start where
+// the program may write.
 ShortString folderAdvice(const Run& run) {
+  const FolderWord& word = folderWord();
   ShortString advice;
-  if (nameIsFolder(view(run.logName))) {
-    assign(advice, screen::kFolderInTheWay.view());
-    append(advice, view(run.logName));
-    append(advice, screen::kMoveTheFolder.view());
+  if (folderInTheWay(run)) {
+    assign(advice, filledIn(screen::kRenameTheFolder.view(),
+                            {word.genitive, view(run.logName), word.locative}));
   } else {
-    assign(advice, screen::kStartWhereFilesMayBeWritten.view());
+    assign(advice, filledIn(screen::kStartWhereFilesMayBeWritten.view(), {word.locative}));
   }
   return advice;
 }
@@ -97,11 +108,10 @@ void reportLogFolder(const Run& run) {
   bool cut = false;
   const ShortString folder = folderName(where, cut);
   const ShortString advice = folderAdvice(run);
-  const std::string_view head = screen::kLogFolderHead.view();
-  const std::size_t room = ShortString::kCapacity - head.size() - advice.length;
-  std::string_view name = view(folder);
   ShortString report;
-  assign(report, head);
+  assign(report, filledIn(screen::kLogFolderHead.view(), {folderWord().locative}));
+  const std::size_t room = ShortString::kCapacity - report.length - advice.length;
+  std::string_view name = view(folder);
   const std::string_view cutMark = screen::kFolderNameCut.view();
   if (cut || name.size() > room) {
     append(report, cutMark);

@@ -6,9 +6,9 @@ const StepName& stepName(Step step, bool outputIsScreen) {
   static constexpr StepName kShowOnScreen = {" przy wypisywaniu na ekran", false};
   static constexpr StepName kShowElsewhere = {" przy wypisywaniu rozmowy do potoku lub pliku",
                                               false};
-  static constexpr StepName kRead = {" przy czytaniu wiersza", false};
+  static constexpr StepName kRead = {" przy wczytywaniu wiersza", false};
   static constexpr StepName kCreateLog = {" przy tworzeniu pliku ", true};
-  static constexpr StepName kWriteLog = {" przy zapisie do pliku ", true};
+  static constexpr StepName kWriteLog = {" przy zapisywaniu do pliku ", true};
   static constexpr StepName kCloseLog = {" przy zamykaniu pliku ", true};
   switch (step) {
     case Step::Show:

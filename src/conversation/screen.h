@@ -32,16 +32,22 @@ struct StepName {
 };
 const StepName& stepName(Step step, bool outputIsScreen);
 
+// Where a text below says @ (text/filled_in.h), the system's word for a
+// folder goes (platform/folder_word.h), in the case the sentence needs, or
+// the log's name.
+
+// In place of the system's text where a folder holds the log's name, of
+// which the system would say that a file of that name exists.
+inline constexpr Sentence kFolderInTheWay = "Jest tam już @ o tej nazwie";  // the word
+
 // A log that could not be made, in a second line: where the program tried
-// (the folder's name between the two parts), and why or what to do. A
-// folder that holds the log's name is named too, in the middle of its part.
-inline constexpr Sentence kLogFolderHead = "Zapis rozmowy miał powstać w folderze ";
+// (the folder's name after the head), then what to do.
+inline constexpr Sentence kLogFolderHead = "Zapis rozmowy miał powstać w @ ";  // in the word
 inline constexpr Sentence kFolderNameCut = "...";  // in front of the end of a name too long
 inline constexpr Sentence kStartWhereFilesMayBeWritten =
-    ". Uruchom program w folderze, w którym wolno zapisywać pliki.";
-inline constexpr Sentence kFolderInTheWay = ", ale jest tam już folder o nazwie ";
-inline constexpr Sentence kMoveTheFolder =
-    ". Zmień nazwę tego folderu albo uruchom program w innym folderze.";
+    ". Uruchom program w @, w którym wolno zapisywać pliki.";  // in the word
+// The word's genitive, the log's name, the word's locative.
+inline constexpr Sentence kRenameTheFolder = ". Zmień nazwę @ @ albo uruchom program w innym @.";
 
 Colour replyColour(Tier tier);
 

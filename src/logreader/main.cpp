@@ -7,8 +7,10 @@
 #include "logreader/log_text.h"
 #include "logreader/reader_texts.h"
 #include "platform/command_line.h"
+#include "platform/folder_word.h"
 #include "platform/process.h"
 #include "platform/read_only_file.h"
+#include "text/filled_in.h"
 
 namespace {
 
@@ -23,9 +25,13 @@ std::string shown(std::string_view name) {
   return s;
 }
 
+bool inPolish() {
+  static const bool polish = userSpeaksPolish();
+  return polish;
+}
+
 const ReaderTexts& texts() {
-  static const ReaderTexts& chosen = readerTexts(userSpeaksPolish());
-  return chosen;
+  return readerTexts(inPolish());
 }
 
 void complainThat(std::string_view what, std::string_view why) {
@@ -91,7 +97,8 @@ Outcome showNamed(std::string_view name) {
   if (name != "-") {
     const PathKind kind = pathKind(name);
     if (kind == PathKind::Folder) {
-      complainThat(name, texts().isFolder);
+      const FolderWord& word = folderWord();
+      complainThat(name, filledIn(texts().isFolder, {inPolish() ? word.polish : word.english}));
       return {true, false};
     }
     const IoResult opened = readOnlyOpen(file, name);

@@ -3,28 +3,28 @@
 namespace {
 
 constexpr ReaderTexts kEnglish = {
-    "usage: trelomat-log [--help] FILE...\n",
-    "Prints trelomat's conversation logs (bajdak.001 and so on) as text with\n"
-    "their Polish letters, one line for each line of the log. A FILE of - is the\n"
-    "standard input.\n",
-    "unknown option ",
+    "Usage: trelomat-log [--help] FILE...\n",
+    "Prints trelomat's conversation logs (bajdak.001 and so on) with their Polish\n"
+    "letters right, line by line. A FILE of - is standard input.\n",
+    "Unknown option ",
     "standard output",
-    "is a folder, not a conversation log",
-    "no file matches this pattern",
-    "To see a conversation log, drop a bajdak file (bajdak.001 and so on) onto\n"
-    "trelomat-log.\n",
+    "Is a @, not a conversation log",
+    "No file matches this pattern",
+    "To see a conversation log, drag a bajdak file (bajdak.001, say) onto the\n"
+    "trelomat-log icon.\n",
     "Press any key to close the window.",
 };
 
 constexpr ReaderTexts kPolish = {
-    "użycie: trelomat-log [--help] PLIK...\n",
-    "Wypisuje zapisy rozmów programu trelomat (bajdak.001 i kolejne) jako tekst\n"
-    "z polskimi literami, wiersz po wierszu. PLIK - oznacza standardowe wejście.\n",
-    "nieznana opcja ",
+    "Składnia: trelomat-log [--help] PLIK...\n",
+    "Wypisuje zapisy rozmów programu trelomat (bajdak.001 i kolejne) z poprawnymi\n"
+    "polskimi literami, wiersz po wierszu. Jako PLIK można podać „-”, czyli\n"
+    "standardowe wejście.\n",
+    "Nieznana opcja ",
     "standardowe wyjście",
-    "to folder, a nie zapis rozmowy",
-    "żaden plik nie pasuje do tego wzorca",
-    "Aby obejrzeć zapis rozmowy, upuść plik bajdak (bajdak.001 i kolejne) na\n"
+    "To @, a nie zapis rozmowy",
+    "Żaden plik nie pasuje do tego wzorca",
+    "Aby obejrzeć zapis rozmowy, przeciągnij plik bajdak (np. bajdak.001) na ikonę\n"
     "trelomat-log.\n",
     "Naciśnij dowolny klawisz, aby zamknąć okno.",
 };

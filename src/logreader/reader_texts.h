@@ -1,9 +1,11 @@
 // What trelomat-log says in its own words, in the user's language: Polish
-// for a Polish user, English for anyone else, the same on every system,
-// so they name no character set: the text goes out in UTF-8 on Linux, and
-// on Windows as the console or the pipe takes it. The texts are UTF-8
-// inside the reader, but for the one the platform shows itself, which is
-// Mazovia as every text handed to the platform.
+// for a Polish user, English for anyone else. The reports begin with a
+// capital, as the system's reasons beside them do. The texts are the same
+// on every system but for its word for a folder, and name no character
+// set: the text goes out in UTF-8 on Linux, and on Windows as the console
+// or the pipe takes it. They are UTF-8 inside the reader, but for the one
+// the platform shows itself, which is Mazovia as every text handed to the
+// platform.
 #pragma once
 
 #include <string_view>
@@ -15,7 +17,7 @@ struct ReaderTexts {
   std::string_view help;
   std::string_view unknownOption;   // the option follows
   std::string_view standardOutput;  // what failed, when the output did
-  std::string_view isFolder;        // after a name that is a folder's
+  std::string_view isFolder;        // after a folder's name; the system's word for one at @
   std::string_view matchesNothing;  // after a pattern that matched no file
   std::string_view dropAFile;       // started alone in a window of its own, without a file
   Sentence keyClosesWindow;         // under the last words, on a window of its own

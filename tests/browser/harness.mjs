@@ -497,19 +497,19 @@ export function wordsBeside(page) {
 // What the page says while the browser keeps nothing for it, in each of
 // its states: not a word of a log being kept.
 const UNKEPT_LIST =
-  "Dźwięk dzwonka Zapisy rozmów " +
+  "Sygnał dźwiękowy Zapisy rozmów " +
   "Pamięć przeglądarki jest dla tej strony niedostępna, więc żadna rozmowa nie jest zapisywana " +
   "i nie ma tu zapisów rozmów.";
 const UNKEPT_TALK = "Ta rozmowa nie jest zapisywana: nic z niej nie zostanie zachowane.";
 export const UNKEPT_WORDS = {
   refused:
     "Przeglądarka nie pozwala tej stronie niczego zapisywać, więc rozmowy nie zostaną zapisane " +
-    "w plikach bajdak.001 … bajdak.999. Rozmowa bez zapisu Nic z takiej rozmowy nie zostanie zachowane. " +
+    "w plikach o nazwach od bajdak.001 do bajdak.999. Rozmowa bez zapisu Nic z takiej rozmowy nie zostanie zachowane. " +
     UNKEPT_LIST,
   talking: `${UNKEPT_TALK} ${UNKEPT_LIST}`,
   ended:
     `${UNKEPT_TALK} Koniec rozmowy. Nowa rozmowa (albo Enter) rozpocznie następną, jeśli przeglądarka ` +
-    `pozwoli ją zapisać; jeśli nie, znów zaproponuje rozmowę bez zapisu. ${UNKEPT_LIST}`,
+    `pozwoli ją zapisać; jeśli nie, strona znów zaproponuje rozmowę bez zapisu. ${UNKEPT_LIST}`,
 };
 
 // A conversation kept nowhere, from the browser's refusal to its end, and

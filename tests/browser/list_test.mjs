@@ -56,7 +56,7 @@ async function withLogs(context, count, options) {
   return page;
 }
 
-test("Czytaj shows the text where one is looking, Zamknij closes it, and typing goes on", async () => {
+test("Pokaż shows the text where one is looking, Zamknij closes it, and typing goes on", async () => {
   const context = await run.newContext();
   const page = await withLogs(context, 30);
   await page.click(logButton("bajdak.031", "read"));
@@ -130,7 +130,7 @@ test("a deleted log can be brought back for a while; the keys go to the next log
   await waitForFocus(page, `${logButton("bajdak.003", "delete")}[aria-label="Usuń bajdak.003"]`);
   assert.match(
     await textOf(page, '#logs tr[data-deleted="bajdak.002"] td'),
-    /^usunięty – można go przywrócić jeszcze przez \d+ s$/,
+    /^usunięty – możesz go przywrócić jeszcze przez \d+ s$/,
   );
   await undoFor(page, "bajdak.002", HOUR);
   assert.deepEqual(Object.keys(await storedLogs(page)), ["bajdak.001", "bajdak.003", "bajdak.004", "bajdak.005"]);
@@ -184,7 +184,7 @@ test("Usuń wszystkie asks first, then deletes every log but those being written
   await waitForVisible(page, "#logs .question");
   assert.equal(
     await textOf(page, "#logs .question .words"),
-    "Usunąć 5 zapisów rozmów (trwające rozmowy zostaną)? Tego nie da się cofnąć.",
+    "Usunąć 5 zapisów rozmów (zapis trwającej rozmowy zostanie zachowany)? Tego nie da się cofnąć.",
     "the running one not counted",
   );
   await page.click('#logs button[data-action="delete-all-no"]');
@@ -196,7 +196,7 @@ test("Usuń wszystkie asks first, then deletes every log but those being written
   await waitForNoRow(page, "bajdak.005");
   assert.deepEqual(Object.keys(await storedLogs(page)), ["bajdak.006"], "this tab's own conversation stays");
   await waitForVisible(page, "#logs .outcome");
-  assert.equal(await textOf(page, "#logs .outcome"), "Usunięto 5 zapisów rozmów, oprócz trwających (1).");
+  assert.equal(await textOf(page, "#logs .outcome"), "Usunięto 5 zapisów rozmów; 1 zapis trwającej rozmowy został.");
   await waitForVisible(page, '#logs button[data-action="delete-all"]', false); // nothing left that could go
   await context.close();
 });
@@ -293,7 +293,7 @@ test("with every name taken the page points to the list; a delete offers a conve
   await waitForEnd(page);
   await page.waitForFunction(() => !document.getElementById("all-taken").hidden);
   assert.equal(await visible(page, "#again"), false, "no conversation offered that cannot start");
-  assert.match(await textOf(page, "#all-taken"), /Wszystkie pliki\s+bajdak\.001 … bajdak\.999 są zajęte/);
+  assert.match(await textOf(page, "#all-taken"), /Wszystkie nazwy od bajdak\.001 do\s+bajdak\.999 są zajęte\./);
   await page.keyboard.press("Enter");
   await waitForFocus(page, "#logs-heading");
 
@@ -321,13 +321,13 @@ test("a delete, then Enter: Cofnij still brings the log back, and new conversati
   await page.waitForSelector(undoButton("bajdak.001"));
   assert.match(
     await textOf(page, `${deletedRow("bajdak.001")} td`),
-    /można go przywrócić jeszcze przez \d+ s/,
+    /możesz go przywrócić jeszcze przez \d+ s/,
     "how long, on screen",
   );
   await undoFor(page, "bajdak.001", HOUR);
   await waitForFocus(page, "#keys");
 
-  await page.keyboard.press("Enter"); // as the page invites: "(albo Enter)"
+  await page.keyboard.press("Enter"); // as the page invites: "Nowa rozmowa (albo Enter)"
   await waitForPrompt(page);
   const other = await open(context, run.url);
   await say(page, "Druga rozmowa");
@@ -364,7 +364,7 @@ test("Usuń wszystkie is offered only when something can go, and says so when no
   await waitForVisible(a, "#logs .question");
   assert.equal(
     await textOf(a, "#logs .question .words"),
-    "Usunąć 1 zapis rozmowy (trwające rozmowy zostaną)? Tego nie da się cofnąć.",
+    "Usunąć 1 zapis rozmowy (zapis trwającej rozmowy zostanie zachowany)? Tego nie da się cofnąć.",
   );
 
   // While A asks, another tab deletes the one log that could go.
@@ -379,7 +379,7 @@ test("Usuń wszystkie is offered only when something can go, and says so when no
   await a.waitForSelector("#logs .outcome", { visible: true });
   assert.equal(
     await textOf(a, "#logs .outcome"),
-    "Nie usunięto żadnego zapisu rozmowy: wszystkie pozostałe rozmowy jeszcze trwają.",
+    "Nie usunięto żadnego zapisu rozmowy: wszystkie te rozmowy jeszcze trwają.",
   );
   assert.deepEqual(Object.keys(await storedLogs(a)), ["bajdak.002", "bajdak.003"]);
   await waitForVisible(a, '#logs button[data-action="delete-all"]', false);

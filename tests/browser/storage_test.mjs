@@ -104,8 +104,8 @@ test("a full storage ends the conversation with the report; what was stored stay
     "TY> Po ile są jabłka?",
     lines[6], // the reply is shown: the log is written when the next prompt is
     "TY> ",
-    `Błąd wejścia/wyjścia nr ${ENOSPC} przy zapisie do pliku bajdak.002: ` +
-      "pamięć przeglądarki dla tej strony jest pełna",
+    `Błąd wejścia/wyjścia nr ${ENOSPC} przy zapisywaniu do pliku bajdak.002: ` +
+      "Pamięć przeglądarki dla tej strony jest pełna",
   ]);
   assert.match(lines[6], /^JA> ./);
   assert.equal(
@@ -181,8 +181,8 @@ for (const [how, clear] of CLEARINGS) {
     await waitForEnd(page);
     assert.equal(
       (await screenLines(page)).at(-1),
-      `Błąd wejścia/wyjścia nr ${ESTALE} przy zapisie do pliku bajdak.001: ` +
-        "dane strony zostały wyczyszczone, gdy była otwarta",
+      `Błąd wejścia/wyjścia nr ${ESTALE} przy zapisywaniu do pliku bajdak.001: ` +
+        "Dane strony zostały wyczyszczone w trakcie rozmowy",
     );
     assert.match(await wordsOf(page, "#failure"), /Dane strony zostały wyczyszczone w trakcie rozmowy/);
     assert.doesNotMatch(await wordsOf(page, "#failure"), /pełna|wyłączone|nienaruszone/);

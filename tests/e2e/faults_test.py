@@ -60,7 +60,7 @@ class LogCannotGrow(ScratchDirTest):
                     self.skipTest("a POSIX signal: wine ends a Windows program on it by itself")
                 r = run_piped(self.dir, data, preexec_fn=size_limit(self.LIMIT, xfsz))
                 self.assertEqual(r.returncode, EFBIG, r.stderr)
-                self.assertIn(f"nr {EFBIG} przy zapisie do pliku bajdak.001", r.stderr.decode())
+                self.assertIn(f"nr {EFBIG} przy zapisywaniu do pliku bajdak.001", r.stderr.decode())
                 self.check_whole_lines_that_fit(self.log(), conversation_on_screen(r.stdout))
                 os.remove(self.path("bajdak.001"))
 
@@ -82,7 +82,7 @@ class LogCannotGrow(ScratchDirTest):
         out += proc.stdout.read()
         err = proc.stderr.read().decode()
         self.assertEqual(proc.wait(timeout=PATIENCE), EFBIG, err)
-        self.assertIn(f"nr {EFBIG} przy zapisie do pliku bajdak.001", err)
+        self.assertIn(f"nr {EFBIG} przy zapisywaniu do pliku bajdak.001", err)
         self.check_whole_lines_that_fit(self.log(), conversation_on_screen(out))
         for stream in (proc.stdin, proc.stdout, proc.stderr):
             try:

@@ -19,6 +19,10 @@ BINARY = os.environ.get("TRELOMAT", "trelomat")
 # for Windows), given as shell words.
 RUNNER = shlex.split(os.environ.get("TRELOMAT_RUNNER", ""))
 WINDOWS = BINARY.lower().endswith(".exe")
+# What the programs' texts call a folder, as the system does: the word, its
+# genitive and its locative in Polish, and the word in English.
+FOLDER_WORD = (("folder", "folderu", "folderze", "folder") if WINDOWS
+               else ("katalog", "katalogu", "katalogu", "directory"))
 # The line editor of a POSIX build: readline or libedit.
 LINE_EDITOR = os.environ.get("TRELOMAT_LINE_EDITOR") or "readline"
 

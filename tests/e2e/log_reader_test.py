@@ -7,8 +7,8 @@ import unittest
 
 from harness import MISSING_POLISH_LOCALE, PATIENCE
 from harness import log_bytes
-from harness import (WINDOWS, ScratchDirTest, Terminal, base_env, command, PolishLocaleTest, plain,
-                     run_piped, shell_command, text_lines, windows_path)
+from harness import (FOLDER_WORD, WINDOWS, ScratchDirTest, Terminal, base_env, command,
+                     PolishLocaleTest, plain, run_piped, shell_command, text_lines, windows_path)
 
 READER = os.environ.get("TRELOMAT_LOG", "trelomat-log")
 
@@ -107,7 +107,7 @@ class LogReader(ScratchDirTest):
         self.assertEqual(r.returncode, 1)
         self.assertEqual(r.stdout, b"TY> a\n")
         self.assertEqual(r.stderr.decode(),
-                         f"trelomat-log: {self.dir}: is a folder, not a conversation log\n")
+                         f"trelomat-log: {self.dir}: Is a {FOLDER_WORD[3]}, not a conversation log\n")
 
     @unittest.skipIf(os.geteuid() == 0 and WINDOWS,
                      "wine runs only as the owner of its prefix, and root reads any file")
@@ -169,9 +169,9 @@ class LogReader(ScratchDirTest):
 
     def test_usage(self):
         cases = [
-            ("no file", [], 2, b"", "usage: trelomat-log [--help] FILE...\n"),
+            ("no file", [], 2, b"", "Usage: trelomat-log [--help] FILE...\n"),
             ("unknown option", ["-x", "bajdak.001"], 2, b"",
-             "trelomat-log: unknown option -x\nusage: trelomat-log [--help] FILE...\n"),
+             "trelomat-log: Unknown option -x\nUsage: trelomat-log [--help] FILE...\n"),
         ]
         for name, args, code, out, err in cases:
             with self.subTest(name):
@@ -179,7 +179,7 @@ class LogReader(ScratchDirTest):
                 self.assertEqual((r.returncode, r.stdout, r.stderr.decode()), (code, out, err))
         r = read_logs("--help")
         self.assertEqual((r.returncode, r.stderr), (0, b""))
-        self.assertTrue(r.stdout.startswith(b"usage: trelomat-log [--help] FILE...\n"))
+        self.assertTrue(r.stdout.startswith(b"Usage: trelomat-log [--help] FILE...\n"))
 
     @unittest.skipUnless(WINDOWS, "a POSIX shell expands the patterns itself")
     def test_patterns_stand_for_the_files_they_match_in_the_order_of_their_names(self):
@@ -220,7 +220,7 @@ class LogReader(ScratchDirTest):
             with self.subTest(asked):
                 r = read_logs(asked)
                 self.assertEqual((r.returncode, r.stderr), (0, b""))
-                self.assertTrue(r.stdout.startswith(b"usage: trelomat-log [--help] FILE...\n"))
+                self.assertTrue(r.stdout.startswith(b"Usage: trelomat-log [--help] FILE...\n"))
 
     def test_a_file_named_like_an_option_after_double_dash(self):
         self.write("-x", log_bytes(b"TY> a"))
@@ -243,25 +243,25 @@ class InTheUsersLanguage(PolishLocaleTest):
     system's words in the same language beside them."""
 
     ENGLISH = {
-        "usage": "usage: trelomat-log [--help] FILE...\n",
+        "usage": "Usage: trelomat-log [--help] FILE...\n",
         # True on every system: on Windows the text goes out as the console
         # or the pipe takes it, not always in UTF-8.
-        "help": "Prints trelomat's conversation logs (bajdak.001 and so on) as text with\n"
-                "their Polish letters, one line for each line of the log. A FILE of - is the\n"
-                "standard input.\n",
-        "unknown": "trelomat-log: unknown option -x\n",
-        "folder": "trelomat-log: {}: is a folder, not a conversation log\n",
-        "pattern": "trelomat-log: nic.*: no file matches this pattern\n",
+        "help": "Prints trelomat's conversation logs (bajdak.001 and so on) with their Polish\n"
+                "letters right, line by line. A FILE of - is standard input.\n",
+        "unknown": "trelomat-log: Unknown option -x\n",
+        "folder": f"trelomat-log: {{}}: Is a {FOLDER_WORD[3]}, not a conversation log\n",
+        "pattern": "trelomat-log: nic.*: No file matches this pattern\n",
         "missing": "trelomat-log: bajdak.404: {}\n".format(
             "File not found" if WINDOWS else "No such file or directory"),
     }
     POLISH = {
-        "usage": "użycie: trelomat-log [--help] PLIK...\n",
-        "help": "Wypisuje zapisy rozmów programu trelomat (bajdak.001 i kolejne) jako tekst\n"
-                "z polskimi literami, wiersz po wierszu. PLIK - oznacza standardowe wejście.\n",
-        "unknown": "trelomat-log: nieznana opcja -x\n",
-        "folder": "trelomat-log: {}: to folder, a nie zapis rozmowy\n",
-        "pattern": "trelomat-log: nic.*: żaden plik nie pasuje do tego wzorca\n",
+        "usage": "Składnia: trelomat-log [--help] PLIK...\n",
+        "help": "Wypisuje zapisy rozmów programu trelomat (bajdak.001 i kolejne) z poprawnymi\n"
+                "polskimi literami, wiersz po wierszu. Jako PLIK można podać „-”, czyli\n"
+                "standardowe wejście.\n",
+        "unknown": "trelomat-log: Nieznana opcja -x\n",
+        "folder": f"trelomat-log: {{}}: To {FOLDER_WORD[0]}, a nie zapis rozmowy\n",
+        "pattern": "trelomat-log: nic.*: Żaden plik nie pasuje do tego wzorca\n",
         "missing": "trelomat-log: bajdak.404: {}\n".format(
             "Nie znaleziono pliku" if WINDOWS else "Nie ma takiego pliku ani katalogu"),
     }
@@ -276,6 +276,9 @@ class InTheUsersLanguage(PolishLocaleTest):
                 ("Polish messages", self.POLISH,
                  base_env(LANG="C.UTF-8", LC_MESSAGES="pl_PL.UTF-8", LOCPATH=self.locales)),
                 ("Polish in LANGUAGE", self.POLISH, base_env(LANG="C.UTF-8", LANGUAGE="pl")),
+                # English needs no translation: the first other language decides.
+                ("Polish after English in LANGUAGE", self.POLISH,
+                 base_env(LANG="C.UTF-8", LANGUAGE="en:pl")),
                 ("English alone in LANGUAGE", self.ENGLISH,
                  self.polish_env(LANGUAGE="en")),
                 ("a Polish locale that is not there", self.ENGLISH,

@@ -53,7 +53,8 @@ class OwnWindow(ScratchDirTest):
         os.mkdir(self.path("bajdak.001"))
         screen = self.held_then_closed(Terminal(self.dir, base_env(), args=PROGRAM), 80)
         self.assertIn("nr 80 przy tworzeniu pliku bajdak.001", screen)
-        self.assertIn("Zmień nazwę tego folderu albo uruchom program w innym folderze.", screen)
+        self.assertIn("Zmień nazwę folderu bajdak.001 albo uruchom program w innym folderze.",
+                      screen)
 
     def test_with_the_output_in_a_file_an_error_report_on_the_window_stays_until_a_key(self):
         os.mkdir(self.path("bajdak.001"))
@@ -78,11 +79,11 @@ class OwnWindow(ScratchDirTest):
             self.skipTest("no Polish locale can be made here (localedef)")
         self.addCleanup(shutil.rmtree, locales, ignore_errors=True)
         cases = [("English", base_env(),
-                  "To see a conversation log, drop a bajdak file (bajdak.001 and so on) onto\n"
-                  "trelomat-log.\n", KEY_CLOSES_ENGLISH),
+                  "To see a conversation log, drag a bajdak file (bajdak.001, say) onto the\n"
+                  "trelomat-log icon.\n", KEY_CLOSES_ENGLISH),
                  ("Polish", base_env(LANG="pl_PL.UTF-8", LOCPATH=locales),
-                  "Aby obejrzeć zapis rozmowy, upuść plik bajdak (bajdak.001 i kolejne) na\n"
-                  "trelomat-log.\n", KEY_CLOSES)]
+                  "Aby obejrzeć zapis rozmowy, przeciągnij plik bajdak (np. bajdak.001) na "
+                  "ikonę\ntrelomat-log.\n", KEY_CLOSES)]
         for language, env, said, closes in cases:
             with self.subTest(language):
                 t = Terminal(self.dir, env, args=command(READER))

@@ -201,7 +201,7 @@ class Piped(ScratchDirTest):
                     self.assertNotEqual(proc.returncode, 0, proc.stderr)
                     error = proc.returncode
                 self.assertEqual(proc.returncode, error, proc.stderr)
-                self.assertIn(f"nr {error} przy czytaniu wiersza", proc.stderr.decode())
+                self.assertIn(f"nr {error} przy wczytywaniu wiersza", proc.stderr.decode())
                 self.assertEqual(self.log(), b"")
                 self.assertIn(b"TY> ", proc.stdout, "the prompt was out before the read")
                 os.remove(self.path("bajdak.001"))

@@ -7,12 +7,11 @@ import subprocess
 import unittest
 
 from harness import PATIENCE
-from harness import (PROGRAM, WINDOWS, PolishLocaleTest, Terminal, base_env, plain,
+from harness import (FOLDER_WORD, PROGRAM, WINDOWS, PolishLocaleTest, Terminal, base_env, plain,
                      run_piped, windows_path)
 
 EEXIST = 80 if WINDOWS else 17  # ERROR_FILE_EXISTS
-# The system's own words for it, in Polish and in English.
-EXISTS = {"pl": "Plik istnieje", "en": "File exists"}
+WORD, GENITIVE, LOCATIVE, _ = FOLDER_WORD
 
 
 class Reports(PolishLocaleTest):
@@ -25,19 +24,20 @@ class Reports(PolishLocaleTest):
         return windows_path(self.dir) if WINDOWS else self.dir
 
     def folder_in_the_way(self):
-        return (f"Zapis rozmowy miał powstać w folderze {self.folder()}, ale jest tam już folder "
-                "o nazwie bajdak.001. Zmień nazwę tego folderu albo uruchom program w innym "
-                "folderze.")
+        return (f"Błąd wejścia/wyjścia nr {EEXIST} przy tworzeniu pliku bajdak.001: Jest tam "
+                f"już {WORD} o tej nazwie",
+                f"Zapis rozmowy miał powstać w {LOCATIVE} {self.folder()}. Zmień nazwę "
+                f"{GENITIVE} bajdak.001 albo uruchom program w innym {LOCATIVE}.")
 
-    def test_a_folder_in_the_way_of_the_log_in_the_users_language(self):
+    # The system would say that a file of that name exists, in the user's
+    # language; the report says what is there, in the system's word.
+    def test_a_folder_in_the_way_of_the_log_is_named_as_what_is_there(self):
         os.mkdir(self.path("bajdak.001"))
-        for language, words in EXISTS.items():
+        for language in ("pl", "en"):
             with self.subTest(language):
                 r = run_piped(self.dir, b"xyzzy\n", env=self.env(language))
                 self.assertEqual(r.returncode, EEXIST)
-                self.assertEqual(r.stderr.decode().split("\n"), [
-                    f"Błąd wejścia/wyjścia nr {EEXIST} przy tworzeniu pliku bajdak.001: {words}",
-                    self.folder_in_the_way(), ""])
+                self.assertEqual(r.stderr.decode().split("\n"), [*self.folder_in_the_way(), ""])
 
     def test_output_that_is_no_screen_is_not_called_one(self):
         read_end, write_end = os.pipe()
@@ -62,9 +62,7 @@ class Reports(PolishLocaleTest):
         self.assertGreater(len(lines), 2, lines)
         for line in lines:
             self.assertLessEqual(len(line), 79, line)
-        self.assertEqual(" ".join(lines),
-                         f"Błąd wejścia/wyjścia nr {EEXIST} przy tworzeniu pliku bajdak.001: "
-                         f"{EXISTS['pl']} {self.folder_in_the_way()}")
+        self.assertEqual(" ".join(lines), " ".join(self.folder_in_the_way()))
 
 
 if __name__ == "__main__":

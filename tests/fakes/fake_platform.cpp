@@ -130,6 +130,12 @@ IoResult consoleClose() {
   return r;
 }
 
+// ---- folder_word.h ----
+
+const FolderWord& folderWord() {
+  return state.folderWord;
+}
+
 // ---- files.h ----
 
 std::string currentFolder() {

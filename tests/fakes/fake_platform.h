@@ -9,6 +9,7 @@
 
 #include "platform/console.h"
 #include "platform/files.h"
+#include "platform/folder_word.h"
 
 namespace fake {
 
@@ -46,7 +47,8 @@ struct Platform {
   std::map<std::string, File> files;
   std::vector<std::string> descriptors;  // a TextFile's descriptor indexes this
   bool directoryListable = true;
-  std::string folder = "/home/ala/gry";   // the current directory, in UTF-8
+  std::string folder = "/home/ala/gry";  // the current directory, in UTF-8
+  FolderWord folderWord = {"katalog", "katalogu", "katalogu", "directory"};  // a Linux one's
   std::string description = "described";  // the system's text for every error, in UTF-8
   // Files that another program makes just before this one's first creation.
   std::map<std::string, File> madeMeanwhile;

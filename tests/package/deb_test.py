@@ -214,7 +214,7 @@ class Package(unittest.TestCase):
             polish_user = {"LC_ALL": None, "LANG": "pl_PL.UTF-8", "LOCPATH": locales}
             ways += [("LANG=pl_PL.UTF-8", [], polish_user, True),
                      ("man -L en, for a Polish user", ["-L", "en"], polish_user, False)]
-        heads = {"trelomat": "rozmowa po polsku", "trelomat-log": "zapisy rozmów"}
+        heads = {"trelomat": "rozmowa po polsku", "trelomat-log": "podgląd zapisów rozmów"}
         for page, polish in heads.items():
             for how, args, lang, in_polish in ways:
                 with self.subTest(page=page, how=how):

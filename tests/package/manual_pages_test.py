@@ -49,7 +49,7 @@ class ManualPages(unittest.TestCase):
                        "„jak sie masz” napisane bez „ę”"):
             self.assertIn(phrase, words)
         log_words = " ".join(rendered("pl/trelomat-log.6", width=400).stdout.split())
-        for phrase in ("NAZWA trelomat-log - zapisy rozmów", "„\ufffd”", "KOD WYJŚCIA"):
+        for phrase in ("NAZWA trelomat-log - podgląd zapisów rozmów", "„\ufffd”", "KOD WYJŚCIA"):
             self.assertIn(phrase, log_words)
 
     def test_polish_pages_break_no_word(self):

@@ -65,7 +65,7 @@ class Zip(unittest.TestCase):
 
     def test_explorer_shows_an_icon_and_the_version_in_polish(self):
         descriptions = {"trelomat.exe": "TRELOMAT – rozmowa po polsku",
-                        "trelomat-log.exe": "TRELOMAT – zapisy rozmów jako tekst"}
+                        "trelomat-log.exe": "TRELOMAT – podgląd zapisów rozmów"}
         for program, description in descriptions.items():
             with self.subTest(program):
                 path = os.path.join(self.folder, program)

@@ -126,32 +126,60 @@ TEST_F(Driver, ADirectoryMadeMeanwhileStillStopsWithItsErrorCode) {
   EXPECT_EQ(platform().calls[Op::Create], 1);
 }
 
-TEST_F(Driver, DirectoryHoldingTheNameStopsWithItsErrorCode) {
+// The system would say that a file of that name exists; the report says
+// what is there instead, in the system's word for it.
+TEST_F(Driver, DirectoryHoldingTheNameStopsWithItsErrorCodeAndSaysWhatIsThere) {
   platform().files["bajdak.001"].directory = true;
   const Ending ending = runConversation();
   EXPECT_EQ(ending.exitCode, EEXIST);
   ASSERT_GE(platform().events.size(), 2u);
-  EXPECT_EQ(platform().events.end()[-2], "report Błąd wejścia/wyjścia nr " +
-                                             std::to_string(EEXIST) +
-                                             " przy tworzeniu pliku bajdak.001: described");
+  EXPECT_EQ(platform().events.end()[-2],
+            "report Błąd wejścia/wyjścia nr " + std::to_string(EEXIST) +
+                " przy tworzeniu pliku bajdak.001: Jest tam już katalog o tej nazwie");
   for (const std::string& e : platform().events) EXPECT_EQ(e.find("TRELOMAT"), std::string::npos);
 }
 
 TEST_F(Driver, ALogThatCannotBeMadeIsReportedWithItsFolderAndWhatToDo) {
   fake::failAt(Op::Create, 1, {EACCES, 0});
-  platform().folder = "C:\\Program Files\\Trelomat";
   runConversation();
+  EXPECT_EQ(platform().events.end()[-2], "report Błąd wejścia/wyjścia nr " +
+                                             std::to_string(EACCES) +
+                                             " przy tworzeniu pliku bajdak.001: described");
   EXPECT_EQ(platform().events.back(),
-            "report Zapis rozmowy miał powstać w folderze C:\\Program Files\\Trelomat. "
-            "Uruchom program w folderze, w którym wolno zapisywać pliki.");
+            "report Zapis rozmowy miał powstać w katalogu /home/ala/gry. "
+            "Uruchom program w katalogu, w którym wolno zapisywać pliki.");
 }
 
 TEST_F(Driver, AFolderHoldingTheLogsNameIsNamedAsTheCause) {
   platform().files["bajdak.001"].directory = true;
   runConversation();
   EXPECT_EQ(platform().events.back(),
-            "report Zapis rozmowy miał powstać w folderze /home/ala/gry, ale jest tam już folder "
-            "o nazwie bajdak.001. Zmień nazwę tego folderu albo uruchom program w innym folderze.");
+            "report Zapis rozmowy miał powstać w katalogu /home/ala/gry. Zmień nazwę katalogu "
+            "bajdak.001 albo uruchom program w innym katalogu.");
+}
+
+// Each system's word for a folder, in every case the reports need.
+TEST_F(Driver, TheReportsTakeTheSystemsWordForAFolder) {
+  platform().folder = "C:\\Gry";
+  platform().folderWord = {"folder", "folderu", "folderze", "folder"};
+  platform().files["bajdak.001"].directory = true;
+  runConversation();
+  ASSERT_GE(platform().events.size(), 2u);
+  EXPECT_EQ(platform().events.end()[-2],
+            "report Błąd wejścia/wyjścia nr " + std::to_string(EEXIST) +
+                " przy tworzeniu pliku bajdak.001: Jest tam już folder o tej nazwie");
+  EXPECT_EQ(platform().events.back(),
+            "report Zapis rozmowy miał powstać w folderze C:\\Gry. Zmień nazwę folderu "
+            "bajdak.001 albo uruchom program w innym folderze.");
+
+  fake::reset();
+  platform().folder = "C:\\Program Files\\Trelomat";
+  platform().folderWord = {"folder", "folderu", "folderze", "folder"};
+  fake::failAt(Op::Create, 1, {EACCES, 0});
+  runConversation();
+  EXPECT_EQ(platform().events.back(),
+            "report Zapis rozmowy miał powstać w folderze C:\\Program Files\\Trelomat. "
+            "Uruchom program w folderze, w którym wolno zapisywać pliki.");
 }
 
 TEST_F(Driver, AFolderNameTooLongForTheReportKeepsItsEnd) {
@@ -159,18 +187,18 @@ TEST_F(Driver, AFolderNameTooLongForTheReportKeepsItsEnd) {
   platform().folder = "/" + std::string(300, 'a') + "/ostatni";
   runConversation();
   const std::string& report = platform().events.back();
-  EXPECT_NE(report.find("folderze ...aaa"), std::string::npos) << report;
+  EXPECT_NE(report.find("katalogu ...aaa"), std::string::npos) << report;
   EXPECT_NE(report.find("a/ostatni. Uruchom program"), std::string::npos) << report;
   // 255 Mazovia bytes, four of them Polish letters of two bytes in UTF-8.
   EXPECT_EQ(report.size(), std::string("report ").size() + 255 + 4);
 }
 
 TEST_F(Driver, TheSystemsTextForTheErrorKeepsItsPolishLetters) {
-  platform().files["bajdak.001"].directory = true;
+  fake::failAt(Op::Create, 1, {EACCES, 0});
   platform().description = "Odmówiono dostępu";
   runConversation();
   EXPECT_EQ(platform().events.end()[-2], "report Błąd wejścia/wyjścia nr " +
-                                             std::to_string(EEXIST) +
+                                             std::to_string(EACCES) +
                                              " przy tworzeniu pliku bajdak.001: Odmówiono dostępu");
 }
 
@@ -192,16 +220,16 @@ struct FailureCase {
 const FailureCase kFailures[] = {
     {"title", Op::ConsoleWriteLine, 1, "", "przy wypisywaniu na ekran"},
     {"first prompt", Op::ConsoleWrite, 1, "", "przy wypisywaniu na ekran"},
-    {"first read", Op::ConsoleRead, 1, "", "przy czytaniu wiersza"},
-    {"user's log line", Op::Write, 1, "", "przy zapisie do pliku bajdak.001"},
+    {"first read", Op::ConsoleRead, 1, "", "przy wczytywaniu wiersza"},
+    {"user's log line", Op::Write, 1, "", "przy zapisywaniu do pliku bajdak.001"},
     {"reply prompt", Op::ConsoleWrite, 2, log_format::logOf({"TY> xyzzy"}),
      "przy wypisywaniu na ekran"},
     {"reply's log line", Op::Write, 2, log_format::logOf({"TY> xyzzy"}),
-     "przy zapisie do pliku bajdak.001"},
+     "przy zapisywaniu do pliku bajdak.001"},
     {"reply", Op::ConsoleWriteLine, 2, log_format::logOf({"TY> xyzzy", "JA> Nie rozumiem."}),
      "przy wypisywaniu na ekran"},
     {"second read", Op::ConsoleRead, 2, log_format::logOf({"TY> xyzzy", "JA> Nie rozumiem."}),
-     "przy czytaniu wiersza"},
+     "przy wczytywaniu wiersza"},
     {"parting", Op::ConsoleWriteLine, 4,
      log_format::logOf({"TY> xyzzy", "JA> Nie rozumiem.", "TY> spadam", "JA> Cześć."}),
      "przy wypisywaniu na ekran"},

@@ -7,16 +7,17 @@
 namespace {
 
 // The page's log store fails in these ways (web/files.cpp); the words say
-// what each means in a browser, in the page's language.
+// what each means in a browser, in the page's language, with a capital as
+// the system's texts have.
 struct Description {
   int error;
   std::string_view words;
 };
 constexpr Description kDescriptions[] = {
-    {ENOSPC, "pamięć przeglądarki dla tej strony jest pełna"},
-    {EACCES, "przeglądarka nie pozwala tej stronie niczego zapisywać"},
-    {ESTALE, "dane strony zostały wyczyszczone, gdy była otwarta"},
-    {EIO, "pamięć przeglądarki zawiodła"},
+    {ENOSPC, "Pamięć przeglądarki dla tej strony jest pełna"},
+    {EACCES, "Przeglądarka nie pozwala tej stronie niczego zapisywać"},
+    {ESTALE, "Dane strony zostały wyczyszczone w trakcie rozmowy"},
+    {EIO, "Wystąpił błąd pamięci przeglądarki"},
 };
 
 }  // namespace

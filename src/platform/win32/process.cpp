@@ -4,6 +4,7 @@
 
 #include "platform/process.h"
 #include "platform/win32/wide_text.h"
+#include "text/filled_in.h"
 
 namespace {
 
@@ -31,7 +32,9 @@ std::string describe(DWORD error) {
     std::string line = oneLine(text);
     if (!line.empty()) return line;
   }
-  return "Error " + std::to_string(error);
+  // In the user's language, as Windows' own texts would have been.
+  const char* const words = userSpeaksPolish() ? "Błąd @ (brak opisu)" : "Error @ (no description)";
+  return filledIn(words, {std::to_string(error)});
 }
 
 }  // namespace

@@ -30,8 +30,10 @@ TEST(ErrorDescription, TheSystemsTextInUtf8OnOneLine) {
   }
 }
 
-TEST(ErrorDescription, ANumberTheSystemDoesNotKnow) {
-  EXPECT_EQ(errorDescription(0x2FFFFFFF), "Error 805306367");
+// No English word in a Polish report.
+TEST(ErrorDescription, ANumberTheSystemDoesNotKnowInTheUsersLanguage) {
+  EXPECT_EQ(errorDescription(0x2FFFFFFF), userSpeaksPolish() ? "Błąd 805306367 (brak opisu)"
+                                                             : "Error 805306367 (no description)");
 }
 
 }  // namespace
