@@ -29,9 +29,7 @@
 #include <string_view>
 
 #include "conversation/screen.h"
-#include "engine/reply_chain.h"
 #include "engine/state.h"
-#include "engine/words.h"
 #include "platform/console.h"
 #include "platform/random.h"
 #include "platform/shared/plain_lines.h"
@@ -39,6 +37,7 @@
 #include "text/mazovia.h"
 #include "text/utf8.h"
 #include "topics/chain.h"
+#include "topics/words.h"
 
 namespace {
 
@@ -172,7 +171,7 @@ void takeTurn(ConversationState& s, const ShortString& line) {
   const Tier tier = s.MoodTier;
   const std::int16_t scoreBefore = s.MoodScore;
 
-  composeReply(s, replyChain());
+  composeReply(s);
 
   if (view(s.InputLine) != view(preparedLine)) fail("InputLine changed by the chain", &s.InputLine);
   if (s.MoodTier != tier) fail("MoodTier changed by the chain");

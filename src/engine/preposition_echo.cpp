@@ -1,33 +1,30 @@
 #include "engine/preposition_echo.h"
 
-#include "engine/words.h"
+#include <array>
+#include <cstdint>
+#include <string_view>
 
 namespace {
 
-struct Preposition {
-  Keyword word;
-  ShortText prefix;
+// What goes in front of the reply for a preposition: the word without its
+// first space, its first letter a capital (" wewnątrz " gives "Wewnątrz ").
+struct Prefix {
+  char bytes[sizeof(ShortText::bytes)] = {};
+  std::uint8_t length = 0;
 };
 
-constexpr Preposition kPrepositions[kPrepositionCount] = {
-    {" z ", "Z "},
-    {" po ", "Po "},
-    {" na ", "Na "},
-    {" o ", "O "},
-    {" do ", "Do "},
-    {" od ", "Od "},
-    {" zza ", "Zza "},
-    {" pod ", "Pod "},
-    {" nad ", "Nad "},
-    {" w ", "W "},
-    {" wewnątrz ", "Wewnątrz "},
-    {" przed ", "Przed "},
-    {" za ", "Za "},
-    {" przez ", "Przez "},
-    {" znad ", "Znad "},
-    {" zprzed ", "Zprzed "},
-    {" spod ", "Spod "},
-};
+constexpr std::array<Prefix, kPrepositionCount> prefixes() {
+  std::array<Prefix, kPrepositionCount> all{};
+  for (int i = 0; i < kPrepositionCount; ++i) {
+    const ShortText& word = kPrepositionWords[i].text;
+    Prefix& prefix = all[i];
+    for (int b = 1; b < word.length; ++b) prefix.bytes[prefix.length++] = word.bytes[b];
+    prefix.bytes[0] = static_cast<char>(foldToUpper(static_cast<unsigned char>(prefix.bytes[0])));
+  }
+  return all;
+}
+
+constexpr std::array<Prefix, kPrepositionCount> kPrefixes = prefixes();
 
 bool excluded(EchoExclusion exclusion, int position, int pick) {
   return position < exclusion.prepositions && pick >= 0 && pick < 16 &&
@@ -38,9 +35,8 @@ bool excluded(EchoExclusion exclusion, int position, int pick) {
 
 void PrepositionEcho(ConversationState& state, EchoExclusion exclusion) {
   for (int i = 0; i < kPrepositionCount; ++i) {
-    const Preposition& p = kPrepositions[i];
-    if (!containsWord(state, p.word)) continue;
+    if (!containsWord(state, ListedWord{i})) continue;
     if (excluded(exclusion, i, state.PickNumber)) continue;
-    prepend(state.ReplyText, p.prefix.view());
+    prepend(state.ReplyText, {kPrefixes[i].bytes, kPrefixes[i].length});
   }
 }

@@ -8,11 +8,23 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <iterator>
 
 #include "engine/pools.h"
 #include "engine/state.h"
+#include "engine/words.h"
 
-inline constexpr int kPrepositionCount = 17;
+// The prepositions in the order they are tried. Each needs a space on both
+// sides, and a longer one holds no shorter one (" zza " no " za "). The
+// prefix of each is the word without its first space, its letter capital.
+// The line pass numbers these words first, from 0 (topics/words.h).
+constexpr Word kPrepositionWords[] = {
+    " z ", " po ",       " na ",    " o ",  " do ",    " od ",   " zza ",    " pod ",  " nad ",
+    " w ", " wewnątrz ", " przed ", " za ", " przez ", " znad ", " zprzed ", " spod ",
+};
+constexpr WordSet kPrepositionTopicWords[] = {kPrepositionWords};
+
+constexpr int kPrepositionCount = int(std::size(kPrepositionWords));
 
 // The entries of a branch's pool whose reply takes no prefix. In one branch
 // the exclusion holds for the first few prepositions of the list only.

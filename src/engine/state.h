@@ -3,14 +3,14 @@
 
 #include <cstdint>
 
-#include "engine/trigger_words.h"
+#include "engine/found_words.h"
 #include "text/short_string.h"
 
 enum class Tier : std::int16_t { Hostile = 1, Neutral, Friendly };
 
 struct ConversationState {
   ShortString InputLine;  // the user's line: one space in front, folded to lower case
-  FoundWords Found;       // the listed trigger words in InputLine, by prepareInputLine
+  FoundWords Found;       // the listed words in InputLine, by prepareInputLine
   ShortString ReplyText;  // empty until a handler answers
   std::int16_t MoodScore = 0;
   Tier MoodTier = Tier::Neutral;

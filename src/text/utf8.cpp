@@ -137,7 +137,8 @@ bool appendAsMazovia(ShortString& out, Decoder& decoder, std::string_view in,
     i = n;
   }
   out.length = static_cast<std::uint8_t>(length);
-  return kept & appendAsMazoviaByteByByte(out, decoder, in.substr(i), maxBytes);
+  const bool restKept = appendAsMazoviaByteByByte(out, decoder, in.substr(i), maxBytes);
+  return kept && restKept;
 }
 
 bool appendAsMazoviaByteByByte(ShortString& out, Decoder& decoder, std::string_view in,

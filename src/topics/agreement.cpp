@@ -1,18 +1,10 @@
 // Short answers: agreement, refusal and hesitation; failing those, the
 // pronouns "jego", "ciebie" and "kogo".
 #include "engine/pools.h"
-#include "engine/words.h"
 #include "topics/handlers.h"
+#include "topics/words.h"
 
 namespace {
-
-// " no" has a space in front only, so that it matches "no" at the start of
-// any word ("nowy" too) but not inside one ("pewno").
-constexpr Keyword kYesOrNoWords[] = {"tak",   "nie",    "owszem", "jasne", "napewno", "naturalnie",
-                                     "dobra", "dobrze", "ee",     "aa",    " no"};
-// Every "kogo" line is answered by the question words earlier in the chain;
-// here it only decides when this handler runs on its own.
-constexpr Keyword kPersonWords[] = {"jego", "ciebie", "kogo"};
 
 constexpr FlatPool kYesOrNoPool = {{
     "Zdecyduj się.",

@@ -1,13 +1,10 @@
 // Praise of the author whenever he is named, and apologies: the way back
 // after an insult or a vulgarity.
 #include "engine/pools.h"
-#include "engine/words.h"
 #include "topics/handlers.h"
+#include "topics/words.h"
 
 namespace {
-
-constexpr Keyword kApologyWords[] = {"przepraszam", "sorry",  "sory",   "sorki",
-                                     "spoko",       "wybacz", "zmiłuj", "przebacz"};
 
 // Only the first two entries and the last name him.
 constexpr FlatPool kPraisePool = {{
@@ -39,6 +36,6 @@ constexpr FlatPool kApologyPool = {{
 }  // namespace
 
 void replyApology(ConversationState& s) {
-  if (containsWord(s, "imrik")) return answer(s, +10, kPraisePool);
+  if (containsAny<kPraiseWords>(s)) return answer(s, +10, kPraisePool);
   if (containsAny<kApologyWords>(s)) return answer(s, +20, kApologyPool);
 }

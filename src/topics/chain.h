@@ -5,8 +5,9 @@
 
 #include "engine/reply_chain.h"
 
-std::span<const ReplyHandler> replyChain();
+// Answers the prepared InputLine with the first topic that answers it, and
+// tells which handler that was. The program and every test run this.
+ReplyHandler composeReply(ConversationState& state);
 
-// What composeReply(state, replyChain()) does, with the chain fixed while
-// compiling.
-ReplyHandler composeTopicReply(ConversationState& state);
+// The handlers in their order, for the tests of the order.
+std::span<const ReplyHandler> replyChain();

@@ -1,17 +1,10 @@
 // School, which the program dislikes; hardware, which it takes for its own
 // body; and lines that address it, answered with how it wants to be called.
 #include "engine/pools.h"
-#include "engine/words.h"
 #include "topics/handlers.h"
+#include "topics/words.h"
 
 namespace {
-
-constexpr Keyword kSchoolWords[] = {"szkół", "szkoł", "klas", "lekcj", "nauk"};
-// "486" is missing on purpose: it is the program's own name, an address word.
-constexpr Keyword kHardwareWords[] = {"monitor", "mysz", "klawiat", "procesor", "dysk",
-                                      "pentium", "xt",   "286",     "386",      "586"};
-constexpr Keyword kAddressWords[] = {"komputer", "486",  " ty ", " pana ",
-                                     "panie",    "szef", " pc",  " maszyn"};
 
 constexpr FlatPool kSchoolPool = {{
     "Nie mów mi nic o szkole.",

@@ -1,11 +1,14 @@
 // Greetings, the farewell that ends the conversation, and silence.
 #include "engine/pools.h"
-#include "engine/words.h"
 #include "topics/handlers.h"
+#include "topics/words.h"
 
 namespace {
 
-constexpr Keyword kGreetingWords[] = {"cześć", " hi ", " hi!", " hi.", " haj", "czołem"};
+// The test of a word on its own: topics/greeting_words.h must list it.
+bool containsWord(const ConversationState& s, TopicWord<kGreetingTopicWords> word) {
+  return containsWord(s, word.listed);
+}
 
 constexpr TieredPool kGreetingPool = {{
     {"No cześć. I co z tego?", "Cześć.", "Cześć! Miło cię widzieć, co u ciebie?"},

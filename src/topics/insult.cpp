@@ -1,18 +1,10 @@
 // Insults aimed at the program (the biggest fall of the mood), and
 // why-questions.
 #include "engine/pools.h"
-#include "engine/words.h"
 #include "topics/handlers.h"
+#include "topics/words.h"
 
 namespace {
-
-// Stems and vocatives: "głup" takes "głupi" and "głupstwo", "huj" takes "chuj".
-constexpr Keyword kInsultWords[] = {
-    "baran", "głup",    "kretyn", "fiut",  "palant", "kutas", "debil",
-    "małp",  "leszcz",  "fika",   "banię", "dziób",  "mazak", "dupo",
-    "dupku", "wsiórze", "huj",    "pizdo", "kurwo",  "świni", "chami",
-};
-constexpr Keyword kWhyWords[] = {"dlaczego", " po co"};
 
 constexpr TieredPool kInsultPool = {{
     {"Człowieku, nie wiem, czy wiesz, ale bardzo mnie denerwujesz.", "Oczekuję przeprosin.",

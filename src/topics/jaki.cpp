@@ -3,18 +3,20 @@
 // "jakikolwiek") is answered in the nominative.
 #include "topics/handlers.h"
 #include "topics/question_frame.h"
+#include "topics/words.h"
 
 namespace {
+
+// The test of a word on its own: topics/jaki_words.h must list it.
+bool containsWord(const ConversationState& s, TopicWord<kJakiTopicWords> word) {
+  return containsWord(s, word.listed);
+}
 
 constexpr FlatPool kJakaPool = framePool(&FrameEntry::jaka);
 constexpr FlatPool kJakiPool = framePool(&FrameEntry::jaki);
 
-// Built once, not on every line the chain asks about.
-constexpr QuestionForm kJakaForm{"jaka", kJakaPool};
-constexpr QuestionForm kJakiForm{"jaki", kJakiPool};
-
 }  // namespace
 
 void replyJaki(ConversationState& s) {
-  answerFirstForm(s, kJakaForm, kJakiForm);
+  answerFirstForm(s, {containsWord(s, "jaka"), kJakaPool}, {containsWord(s, "jaki"), kJakiPool});
 }

@@ -1,16 +1,16 @@
 // Dative pronouns ("give it to me?") and the question word "jakiego".
 #include "engine/pools.h"
 #include "engine/preposition_echo.h"
-#include "engine/words.h"
 #include "topics/handlers.h"
 #include "topics/question_frame.h"
+#include "topics/words.h"
 
 namespace {
 
-// "mi " and "ci " need the space behind them, so that they are the end of a
-// word. "komu" is one of them, so every line holding it is answered here and
-// never by the "czemu/komu" handler later in the chain.
-constexpr Keyword kDativeWords[] = {"mi ", "ci ", "tobie", "sobie", "komu"};
+// The test of a word on its own: topics/jakiego_words.h must list it.
+bool containsWord(const ConversationState& s, TopicWord<kJakiegoTopicWords> word) {
+  return containsWord(s, word.listed);
+}
 
 // Who should get it: me, you, yourself, a doubt, or consent.
 constexpr FlatPool kRecipientPool = {{

@@ -2,18 +2,21 @@
 // "jak", whose handlers come later in the chain.
 #include "topics/handlers.h"
 #include "topics/question_frame.h"
+#include "topics/words.h"
 
 namespace {
+
+// The test of a word on its own: topics/jakiemu_words.h must list it.
+bool containsWord(const ConversationState& s, TopicWord<kJakiemuTopicWords> word) {
+  return containsWord(s, word.listed);
+}
 
 constexpr FlatPool kJakiemuPool = framePool(&FrameEntry::jakiemu);
 constexpr FlatPool kJakiejPool = framePool(&FrameEntry::jakiej);
 
-// Built once, not on every line the chain asks about.
-constexpr QuestionForm kJakiemuForm{"jakiemu", kJakiemuPool};
-constexpr QuestionForm kJakiejForm{"jakiej", kJakiejPool};
-
 }  // namespace
 
 void replyJakiemu(ConversationState& s) {
-  answerFirstForm(s, kJakiemuForm, kJakiejForm);
+  answerFirstForm(s, {containsWord(s, "jakiemu"), kJakiemuPool},
+                  {containsWord(s, "jakiej"), kJakiejPool});
 }

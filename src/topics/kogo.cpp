@@ -2,14 +2,11 @@
 // (genitive), answered with demonstratives in the same case.
 #include "engine/pools.h"
 #include "engine/preposition_echo.h"
-#include "engine/words.h"
 #include "topics/handlers.h"
 #include "topics/instrumental_answers.h"
+#include "topics/words.h"
 
 namespace {
-
-constexpr Keyword kInstrumentalWords[] = {"czym", "kim"};
-constexpr Keyword kGenitiveWords[] = {"czego", "kogo"};
 
 // Entries 6 to 9 are counter-questions that open with a word of their own.
 constexpr FlatPool kInstrumentalPool = {{

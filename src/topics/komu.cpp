@@ -4,12 +4,15 @@
 // handler runs on its own.
 #include "engine/pools.h"
 #include "engine/preposition_echo.h"
-#include "engine/words.h"
 #include "topics/handlers.h"
+#include "topics/words.h"
 
 namespace {
 
-constexpr Keyword kDativeWhatOrWho[] = {"czemu", "komu"};
+// The test of a word on its own: topics/komu_words.h must list it.
+bool containsWord(const ConversationState& s, TopicWord<kKomuTopicWords> word) {
+  return containsWord(s, word.listed);
+}
 
 // Entries 3 and 5 to 10 answer both "czemu/komu" and "któremu".
 constexpr Sentence kEitherOne = "Temu albo tamtemu, wszystko jedno.";

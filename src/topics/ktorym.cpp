@@ -3,11 +3,16 @@
 // the question.
 #include "engine/pools.h"
 #include "engine/preposition_echo.h"
-#include "engine/words.h"
 #include "topics/handlers.h"
 #include "topics/instrumental_answers.h"
+#include "topics/words.h"
 
 namespace {
+
+// The test of a word on its own: topics/ktorym_words.h must list it.
+bool containsWord(const ConversationState& s, TopicWord<kKtorymTopicWords> word) {
+  return containsWord(s, word.listed);
+}
 
 constexpr FlatPool kFeminineFormPool = {{
     "Siódmej?",

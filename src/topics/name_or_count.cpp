@@ -2,10 +2,15 @@
 // ("ile"). The count answers repeat the question's prepositions.
 #include "engine/pools.h"
 #include "engine/preposition_echo.h"
-#include "engine/words.h"
 #include "topics/handlers.h"
+#include "topics/words.h"
 
 namespace {
+
+// The test of a word on its own: topics/name_or_count_words.h must list it.
+bool containsWord(const ConversationState& s, TopicWord<kNameOrCountTopicWords> word) {
+  return containsWord(s, word.listed);
+}
 
 constexpr TieredPool kNamePool = {{
     {"Ty mów do mnie Proszę Pana.", "Jestem komputerem (tylko nikomu nie mów!).",

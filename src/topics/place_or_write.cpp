@@ -1,13 +1,10 @@
 // Questions of place, answered with evasive or whimsical directions, and
 // commands to write, answered with reluctance.
 #include "engine/pools.h"
-#include "engine/words.h"
 #include "topics/handlers.h"
+#include "topics/words.h"
 
 namespace {
-
-constexpr Keyword kPlaceWords[] = {"gdzie", "dokąd"};
-constexpr Keyword kWriteWords[] = {"pisz", "skrob", "smar"};
 
 constexpr TieredPool kPlacePool = {{
     {"Nie potrafię ci tego dokładnie wytłumaczyć.", "Tam gdzie zwykle.",

@@ -2,7 +2,7 @@
 
 void answerFirstForm(ConversationState& s, const QuestionForm& first, const QuestionForm& second) {
   for (const QuestionForm* form : {&first, &second}) {
-    if (containsWord(s, form->word)) {
+    if (form->asked) {
       answerEchoing(s, +5, form->pool, kFrameEcho);
       return;
     }

@@ -18,7 +18,6 @@
 #include "engine/pools.h"
 #include "engine/preposition_echo.h"
 #include "engine/state.h"
-#include "engine/words.h"
 #include "text/fixed_text.h"
 
 struct FrameEntry {
@@ -153,9 +152,10 @@ consteval FlatPool framePool(Sentence FrameEntry::*form) {
   (std::make_index_sequence<kPoolEntries>{});
 }
 
-// One form of the question word, with the pool of its column.
+// One form of the question word: whether the line holds it, and the pool of
+// its column.
 struct QuestionForm {
-  Keyword word;
+  bool asked;
   const FlatPool& pool;
 };
 

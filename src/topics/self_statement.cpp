@@ -1,17 +1,10 @@
 // What the user says he has, is, does, loves or understands, and lines
 // about knowing.
 #include "engine/pools.h"
-#include "engine/words.h"
 #include "topics/handlers.h"
+#include "topics/words.h"
 
 namespace {
-
-// "mam " wants the space behind it, so "mama" and a line ending in "mam"
-// stay out; " sika" wants one in front, so "posikałem" stays out.
-constexpr Keyword kStatementWords[] = {"mam ",  "trzymam", "używam",  "jestem", "byłem",
-                                       "żyj",   "kocha",   "śmierdz", "żyga",   "sra",
-                                       "robię", "rozumie", "siedz",   "stoj",   " sika"};
-constexpr Keyword kKnowledgeWords[] = {"wiem", "wiesz", "wiedziałem", "wiedziałbym", "wiedzą"};
 
 constexpr FlatPool kStatementPool = {{
     "I jak z tym żyjesz?",

@@ -1,15 +1,10 @@
 // Talk about software, which costs the program a little mood, and the
 // question what is new, which pleases it.
 #include "engine/pools.h"
-#include "engine/words.h"
 #include "topics/handlers.h"
+#include "topics/words.h"
 
 namespace {
-
-// Plain substrings: "dos" also takes "dosyć" and "dostać".
-constexpr Keyword kSoftwareWords[] = {"dos", "windows", "pascal", "asembler", "assembler",
-                                      "c++", "program", "soft",   "microsoft"};
-constexpr Keyword kNewsWords[] = {"słychać", "dzieje"};
 
 constexpr FlatPool kSoftwarePool = {{
     "Bez softwaru, komputer nie spełnia swojej roli.",

@@ -3,18 +3,15 @@
 // cheeky nothing that repeats the question's prepositions.
 #include "engine/pools.h"
 #include "engine/preposition_echo.h"
-#include "engine/words.h"
 #include "topics/handlers.h"
+#include "topics/words.h"
 
 namespace {
 
-// Each of these makes a line vulgar by itself, inside any longer word.
-constexpr Keyword kVulgarWords[] = {"jajco",     "pierdol", "kopać", "gówno", "guwno", "pieprz",
-                                    "pierdziel", "bij",     "jajo",  "pierd", "jeb",   "wal"};
-constexpr Keyword kFaceWords[] = {"ryj", "mord"};
-// Not words but bare letters, anywhere in the line: "pokaż ryj" has its
-// "po", "morderstwo" its "w".
-constexpr Keyword kPrepositionLetters[] = {"w", "po"};
+// The test of a word on its own: topics/vulgar_words.h must list it.
+bool containsWord(const ConversationState& s, TopicWord<kVulgarTopicWords> word) {
+  return containsWord(s, word.listed);
+}
 
 constexpr FlatPool kVulgarPool = {{
     "Nie denerwuj mnie!",

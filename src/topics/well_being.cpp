@@ -1,13 +1,15 @@
 // How the program is doing (the biggest rise of the mood), and lines in
 // which the user gives a reason or an opinion.
 #include "engine/pools.h"
-#include "engine/words.h"
 #include "topics/handlers.h"
+#include "topics/words.h"
 
 namespace {
 
-constexpr Keyword kReasonWords[] = {"dlatego", "ponieważ", " bo ", "przypuszczam",
-                                    "sądzę",   "twierdz",  "myśl"};
+// The test of a word on its own: topics/well_being_words.h must list it.
+bool containsWord(const ConversationState& s, TopicWord<kWellBeingTopicWords> word) {
+  return containsWord(s, word.listed);
+}
 
 constexpr FlatPool kWellBeingPool = {{
     "Całkiem nieźle.",

@@ -2,15 +2,15 @@
 // and wishes and talk of sex, all taken for indecent advances.
 #include "engine/pools.h"
 #include "engine/preposition_echo.h"
-#include "engine/words.h"
 #include "topics/handlers.h"
+#include "topics/words.h"
 
 namespace {
 
-// Negation is not looked at: "nie chcę" is an advance too. "porząda" is
-// spelt with rz, so "pożądam" is not.
-constexpr Keyword kAdvanceWords[] = {"chcę",    "porząda", "chcic",  "seks",
-                                     "przelec", "rucha",   "pieprzę"};
+// The test of a word on its own: topics/wish_words.h must list it.
+bool containsWord(const ConversationState& s, TopicWord<kWishTopicWords> word) {
+  return containsWord(s, word.listed);
+}
 
 // Entry 10 is a put-off, not a time: no preposition fits it.
 constexpr FlatPool kTimePool = {{

@@ -1,14 +1,9 @@
 // Talk about writing, and requests to talk or to say something.
 #include "engine/pools.h"
-#include "engine/words.h"
 #include "topics/handlers.h"
+#include "topics/words.h"
 
 namespace {
-
-// "skrobać" and "smarować" hold the write-command stems, so in the chain
-// only "pisać" gets this far; the handler keeps all three.
-constexpr Keyword kWritingWords[] = {"pisać", "skrobać", "smarować"};
-constexpr Keyword kTalkingWords[] = {"gadaj", "powiedz", "mów", "rzeknij"};
 
 constexpr FlatPool kWritingPool = {{
     "Pisać każdy może.",

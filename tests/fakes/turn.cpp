@@ -1,10 +1,10 @@
 #include "fakes/turn.h"
 
-#include "engine/words.h"
 #include "fakes/fake_platform.h"
 #include "text/case_fold.h"
 #include "text/utf8.h"
 #include "topics/chain.h"
+#include "topics/words.h"
 
 ShortString mazoviaOf(std::string_view utf8Text) {
   ShortString s;
@@ -52,7 +52,7 @@ ConversationState firstEntryAnswer(void (*handler)(ConversationState&),
 ChainAnswer answerTo(std::string_view typedUtf8, Tier tier, std::int16_t score) {
   ConversationState s = stateForLine(typedUtf8, tier, score);
   ChainAnswer a;
-  a.link = composeReply(s, replyChain());
+  a.link = composeReply(s);
   a.moodChange = s.MoodScore - score;
   a.reply = utf8Of(s.ReplyText);
   a.pick = s.PickNumber;

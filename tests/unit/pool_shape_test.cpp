@@ -1,8 +1,9 @@
 // The shapes of reply pools are checked while compiling: a pool with an
 // entry left out, an entry with a variant left out, a frame row with a form
 // left out, or an empty sentence does not build; nor does a fixed text with
-// a character other than ASCII and the Polish letters, nor a trigger word
-// with a capital letter. These checks say so, each beside what does build.
+// a character other than ASCII and the Polish letters, nor a word with a
+// capital letter, nor the test of a word that its topic does not list. These checks say so, each
+// beside what does build.
 #include <cstddef>
 #include <type_traits>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "engine/pools.h"
 #include "engine/words.h"
 #include "topics/question_frame.h"
+#include "topics/words.h"
 
 namespace {
 
@@ -38,15 +40,27 @@ static_assert(!BuildsSentence<"Ü">);
 static_assert(!BuildsSentence<"½">);
 
 template <Literal L>
-concept BuildsKeyword = requires {
-  typename std::integral_constant<std::size_t, Keyword(L.text).text.length>;
+concept BuildsWord = requires {
+  typename std::integral_constant<std::size_t, Word(L.text).text.length>;
 };
 
-static_assert(BuildsKeyword<"imię">);
-static_assert(BuildsKeyword<" hi!">);
-static_assert(!BuildsKeyword<"Imię">, "the line is folded: a capital would never match");
-static_assert(!BuildsKeyword<"imIę">);
-static_assert(!BuildsKeyword<"żÓłć">);
+static_assert(BuildsWord<"imię">);
+static_assert(BuildsWord<" hi!">);
+static_assert(!BuildsWord<"Imię">, "the line is folded: a capital would never match");
+static_assert(!BuildsWord<"imIę">);
+static_assert(!BuildsWord<"żÓłć">);
+
+// A topic tests a word on its own only when its list holds it.
+template <const auto& kTopic, Literal L>
+concept TestsWord = requires {
+  typename std::integral_constant<int, TopicWord<kTopic>(L.text).listed.number>;
+};
+
+static_assert(TestsWord<kGreetingTopicWords, "dob">);
+static_assert(TestsWord<kGreetingTopicWords, "cześć">, "a word of a set of the list");
+static_assert(!TestsWord<kGreetingTopicWords, "zzqx">, "a word that no list holds");
+static_assert(!TestsWord<kGreetingTopicWords, "tak">, "a word of another topic's list");
+static_assert(!TestsWord<kGreetingTopicWords, "Dob">);
 
 // True when Aggregate{{e, e, ...}} with N copies of one entry compiles.
 template <class Aggregate, class Entry, std::size_t... I>

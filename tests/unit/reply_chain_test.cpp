@@ -45,7 +45,7 @@ TEST_F(ReplyChain, FallbackPoolHasTwentyDistinctSentences) {
 TEST_F(ReplyChain, StopsAtTheFirstLinkThatAnswers) {
   fake::scriptPicks({1});
   ConversationState s = stateForLine("cześć");
-  composeReply(s, replyChain());
+  composeReply(s);
   EXPECT_EQ(s.MoodScore, 35) << "only the greeting's change applies";
   EXPECT_EQ(fake::platform().drawBounds, std::vector<int>{10}) << "the fallback never drew";
 }

@@ -1,9 +1,11 @@
-// The one pass that finds every listed trigger word in a line finds a word
-// exactly when a search of the line for it does: over the corpus of typed
-// lines and over seeded random lines made of pieces of the words, where
-// words overlap, nest and repeat.
+// The one pass that folds a line and finds every word of a list in it finds
+// a word exactly when a search of the folded line for it does: for a small
+// list of words that overlap, nest and repeat, and for the program's list
+// of every listed word, over the corpus of typed lines and over seeded
+// random lines made of pieces of the words.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
 #include <string>
 
@@ -12,33 +14,37 @@
 #include "fakes/corpus.h"
 #include "fakes/turn.h"
 #include "text/case_fold.h"
+#include "topics/words.h"
 
 namespace {
 
-// Every listed word, checked against a search of the prepared line.
-void expectFoundAsSearched(const ConversationState& s) {
-  const std::string_view line = view(s.InputLine);
-  for (int k = 0; k < kTriggerWordCount; ++k) {
-    const std::string_view word = kTriggerWords[k].view();
-    ASSERT_EQ(holds(s.Found, k), line.find(word) != std::string_view::npos)
+// Words inside words ("jak" in "jakiego"), overlapping ("ab", "bc"),
+// repeated letters ("aa", "aaa"), spaces and Polish letters.
+constexpr std::array<Word, 11> kNested = {
+    {"jak", "jaki", "jakie", "jakiego", "kie", "ab", "bc", "aa", "aaa", " z ", "źdź"}};
+using NestedFinder = WordFinder<kNested>;
+
+template <std::size_t N>
+void expectFoundAsSearched(std::string_view line, const FoundWords& found,
+                           const std::array<Word, N>& words) {
+  for (std::size_t k = 0; k < N; ++k) {
+    const std::string_view word = words[k].view();
+    ASSERT_EQ(holds(found, int(k)), line.find(word) != std::string_view::npos)
         << "word \"" << utf8Of(word) << "\" in \"" << utf8Of(line) << '"';
   }
 }
 
-TEST(WordFinder, FindsEveryWordAsTheSearchDoesOverTheCorpus) {
-  for (const std::string& typed : corpusLines()) expectFoundAsSearched(stateForLine(typed));
-}
-
 // Pieces of the words (whole ones, their starts and ends), spaces, and now
 // and then any byte at all, typed in either case.
-std::string randomLine(std::mt19937& random) {
+template <std::size_t N>
+std::string randomLine(std::mt19937& random, const std::array<Word, N>& words) {
   std::uniform_int_distribution<int> pieces(0, 12);
-  std::uniform_int_distribution<int> word(0, kTriggerWordCount - 1);
+  std::uniform_int_distribution<std::size_t> word(0, N - 1);
   std::uniform_int_distribution<int> kind(0, 9);
   std::uniform_int_distribution<int> anyByte(1, 255);
   std::string line;
   for (int n = pieces(random); n > 0; --n) {
-    const std::string_view w = kTriggerWords[word(random)].view();
+    const std::string_view w = words[word(random)].view();
     std::uniform_int_distribution<std::size_t> cut(0, w.size());
     const int k = kind(random);
     if (k < 5) line += w;
@@ -61,68 +67,71 @@ std::string plainlyPrepared(std::string_view typed) {
   return line;
 }
 
-TEST(WordFinder, FindsEveryWordAsTheSearchDoesOverRandomLines) {
+TEST(WordFinder, FindsNestedAndOverlappingWordsAsTheSearchDoes) {
+  std::mt19937 random(4321);
+  for (int i = 0; i < 20000; ++i) {
+    SCOPED_TRACE(i);
+    const std::string typed = randomLine(random, kNested);
+    ShortString line;
+    putTypedLine(line, typed);
+    FoundWords found;
+    NestedFinder::foldFindingWords(line, found);
+    ASSERT_EQ(std::string(view(line)), plainlyPrepared(typed));
+    expectFoundAsSearched(view(line), found, kNested);
+  }
+}
+
+TEST(WordFinder, WordsInsideAndAcrossOtherWordsAreFoundAtOnce) {
+  ShortString line;
+  putTypedLine(line, view(mazoviaOf("JAKIEGO aaab źdźbło")));
+  FoundWords found;
+  NestedFinder::foldFindingWords(line, found);
+  for (const int k : {0, 1, 2, 3, 4, 5, 7, 8, 10}) EXPECT_TRUE(holds(found, k)) << k;
+  EXPECT_FALSE(holds(found, 6)) << "bc";
+  EXPECT_FALSE(holds(found, 9)) << " z ";
+}
+
+TEST(WordFinder, FindsEveryListedWordAsTheSearchDoesOverTheCorpus) {
+  for (const std::string& typed : corpusLines()) {
+    const ConversationState s = stateForLine(typed);
+    expectFoundAsSearched(view(s.InputLine), s.Found, kListedWords);
+  }
+}
+
+TEST(WordFinder, FindsEveryListedWordAsTheSearchDoesOverRandomLines) {
   std::mt19937 random(1321);
   for (int i = 0; i < 20000; ++i) {
     SCOPED_TRACE(i);
-    const std::string typed = randomLine(random);
+    const std::string typed = randomLine(random, kListedWords);
     ConversationState s;
     prepareInputLine(s, typed);
     ASSERT_EQ(std::string(view(s.InputLine)), plainlyPrepared(typed));
-    expectFoundAsSearched(s);
+    expectFoundAsSearched(view(s.InputLine), s.Found, kListedWords);
   }
 }
 
-// A word inside another and words that overlap are all found at once.
-TEST(WordFinder, WordsInsideAndAcrossOtherWordsAreFound) {
-  const ConversationState s = stateForLine("Jakiego komu");
-  static constexpr Keyword kInside[] = {"jak", "jaki", "jakie", "jakiego", "komu"};
-  for (const Keyword& k : kInside) {
-    EXPECT_GE(k.listed, 0);
-    EXPECT_TRUE(containsWord(s, k)) << utf8Of(k.view());
-  }
-  EXPECT_FALSE(containsWord(s, "jakiemu"));
-  expectFoundAsSearched(s);
-}
-
-// Every listed literal knows its place; another is searched for.
-TEST(WordFinder, AListedKeywordTestsItsOwnBit) {
-  static_assert(Keyword("jakiego").listed >= 0);
-  static_assert(Keyword(" wewnątrz ").listed >= 0);
-  static_assert(Keyword("zzyzx").listed < 0);
-  for (int k = 0; k < kTriggerWordCount; ++k) {
-    for (int other = 0; other < k; ++other) {
-      EXPECT_NE(kTriggerWords[k].view(), kTriggerWords[other].view()) << "listed twice";
-    }
-  }
-}
-
-// The test of a set known while compiling, its listed words one set of bits,
-// answers as the search of each of its words does.
-constexpr Keyword kListedSet[] = {"baran", "głup", "jak", " po co", "?", "w", "dlaczego"};
-constexpr Keyword kMixedSet[] = {"jakiego", "zzyzx", "mi ", "ąę"};
-
-template <const auto& set>
+// The test of a set of a topic's list, one set of bits, answers as the
+// search of each of its words does.
+template <const auto& kSet>
 void expectSetAsSearched(const ConversationState& s) {
   bool searched = false;
-  for (const Keyword& k : set)
-    searched |= view(s.InputLine).find(k.view()) != std::string_view::npos;
-  ASSERT_EQ(containsAny<set>(s), searched) << utf8Of(s.InputLine);
-  ASSERT_EQ(containsAny(s, set), searched) << utf8Of(s.InputLine);
+  for (const Word& w : kSet) searched |= view(s.InputLine).find(w.view()) != std::string_view::npos;
+  ASSERT_EQ(containsAny<kSet>(s), searched) << utf8Of(s.InputLine);
 }
 
-TEST(WordFinder, ASetKnownWhileCompilingIsTestedAsEachOfItsWords) {
-  static_assert(allListed(kListedSet) && !allListed(kMixedSet));
+TEST(WordFinder, ASetOfATopicIsTestedAsEachOfItsWords) {
   std::mt19937 random(2);
   for (const std::string& typed : corpusLines()) {
-    expectSetAsSearched<kListedSet>(stateForLine(typed));
-    expectSetAsSearched<kMixedSet>(stateForLine(typed));
+    expectSetAsSearched<kInsultWords>(stateForLine(typed));
+    expectSetAsSearched<kFaceWords>(stateForLine(typed));
+    expectSetAsSearched<kYesOrNoWords>(stateForLine(typed));
   }
   for (int i = 0; i < 5000; ++i) {
     ConversationState s;
-    prepareInputLine(s, randomLine(random) + (i % 3 == 0 ? "zzyzx" : ""));
-    expectSetAsSearched<kListedSet>(s);
-    expectSetAsSearched<kMixedSet>(s);
+    prepareInputLine(s, randomLine(random, kListedWords));
+    expectSetAsSearched<kInsultWords>(s);
+    expectSetAsSearched<kFaceWords>(s);
+    expectSetAsSearched<kYesOrNoWords>(s);
   }
 }
 

@@ -1,0 +1,11 @@
+// The words that jak.cpp tests, in lower case as the folded line holds
+// them: the only list of them. topics/words.h gathers every topic's list
+// for the one pass that finds them all.
+#pragma once
+
+#include "engine/words.h"
+
+// Tested one at a time.
+constexpr Word kJakSingleWords[] = {"jak"};
+
+constexpr WordSet kJakTopicWords[] = {kJakSingleWords};

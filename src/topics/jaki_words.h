@@ -1,0 +1,11 @@
+// The words that jaki.cpp tests, in lower case as the folded line holds
+// them: the only list of them. topics/words.h gathers every topic's list
+// for the one pass that finds them all.
+#pragma once
+
+#include "engine/words.h"
+
+// Tested one at a time.
+constexpr Word kJakiSingleWords[] = {"jaka", "jaki"};
+
+constexpr WordSet kJakiTopicWords[] = {kJakiSingleWords};

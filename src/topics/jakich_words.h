@@ -1,0 +1,11 @@
+// The words that jakich.cpp tests, in lower case as the folded line holds
+// them: the only list of them. topics/words.h gathers every topic's list
+// for the one pass that finds them all.
+#pragma once
+
+#include "engine/words.h"
+
+// Tested one at a time.
+constexpr Word kJakichSingleWords[] = {"jakie", "jakich"};
+
+constexpr WordSet kJakichTopicWords[] = {kJakichSingleWords};

@@ -1,0 +1,12 @@
+// The words that name_or_count.cpp tests, in lower case as the folded line holds
+// them: the only list of them. topics/words.h gathers every topic's list
+// for the one pass that finds them all.
+#pragma once
+
+#include "engine/words.h"
+
+// Tested one at a time.
+constexpr Word kNameOrCountSingleWords[] = {"nazywasz", "imię",     " z ", "kim",
+                                            "gada",     "przyjemn", "ile"};
+
+constexpr WordSet kNameOrCountTopicWords[] = {kNameOrCountSingleWords};
