@@ -110,6 +110,7 @@ export class LogList {
     this.done = done;
     this.announce = announce;
     this.table = section.querySelector("tbody");
+    this.wholeTable = section.querySelector("table"); // hidden with no row: its columns' names alone say nothing
     this.empty = section.querySelector(".empty");
     this.unavailable = section.querySelector(".unavailable");
     this.about = section.querySelector(".about"); // how logs are kept, untrue while they cannot be
@@ -158,6 +159,7 @@ export class LogList {
       this.empty.hidden = true;
       this.tools.hidden = true;
       this.table.replaceChildren();
+      this.wholeTable.hidden = true;
       this.closeView();
       this.section.dataset.count = "0";
       this.deletable = 0;
@@ -187,6 +189,7 @@ export class LogList {
     if (viewed >= 0) wanted.splice(viewed + 1, 0, this.viewRow);
     else this.closeView(); // a log deleted, here or in another tab, is not left on view
     this.place(wanted);
+    this.wholeTable.hidden = wanted.length === 0;
     this.onChange();
   }
 
@@ -252,7 +255,9 @@ export class LogList {
   }
 
   // What stands in a deleted log's place while it can be brought back,
-  // with the time left to do so, new or brought up to date.
+  // with the time left to do so, new or brought up to date. It is a row
+  // of the same height, and its words fit in the columns as they are: the
+  // other rows' buttons stay where the mouse found them.
   deletedRow(tr, log) {
     if (tr === undefined) {
       tr = document.createElement("tr");
@@ -263,14 +268,18 @@ export class LogList {
       th.textContent = log.name;
       const words = document.createElement("td");
       words.colSpan = 2;
+      words.textContent = "usunięty";
       const actions = document.createElement("td");
       actions.className = "actions";
-      actions.append(this.button("undo", log.name));
+      const left = document.createElement("span");
+      left.className = "time-left";
+      actions.append(this.button("undo", log.name), left);
       tr.append(th, words, actions);
     }
     const seconds = Math.max(1, Math.ceil((log.until - Date.now()) / 1000));
-    const words = `usunięty – możesz go przywrócić jeszcze przez ${seconds} s`;
-    if (tr.children[1].textContent !== words) tr.children[1].textContent = words;
+    const words = `jeszcze przez ${seconds} s`;
+    const left = tr.querySelector(".time-left");
+    if (left.textContent !== words) left.textContent = words;
     return tr;
   }
 

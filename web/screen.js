@@ -14,6 +14,11 @@ const REFUSED_WORDS = "Znak odrzucony";
 const BELL_MS = 150;
 const BELL_FLASH = { backgroundColor: ["#555555", "transparent"], easing: "ease-out" };
 const BELL_STILL = { outline: ["2px solid #aaaaaa", "2px solid #aaaaaa"] };
+// Forced colours take a background's colour away: an outline in the text's.
+const BELL_FORCED = { outline: ["2px solid CanvasText", "2px solid CanvasText"] };
+// How long what is read out stays in the live region: long enough for a
+// screen reader to take it, and then not there to be met again.
+const SAID_MS = 7000;
 
 export class Screen {
   constructor(element, announcer, keys) {
@@ -77,11 +82,13 @@ export class Screen {
   }
 
   // The bell, seen: the whole screen flashes grey (an outline under
-  // reduced motion).
+  // reduced motion or forced colours).
   bell() {
     if (this.flash !== undefined) this.flash.cancel();
-    const still = matchMedia("(prefers-reduced-motion: reduce)").matches;
-    this.flash = this.element.animate(still ? BELL_STILL : BELL_FLASH, still ? 2 * BELL_MS : BELL_MS);
+    const forced = matchMedia("(forced-colors: active)").matches;
+    const still = forced || matchMedia("(prefers-reduced-motion: reduce)").matches;
+    const look = forced ? BELL_FORCED : still ? BELL_STILL : BELL_FLASH;
+    this.flash = this.element.animate(look, still ? 2 * BELL_MS : BELL_MS);
     this.announce(REFUSED_WORDS);
     this.onBell();
   }
@@ -169,11 +176,13 @@ export class Screen {
     });
   }
 
-  // Said by a screen reader, once.
+  // Said by a screen reader, once: the live region holds only what is
+  // being read out.
   announce(text) {
     const p = document.createElement("p");
     p.textContent = text.trim();
     this.announcer.append(p);
+    setTimeout(() => p.remove(), SAID_MS);
     while (this.announcer.childElementCount > 4) this.announcer.firstElementChild.remove();
   }
 }

@@ -5,6 +5,7 @@ import { test } from "node:test";
 import {
   PHONE,
   PALETTE,
+  announced,
   VIEWPORT,
   ZOOMED,
   colourOf,
@@ -115,14 +116,27 @@ test("replies, the parting and the end are read out by screen readers, without t
   const context = await run.newContext();
   const page = await open(context, run.url);
   assert.equal(await page.$eval("#announce", (e) => e.getAttribute("aria-live")), "polite");
-  const said = () => page.$$eval("#announce p", (ps) => ps.map((p) => p.textContent));
   await say(page, "Jak się masz?");
   const reply = (await screenLines(page))[2];
-  assert.deepEqual(await said(), [TITLE, reply.slice("JA> ".length)]);
+  assert.deepEqual(await announced(page), [TITLE, reply.slice("JA> ".length)]);
   await say(page, "do widzenia");
   const lines = await screenLines(page);
   const [farewell, parting] = [lines.at(-2).slice("JA> ".length), lines.at(-1).trim()];
-  assert.deepEqual((await said()).slice(-3), [farewell, parting, "Koniec rozmowy."]);
+  await page.waitForFunction(() => window.announced.at(-1) === "Koniec rozmowy.");
+  assert.deepEqual((await announced(page)).slice(-3), [farewell, parting, "Koniec rozmowy."]);
+  await context.close();
+});
+
+test("the live region holds only what is being read out: a line leaves it once said, not to be met again", async () => {
+  const context = await run.newContext();
+  const page = await open(context, run.url);
+  const region = () => page.$$eval("#announce p", (ps) => ps.map((p) => p.textContent));
+  await say(page, "Jak się masz?");
+  await page.waitForFunction(() => document.getElementById("announce").childElementCount === 0);
+  await say(page, "Cześć");
+  const reply = (await screenLines(page)).at(-2).slice("JA> ".length);
+  assert.equal((await announced(page)).at(-1), reply);
+  for (const line of await region()) assert.equal(line, reply, "only the latest reply, if anything");
   await context.close();
 });
 

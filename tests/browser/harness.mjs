@@ -263,6 +263,7 @@ export async function load(context, url, { init, viewport } = {}) {
   if (devTools(page))
     await (await page.createCDPSession()).send("Emulation.setFocusEmulationEnabled", { enabled: true });
   await page.evaluateOnNewDocument(countBells);
+  await page.evaluateOnNewDocument(recordAnnouncements);
   if (viewport !== undefined) await page.setViewport(viewport);
   if (init !== undefined) await page.evaluateOnNewDocument(init);
   await page.goto(url);
@@ -469,6 +470,44 @@ function countBells() {
   };
 }
 
+// What the page has given screen readers to read out, from its first
+// moment: the text of each line put in the live region, which holds it
+// only for a while.
+export function announced(page) {
+  return page.evaluate(() => window.announced);
+}
+
+function recordAnnouncements() {
+  window.announced = [];
+  const record = (changes) => {
+    for (const change of changes) for (const line of change.addedNodes) window.announced.push(line.textContent);
+  };
+  // The region is watched from the moment it is parsed.
+  const finder = new MutationObserver(() => {
+    const region = document.getElementById("announce");
+    if (region === null) return;
+    finder.disconnect();
+    new MutationObserver(record).observe(region, { childList: true });
+  });
+  finder.observe(document, { childList: true, subtree: true });
+}
+
+// The screen as the bell's last flash begins. The flash is over in a
+// moment, perhaps before the test looks: its clock is stopped and set back
+// to its start, where it shows as it did then, and let run out again.
+export function flashStart(page) {
+  return page.$eval("#screen", (screen) => {
+    const flash = window.lastFlash;
+    if (flash === undefined || flash.effect.target !== screen) return null;
+    flash.pause();
+    flash.currentTime = 0;
+    const s = getComputedStyle(screen);
+    const seen = { background: s.backgroundColor, outline: `${s.outlineStyle} ${s.outlineColor}` };
+    flash.finish();
+    return seen;
+  });
+}
+
 export function visible(page, selector) {
   return page.$eval(selector, (e) => e.checkVisibility()).catch(() => false);
 }
@@ -501,11 +540,15 @@ const UNKEPT_LIST =
   "Pamięć przeglądarki jest dla tej strony niedostępna, więc żadna rozmowa nie jest zapisywana " +
   "i nie ma tu zapisów rozmów.";
 const UNKEPT_TALK = "Ta rozmowa nie jest zapisywana: nic z niej nie zostanie zachowane.";
+// The refusal, and what a conversation kept nowhere keeps: the words
+// around the button that offers one.
+export const REFUSAL_WORDS = [
+  "Przeglądarka nie pozwala tej stronie niczego zapisywać, więc rozmowy nie zostaną zapisane " +
+    "w plikach o nazwach od bajdak.001 do bajdak.999.",
+  "Nic z takiej rozmowy nie zostanie zachowane.",
+];
 export const UNKEPT_WORDS = {
-  refused:
-    "Przeglądarka nie pozwala tej stronie niczego zapisywać, więc rozmowy nie zostaną zapisane " +
-    "w plikach o nazwach od bajdak.001 do bajdak.999. Rozmowa bez zapisu Nic z takiej rozmowy nie zostanie zachowane. " +
-    UNKEPT_LIST,
+  refused: `${REFUSAL_WORDS[0]} Rozmowa bez zapisu ${REFUSAL_WORDS[1]} ${UNKEPT_LIST}`,
   talking: `${UNKEPT_TALK} ${UNKEPT_LIST}`,
   ended:
     `${UNKEPT_TALK} Koniec rozmowy. Nowa rozmowa (albo Enter) rozpocznie następną, jeśli przeglądarka ` +
@@ -708,4 +751,18 @@ export function logLines(bytes) {
 
 export function logName(number) {
   return `bajdak.${String(number).padStart(3, "0")}`;
+}
+
+// A page beside `count` logs from before, bajdak.002 on: its first
+// conversation left bajdak.001 at a reload after a turn, the one going on
+// writes the next after them.
+export async function logsBeside(context, url, count, options) {
+  const page = await open(context, url, options);
+  await say(page, "Cześć");
+  const earlier = {};
+  for (let n = 2; n <= count + 1; ++n) earlier[logName(n)] = logBytes([`TY> log ${n}`, "JA> Tak."]);
+  await storeLogs(page, earlier);
+  await reload(page);
+  await waitForRow(page, logName(count + 1));
+  return page;
 }

@@ -7,6 +7,7 @@ import assert from "node:assert/strict";
 import fs from "node:fs";
 import { test } from "node:test";
 import { unzipSync } from "fflate";
+import { buttonNames, contrast, spoken } from "./accessibility.mjs";
 import {
   PALETTE,
   PHONE,
@@ -16,6 +17,7 @@ import {
   enter,
   logBytes,
   logButton,
+  logRow,
   logName,
   open,
   reload,
@@ -38,21 +40,17 @@ import {
   waitForRow,
   waitForVisible,
   logLines,
+  logsBeside,
 } from "./harness.mjs";
 
 const run = setUpFile();
+const withLogs = (context, count, options) => logsBeside(context, run.url, count, options);
 
-// A page beside `count` logs from before, bajdak.002 on: its first
-// conversation left bajdak.001 at a reload after a turn, the one going on
-// writes the next after them.
-async function withLogs(context, count, options) {
-  const page = await open(context, run.url, options);
-  await say(page, "Cześć");
-  const earlier = {};
-  for (let n = 2; n <= count + 1; ++n) earlier[logName(n)] = logBytes([`TY> log ${n}`, "JA> Tak."]);
-  await storeLogs(page, earlier);
-  await reload(page);
-  await waitForRow(page, logName(count + 1));
+// The same with bajdak.002 deleted, which can be brought back.
+async function withOneDeleted(context, count, options) {
+  const page = await withLogs(context, count, options);
+  await page.click(logButton("bajdak.002", "delete"));
+  await page.waitForSelector(deletedRow("bajdak.002"));
   return page;
 }
 
@@ -128,10 +126,8 @@ test("a deleted log can be brought back for a while; the keys go to the next log
   await page.click(logButton("bajdak.002", "delete"));
   await waitForNoRow(page, "bajdak.002");
   await waitForFocus(page, `${logButton("bajdak.003", "delete")}[aria-label="Usuń bajdak.003"]`);
-  assert.match(
-    await textOf(page, '#logs tr[data-deleted="bajdak.002"] td'),
-    /^usunięty – możesz go przywrócić jeszcze przez \d+ s$/,
-  );
+  assert.equal(await textOf(page, `${deletedRow("bajdak.002")} td`), "usunięty");
+  assert.match(await textOf(page, `${deletedRow("bajdak.002")} .time-left`), /^jeszcze przez \d+ s$/);
   await undoFor(page, "bajdak.002", HOUR);
   assert.deepEqual(Object.keys(await storedLogs(page)), ["bajdak.001", "bajdak.003", "bajdak.004", "bajdak.005"]);
 
@@ -144,6 +140,124 @@ test("a deleted log can be brought back for a while; the keys go to the next log
   await page.click(logButton("bajdak.004", "delete"));
   await waitForNoRow(page, "bajdak.004");
   await waitForFocus(page, "#keys");
+  await context.close();
+});
+
+// Where each button of a log's row is on the page, by its name.
+function buttonPlaces(page) {
+  return page.$$eval("#logs tr[data-name] button", (buttons) =>
+    Object.fromEntries(
+      buttons.map((b) => {
+        const r = b.getBoundingClientRect();
+        return [b.getAttribute("aria-label"), { x: r.x + scrollX, y: r.y + scrollY }];
+      }),
+    ),
+  );
+}
+
+test("while a deleted log can be brought back the other rows keep their places: no button moves or wraps", async () => {
+  const context = await run.newContext();
+  const page = await withLogs(context, 4);
+  const before = await buttonPlaces(page);
+  for (const name of ["bajdak.001", "bajdak.005"]) {
+    const row = Object.entries(before).filter(([label]) => label.includes(name));
+    assert.ok(
+      row.every(([, place]) => place.y === row[0][1].y),
+      `${name}: its buttons on one line, so that a wrap would show`,
+    );
+  }
+  for (const name of ["bajdak.002", "bajdak.003"]) {
+    await page.click(logButton(name, "delete"));
+    await page.waitForSelector(deletedRow(name));
+    await undoFor(page, name, HOUR); // still there when measured
+    const now = await buttonPlaces(page);
+    const others = Object.fromEntries(Object.entries(before).filter(([label]) => label in now));
+    assert.deepEqual(now, others, `after ${name}`);
+  }
+  await context.close();
+});
+
+for (const [where, viewport] of [
+  ["on a desktop", VIEWPORT],
+  ["on a phone", PHONE],
+]) {
+  test(`${where} the list is a table whose columns are named for screen readers`, async () => {
+    const context = await run.newContext();
+    const page = await withOneDeleted(context, 2, { viewport });
+    assert.equal((await spoken(page, "#logs table")).role, "table");
+    const headers = [];
+    for (const n of [1, 2, 3, 4]) {
+      const { role, name } = await spoken(page, `#logs thead th:nth-child(${n})`);
+      headers.push(`${role} ${name}`);
+    }
+    assert.deepEqual(headers, [
+      "columnheader Nazwa",
+      "columnheader Rozmiar",
+      "columnheader Ostatnia zmiana",
+      "columnheader Działania",
+    ]);
+    for (const row of [logRow("bajdak.001"), deletedRow("bajdak.002")])
+      assert.deepEqual(await spoken(page, `${row} th`), {
+        role: "rowheader",
+        name: row.match(/bajdak\.\d+/)[0],
+        description: "",
+      });
+    // Every row fills the four columns, a deleted log's too.
+    const columns = await page.$$eval("#logs tbody tr", (rows) =>
+      rows.map((tr) => [...tr.cells].reduce((n, cell) => n + cell.colSpan, 0)),
+    );
+    assert.deepEqual(columns, [4, 4, 4, 4]);
+    await context.close();
+  });
+}
+
+test("Usuń wszystkie asks in a dialog read out with its question, and no two buttons share a name", async () => {
+  const context = await run.newContext();
+  const page = await withOneDeleted(context, 2);
+  await page.click('#logs button[data-action="delete-all"]');
+  await waitForFocus(page, '#logs .question button[data-action="delete-all-no"]');
+  assert.deepEqual(await spoken(page, "#logs .question"), {
+    role: "alertdialog",
+    name: "Usuwanie wszystkich zapisów rozmów",
+    description: "Usunąć 2 zapisy rozmów (zapis trwającej rozmowy zostanie zachowany)? Tego nie da się cofnąć.",
+  });
+  assert.equal(
+    await page.evaluate(() => document.querySelector("#logs .question").contains(document.activeElement)),
+    true,
+    "the keys in the dialog",
+  );
+  const names = await buttonNames(page);
+  assert.ok(names.includes("Tak, usuń") && names.includes("Usuń wszystkie"), names.join(", "));
+  assert.deepEqual(
+    names.filter((name, i) => names.indexOf(name) !== i),
+    [],
+    "each name once",
+  );
+  await context.close();
+});
+
+test("what the list says of a log being written or deleted, and a Usuń that cannot be pressed, read at 4.5:1 or more", async () => {
+  const context = await run.newContext();
+  const page = await withOneDeleted(context, 1);
+  const texts = await page.$$eval(
+    "#logs .why, #logs .deleted th, #logs .deleted td:not(.actions), #logs .deleted .time-left, #logs button:disabled",
+    (elements) =>
+      elements.map((e) => {
+        const s = getComputedStyle(e);
+        const fill =
+          s.backgroundColor === "rgba(0, 0, 0, 0)"
+            ? getComputedStyle(document.body).backgroundColor
+            : s.backgroundColor;
+        return { words: e.textContent, colour: s.color, fill };
+      }),
+  );
+  assert.deepEqual(
+    texts.map((t) => t.words),
+    ["bajdak.002", "usunięty", texts[2].words, "Usuń", "Ta rozmowa jeszcze trwa"],
+  );
+  for (const { words, colour, fill } of texts) {
+    assert.ok(contrast(colour, fill) >= 4.5, `${words}: ${colour} on ${fill}, ${contrast(colour, fill).toFixed(2)}:1`);
+  }
   await context.close();
 });
 
@@ -320,8 +434,8 @@ test("a delete, then Enter: Cofnij still brings the log back, and new conversati
   await page.click(logButton("bajdak.001", "delete"));
   await page.waitForSelector(undoButton("bajdak.001"));
   assert.match(
-    await textOf(page, `${deletedRow("bajdak.001")} td`),
-    /możesz go przywrócić jeszcze przez \d+ s/,
+    await textOf(page, `${deletedRow("bajdak.001")} .time-left`),
+    /^jeszcze przez \d+ s$/,
     "how long, on screen",
   );
   await undoFor(page, "bajdak.001", HOUR);
@@ -393,9 +507,7 @@ test("Escape closes the log on view and the question; an opened log is announced
   await page.click(logButton("bajdak.002", "read"));
   await page.waitForSelector("#logs .view:not([hidden])");
   await page.waitForFunction(() =>
-    [...document.querySelectorAll("#announce p")].some((p) =>
-      p.textContent.startsWith("Otwarto zapis rozmowy bajdak.002."),
-    ),
+    window.announced.some((said) => said.startsWith("Otwarto zapis rozmowy bajdak.002.")),
   );
   assert.equal(await page.$eval("#logs .view", (v) => v.getAttribute("role")), "region");
   await waitForFocus(page, "#keys");

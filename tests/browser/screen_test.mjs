@@ -6,7 +6,7 @@
 // screen reader.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
-import { PALETTE, bells, launchBrowser, open, press, setUpFile } from "./harness.mjs";
+import { PALETTE, bells, flashStart, launchBrowser, open, press, setUpFile } from "./harness.mjs";
 
 const run = setUpFile();
 let still; // a browser whose system asks for reduced motion
@@ -74,22 +74,6 @@ test("with reduced motion the cursor is a steady block, and an outline while the
   await context.close();
 });
 
-// The screen as the bell's last flash begins. The flash is over in a
-// moment, perhaps before the test looks: its clock is stopped and set back
-// to its start, where it shows as it did then, and let run out again.
-function flashStart(page) {
-  return page.$eval("#screen", (screen) => {
-    const flash = window.lastFlash;
-    if (flash === undefined || flash.effect.target !== screen) return null;
-    flash.pause();
-    flash.currentTime = 0;
-    const s = getComputedStyle(screen);
-    const seen = { background: s.backgroundColor, outline: `${s.outlineStyle} ${s.outlineColor}` };
-    flash.finish();
-    return seen;
-  });
-}
-
 test("the bell is seen: the screen flashes grey, or is outlined under reduced motion", async () => {
   const context = await run.newContext();
   const page = await open(context, run.url);
@@ -156,10 +140,8 @@ test("a refused key is said to a screen reader", async () => {
   const context = await run.newContext();
   const page = await open(context, run.url);
   await page.keyboard.type("a€");
-  await page.waitForFunction(() => document.querySelector("#announce").textContent.includes("Znak odrzucony"));
+  await page.waitForFunction(() => window.announced.includes("Znak odrzucony"));
   await press(page, "Control+D");
-  await page.waitForFunction(
-    () => [...document.querySelectorAll("#announce p")].filter((p) => p.textContent === "Znak odrzucony").length === 2,
-  );
+  await page.waitForFunction(() => window.announced.filter((said) => said === "Znak odrzucony").length === 2);
   await context.close();
 });

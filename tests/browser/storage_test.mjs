@@ -4,9 +4,11 @@
 // the next conversation stored again once the storage is back.
 import assert from "node:assert/strict";
 import { test } from "node:test";
+import { spoken } from "./accessibility.mjs";
 import {
   FIREFOX,
   PALETTE,
+  REFUSAL_WORDS,
   load,
   logBytes,
   open,
@@ -49,12 +51,17 @@ const REFUSALS = [
   ],
 ];
 
+// What a screen reader says of the button that the refusal's screen gives
+// the keys to: what it does, and what the refusal means.
+const REFUSAL_SPOKEN = { role: "button", name: "Rozmowa bez zapisu", description: REFUSAL_WORDS.join(" ") };
+
 for (const [how, refuse] of REFUSALS) {
   test(`storage refused from the start (${how}): the page says so, offers a conversation kept nowhere, and promises no log`, async () => {
     const context = await run.newContext();
     const page = await load(context, run.url, { init: refuse });
     await unkeptConversation(page, async () => {
       assert.equal(await page.evaluate(() => document.activeElement.id), "unkept-button");
+      assert.deepEqual(await spoken(page, "#unkept-button"), REFUSAL_SPOKEN, "read out as the keys come to it");
       await page.keyboard.press("Enter");
     });
 
