@@ -8,10 +8,8 @@ add_custom_command(OUTPUT ${icon}
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/cmake/tools/draw_icon.py ${icon}
   DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/cmake/tools/draw_icon.py
   VERBATIM)
-file(STRINGS ${CMAKE_CURRENT_SOURCE_DIR}/doc/copyright copyright REGEX "^Copyright: "
-  LIMIT_COUNT 1)
-string(REGEX REPLACE "^Copyright: [0-9, -]+ " "" holder "${copyright}")
-string(REPLACE "Copyright: " "© " copyright "${copyright}")
+set(holder "${TRELOMAT_COPYRIGHT_HOLDER}")
+set(copyright "© ${TRELOMAT_COPYRIGHT_YEARS} ${TRELOMAT_COPYRIGHT_HOLDER}")
 string(APPEND copyright ". Licencja GNU GPL w wersji 3 lub późniejszej.")
 set(version_words "${PROJECT_VERSION_MAJOR},${PROJECT_VERSION_MINOR},${PROJECT_VERSION_PATCH},0")
 function(windows_resources program description)

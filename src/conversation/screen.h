@@ -18,8 +18,6 @@ inline constexpr Sentence kUserPrompt = "TY> ";
 inline constexpr Sentence kReplyPrompt = "JA> ";
 inline constexpr Sentence kPartingIndent = "    ";
 inline constexpr Sentence kAllLogNamesTaken = "Usuń jakiś plik BZDYK.000 !";
-// Under the last words, on a window of the program's own.
-inline constexpr Sentence kKeyClosesWindow = "Naciśnij dowolny klawisz, aby zamknąć okno.";
 
 // The report of a failure: the head, the error number, what the program
 // was doing (the log's name after it, where it names the log), then the

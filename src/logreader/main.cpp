@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "about/about.h"
 #include "logreader/log_text.h"
 #include "logreader/reader_texts.h"
 #include "platform/command_line.h"
@@ -24,6 +25,8 @@ std::string shown(std::string_view name) {
   }
   return s;
 }
+
+constexpr std::string_view kProgram = "trelomat-log";
 
 bool inPolish() {
   static const bool polish = userSpeaksPolish();
@@ -55,6 +58,11 @@ bool writeOut(std::string_view text) {
   const IoResult w = writeStandardOutput(text);
   if (!succeeded(w)) complain(texts().standardOutput, w.error);
   return succeeded(w);
+}
+
+// The help or the version, asked for instead of logs.
+int answered(std::string_view text) {
+  return writeOut(text) ? kAllRead : kSomeFailed;
 }
 
 // Reads the log a piece at a time and writes out each piece's text.
@@ -121,8 +129,10 @@ int readLogs(const std::vector<std::string>& arguments) {
     } else if (arg == "--") {
       optionsEnded = true;
     } else if (arg == "--help" || arg == "-h") {
-      return writeOut(std::string(texts().usage) + std::string(texts().help)) ? kAllRead
-                                                                              : kSomeFailed;
+      return answered(std::string(texts().usage) + std::string(texts().help) +
+                      manualLine(kProgram, inPolish()));
+    } else if (arg == "--version") {
+      return answered(versionText(kProgram, inPolish()));
     } else {
       writeStandardError("trelomat-log: " + std::string(texts().unknownOption) + shown(arg) + "\n" +
                          std::string(texts().usage));
@@ -153,6 +163,6 @@ int readLogs(const std::vector<std::string>& arguments) {
 // stays until a key.
 int main(int argc, char** argv) {
   const int exitCode = readLogs(commandArguments(argc, argv));
-  holdOwnWindow(texts().keyClosesWindow.view());
+  holdOwnWindow(keyClosesWindow(inPolish()).view());
   return exitCode;
 }

@@ -3,7 +3,7 @@
 namespace {
 
 constexpr ReaderTexts kEnglish = {
-    "Usage: trelomat-log [--help] FILE...\n",
+    "Usage: trelomat-log [--help] [--version] FILE...\n",
     "Prints trelomat's conversation logs (bajdak.001 and so on) with their Polish\n"
     "letters right, line by line. A FILE of - is standard input.\n",
     "Unknown option ",
@@ -12,11 +12,10 @@ constexpr ReaderTexts kEnglish = {
     "No file matches this pattern",
     "To see a conversation log, drag a bajdak file (bajdak.001, say) onto the\n"
     "trelomat-log icon.\n",
-    "Press any key to close the window.",
 };
 
 constexpr ReaderTexts kPolish = {
-    "Składnia: trelomat-log [--help] PLIK...\n",
+    "Składnia: trelomat-log [--help] [--version] PLIK...\n",
     "Wypisuje zapisy rozmów programu trelomat (bajdak.001 i kolejne) z poprawnymi\n"
     "polskimi literami, wiersz po wierszu. Jako PLIK można podać „-”, czyli\n"
     "standardowe wejście.\n",
@@ -26,7 +25,6 @@ constexpr ReaderTexts kPolish = {
     "Żaden plik nie pasuje do tego wzorca",
     "Aby obejrzeć zapis rozmowy, przeciągnij plik bajdak (np. bajdak.001) na ikonę\n"
     "trelomat-log.\n",
-    "Naciśnij dowolny klawisz, aby zamknąć okno.",
 };
 
 }  // namespace

@@ -3,14 +3,12 @@
 // capital, as the system's reasons beside them do. The texts are the same
 // on every system but for its word for a folder, and name no character
 // set: the text goes out in UTF-8 on Linux, and on Windows as the console
-// or the pipe takes it. They are UTF-8 inside the reader, but for the one
-// the platform shows itself, which is Mazovia as every text handed to the
-// platform.
+// or the pipe takes it; inside the reader they are UTF-8. The sentence
+// under the last words on a window of its own is both programs'
+// (about/about.h).
 #pragma once
 
 #include <string_view>
-
-#include "text/fixed_text.h"
 
 struct ReaderTexts {
   std::string_view usage;
@@ -20,7 +18,6 @@ struct ReaderTexts {
   std::string_view isFolder;        // after a folder's name; the system's word for one at @
   std::string_view matchesNothing;  // after a pattern that matched no file
   std::string_view dropAFile;       // started alone in a window of its own, without a file
-  Sentence keyClosesWindow;         // under the last words, on a window of its own
 };
 
 const ReaderTexts& readerTexts(bool polish);

@@ -12,6 +12,11 @@ std::string_view errorDescription(int error);
 // interface on Windows.
 bool userSpeaksPolish();
 
+// The kind of system a console program runs on, for the last line of its
+// help: where its people look for a program's manual.
+enum class SystemKind { Posix, Windows };
+SystemKind systemKind();
+
 // Ends the process as the signal would have, once the program has cleaned up.
 [[noreturn]] void endBySignal(int signal);
 

@@ -82,6 +82,51 @@ static_assert(
     }(),
     "the letter pairs and the code page must agree");
 
+// The letters of the code page that Unicode also writes decomposed (NFD): a
+// base letter, then a combining mark. Text pasted or piped from some
+// systems carries "ę" as "e" and U+0328; the two make one letter here. Ł
+// and ł have no such form.
+struct Decomposed {
+  char32_t letter;
+  char base;
+  char32_t mark;
+};
+inline constexpr char32_t kGrave = 0x0300, kAcute = 0x0301, kCircumflex = 0x0302,
+                          kDotAbove = 0x0307, kDiaeresis = 0x0308, kCedilla = 0x0327,
+                          kOgonek = 0x0328;
+// clang-format off
+inline constexpr Decomposed kDecomposed[] = {
+    {U'ą', 'a', kOgonek}, {U'ć', 'c', kAcute}, {U'ę', 'e', kOgonek}, {U'ń', 'n', kAcute},
+    {U'ó', 'o', kAcute}, {U'ś', 's', kAcute}, {U'ź', 'z', kAcute}, {U'ż', 'z', kDotAbove},
+    {U'Ą', 'A', kOgonek}, {U'Ć', 'C', kAcute}, {U'Ę', 'E', kOgonek}, {U'Ń', 'N', kAcute},
+    {U'Ó', 'O', kAcute}, {U'Ś', 'S', kAcute}, {U'Ź', 'Z', kAcute}, {U'Ż', 'Z', kDotAbove},
+    // The other accented letters of the code page.
+    {U'Ç', 'C', kCedilla}, {U'ç', 'c', kCedilla}, {U'ü', 'u', kDiaeresis}, {U'Ü', 'U', kDiaeresis},
+    {U'é', 'e', kAcute}, {U'â', 'a', kCircumflex}, {U'ä', 'a', kDiaeresis}, {U'Ä', 'A', kDiaeresis},
+    {U'à', 'a', kGrave}, {U'ê', 'e', kCircumflex}, {U'ë', 'e', kDiaeresis}, {U'è', 'e', kGrave},
+    {U'ï', 'i', kDiaeresis}, {U'î', 'i', kCircumflex}, {U'ô', 'o', kCircumflex},
+    {U'ö', 'o', kDiaeresis}, {U'Ö', 'O', kDiaeresis}, {U'û', 'u', kCircumflex}, {U'ù', 'u', kGrave},
+};
+// clang-format on
+
+static_assert(
+    [] {
+      for (const Decomposed d : kDecomposed) {
+        if (byteOf(d.letter) < 128 || byteOf(d.mark) >= 0) return false;
+      }
+      return true;
+    }(),
+    "a decomposed letter is a letter of the code page, and its mark is not in it");
+
+// The byte of the letter that `base` (a byte) and the combining `mark` make
+// together, or -1 when they make none of the code page's.
+constexpr int composedByte(unsigned char base, char32_t mark) {
+  for (const Decomposed d : kDecomposed) {
+    if (static_cast<unsigned char>(d.base) == base && d.mark == mark) return byteOf(d.letter);
+  }
+  return -1;
+}
+
 // The eighteen Polish letters, the only bytes above 127 in the program's
 // own texts.
 constexpr bool isPolishLetter(unsigned char byte) {

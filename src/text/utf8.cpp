@@ -83,22 +83,61 @@ inline bool takeTwoByteCharacter(char* out, std::size_t& length, std::string_vie
   return true;
 }
 
-// One byte of input, the plain way; false when something is dropped: the
-// byte, the unfinished character it breaks, or the character it ends.
+// A character dropped at the text's end so far; always false.
+inline bool dropped(std::size_t length, Decoder& decoder) {
+  decoder.droppedAt = static_cast<std::uint8_t>(length);
+  return false;
+}
+
+// A combining mark after the letter at the end of the text makes it the
+// letter the two are together; any other character Mazovia has no code for
+// is dropped. False either way: the text is no longer the input's.
+inline bool joinOrDrop(char* out, std::size_t length, Decoder& decoder, char32_t cp) {
+  if (length > decoder.droppedAt) {
+    const int joined = mazovia::composedByte(static_cast<unsigned char>(out[length - 1]), cp);
+    if (joined >= 0) {
+      out[length - 1] = static_cast<char>(joined);
+      return false;
+    }
+  }
+  return dropped(length, decoder);
+}
+
+// One byte of input, the plain way; false when something is dropped or
+// joined: the byte, the unfinished character it breaks, or the character
+// it ends.
 inline bool takeByte(char* out, std::size_t& length, Decoder& decoder, unsigned char byte) {
   if (byte < 0x80 && decoder.missing == 0) {
-    if (mazovia::isControl(byte)) return false;
+    if (mazovia::isControl(byte)) return dropped(length, decoder);
     out[length++] = char(byte);
     return true;
   }
   const bool breaks = decoder.missing > 0 && !continuesCharacter(char(byte));
   const int cp = feed(decoder, byte);
   if (cp == kNeedMore) return true;  // a byte that breaks a character is no start of one
-  if (cp < 0) return false;
+  // A byte that breaks a character and starts one gives kMalformed: a mark
+  // after it does not join the letter before the broken character.
+  if (cp < 0) return dropped(length, decoder);
   const int mazoviaByte = mazoviaByteOf(char32_t(cp));
-  if (mazoviaByte < 0) return false;
+  if (mazoviaByte < 0) return joinOrDrop(out, length, decoder, char32_t(cp));
   out[length++] = static_cast<char>(mazoviaByte);
   return !breaks;
+}
+
+// A full text still takes a combining mark that joins its last letter, as
+// a line that ends in a letter written decomposed keeps the letter: the
+// number of bytes of `in` that it takes, 0 or those of the mark.
+std::size_t joinAtTheEnd(ShortString& out, Decoder& decoder, std::string_view in) {
+  if (in.size() < 2 || decoder.missing != 0 || out.length <= decoder.droppedAt) return 0;
+  Decoder mark;
+  if (feed(mark, static_cast<unsigned char>(in[0])) != kNeedMore || mark.missing != 1) return 0;
+  const int cp = feed(mark, static_cast<unsigned char>(in[1]));
+  if (cp < 0) return 0;
+  char& last = out.bytes[out.length - 1];
+  const int joined = mazovia::composedByte(static_cast<unsigned char>(last), char32_t(cp));
+  if (joined < 0) return 0;
+  last = static_cast<char>(joined);
+  return 2;
 }
 
 }  // namespace
@@ -151,6 +190,10 @@ bool appendAsMazoviaByteByByte(ShortString& out, Decoder& decoder, std::string_v
     kept &= takeByte(out.bytes, length, decoder, static_cast<unsigned char>(in[i++]));
   }
   out.length = static_cast<std::uint8_t>(length);
+  if (i < in.size() && joinAtTheEnd(out, decoder, in.substr(i)) > 0) {
+    i += 2;
+    kept = false;
+  }
   return kept && i == in.size();
 }
 

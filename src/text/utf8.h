@@ -3,7 +3,8 @@
 // The decoder is strict (no overlong forms, no surrogates, nothing above
 // U+10FFFF) and byte-driven, so that a line can be decoded as it arrives.
 // Characters that Mazovia cannot hold, control characters and malformed
-// bytes are dropped on the way in.
+// bytes are dropped on the way in; a letter written decomposed, as a base
+// letter and a combining mark, comes in as the one letter (mazovia.h).
 //
 // Each conversion has two forms. The fast one, which the program runs,
 // copies printable ASCII eight bytes at a time: a word of eight bytes is
@@ -30,6 +31,10 @@ struct Decoder {
   char32_t codePoint = 0;
   char32_t lowest = 0;       // smallest code point the current length may encode
   std::uint8_t missing = 0;  // continuation bytes still expected
+  // How long the text was when a character was last dropped: a combining
+  // mark right after it belongs to that character, not to the letter
+  // before.
+  std::uint8_t droppedAt = 0;
 };
 
 // A byte that continues a character begun before it, rather than one that
@@ -56,12 +61,13 @@ constexpr int feed(Decoder& d, unsigned char byte) {
     return restarted >= 0 ? restarted : kMalformed;
   }
   if (byte < 0x80) return byte;
+  // A new character; where the last one was dropped is kept.
   if (byte >= 0xC2 && byte <= 0xDF) {
-    d = {char32_t(byte & 0x1F), 0x80, 1};
+    d = {char32_t(byte & 0x1F), 0x80, 1, d.droppedAt};
   } else if (byte >= 0xE0 && byte <= 0xEF) {
-    d = {char32_t(byte & 0x0F), 0x800, 2};
+    d = {char32_t(byte & 0x0F), 0x800, 2, d.droppedAt};
   } else if (byte >= 0xF0 && byte <= 0xF4) {
-    d = {char32_t(byte & 0x07), 0x10000, 3};
+    d = {char32_t(byte & 0x07), 0x10000, 3, d.droppedAt};
   } else {
     return kMalformed;
   }
@@ -73,10 +79,12 @@ constexpr int feed(Decoder& d, unsigned char byte) {
 int mazoviaByteOf(char32_t codePoint);
 
 // Appends to `out` the Mazovia text of the UTF-8 bytes in `in`, dropping
-// what has no Mazovia code, until `out` holds `maxBytes` bytes. The decoder
-// carries a character split between two calls. True when nothing was
-// dropped or left out: then, begun and ended with no character unfinished,
-// the UTF-8 form of what was appended is `in` itself.
+// what has no Mazovia code, until `out` holds `maxBytes` bytes; a combining
+// mark joins the letter before it, when the two are one of the code page's,
+// even in a text that is full. The decoder carries a character split
+// between two calls. True when nothing was dropped, joined or left out:
+// then, begun and ended with no character unfinished, the UTF-8 form of
+// what was appended is `in` itself.
 bool appendAsMazovia(ShortString& out, Decoder& decoder, std::string_view in, std::size_t maxBytes);
 bool appendAsMazoviaByteByByte(ShortString& out, Decoder& decoder, std::string_view in,
                                std::size_t maxBytes);

@@ -93,6 +93,20 @@ test("a pasted text of several lines is one line, each line break or tab one spa
   await context.close();
 });
 
+test("a letter typed or pasted decomposed, its mark apart, is the one letter", async () => {
+  const { context, page } = await fresh();
+  await paste(page, "Jak sie\u0328 masz? Z\u0307o\u0301\u0142c\u0301");
+  await page.keyboard.type(" ge\u0328s\u0301la\u0328 x\u0328");
+  await page.waitForFunction(() => document.querySelector("#screen .editing").textContent.length > 26);
+  assert.equal(await typedLine(page), "Jak się masz? Żółć gęślą x");
+  assert.equal(await bells(page), 1, "a mark that makes no letter rings");
+  // "się" is no farewell: the conversation goes on.
+  await enter(page);
+  assert.equal(await typedLine(page), "");
+  assert.deepEqual(await firstLoggedLine(page), logBytes(["TY> Jak się masz? Żółć gęślą x"]).slice(0, -2));
+  await context.close();
+});
+
 test("a NUL in a paste is refused, and the rest of the text taken", async () => {
   const { context, page } = await fresh();
   await page.$eval("#keys", (input) =>

@@ -9,6 +9,7 @@ program it starts, while the console comes from the pseudo-terminal."""
 
 import os
 import subprocess
+import unicodedata
 import unittest
 
 from harness import PATIENCE
@@ -70,7 +71,9 @@ class AtTheConsolesCodePage(ScratchDirTest):
     def test_utf8_and_utf16_files_at_every_code_page(self):
         text = "Cześć, żółwiu\r\nspadam\r\n"
         forms = {"UTF-8": text.encode(), "UTF-8 with its mark": b"\xef\xbb\xbf" + text.encode(),
-                 "UTF-16, as Windows PowerShell writes it": text.encode("utf-16")}
+                 "UTF-16, as Windows PowerShell writes it": text.encode("utf-16"),
+                 "UTF-16, its letters decomposed (NFD)":
+                     unicodedata.normalize("NFD", text).encode("utf-16")}
         for code_page in CODE_PAGES:
             for form, data in forms.items():
                 with self.subTest(code_page=code_page, form=form):

@@ -3,6 +3,7 @@
 import os
 import select
 import subprocess
+import tty
 import unittest
 
 from harness import MISSING_POLISH_LOCALE, PATIENCE
@@ -142,6 +143,22 @@ class LogReader(ScratchDirTest):
         self.assertNotIn(b"\r", r.stdout)
         self.assertEqual(r.stdout.decode(), "TY> \ufffd[2J\ufffd]0;title\ufffdx\ufffdy\n")
 
+    @unittest.skipIf(WINDOWS, "a pseudo-terminal's master side is a POSIX device")
+    def test_a_read_error_ends_what_was_shown_before_the_report(self):
+        # The master side of a pseudo-terminal gives what its closed slave
+        # side wrote, then EIO: a log whose second read fails.
+        master, slave = os.openpty()
+        tty.setraw(slave)
+        os.write(slave, log_bytes(b"TY> a") + b"JA> xyz")
+        os.close(slave)
+        try:
+            r = subprocess.run(command(READER, "-"), stdin=master, stdout=subprocess.PIPE,
+                               stderr=subprocess.STDOUT, env=base_env(), timeout=PATIENCE)
+        finally:
+            os.close(master)
+        self.assertEqual((r.returncode, r.stdout.decode()),
+                         (1, "TY> a\nJA> xyz\ntrelomat-log: -: Input/output error\n"))
+
     def test_a_log_is_shown_as_it_arrives(self):
         proc = subprocess.Popen(command(READER, "-"), stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                 env=base_env())
@@ -169,9 +186,9 @@ class LogReader(ScratchDirTest):
 
     def test_usage(self):
         cases = [
-            ("no file", [], 2, b"", "Usage: trelomat-log [--help] FILE...\n"),
+            ("no file", [], 2, b"", "Usage: trelomat-log [--help] [--version] FILE...\n"),
             ("unknown option", ["-x", "bajdak.001"], 2, b"",
-             "trelomat-log: Unknown option -x\nUsage: trelomat-log [--help] FILE...\n"),
+             "trelomat-log: Unknown option -x\nUsage: trelomat-log [--help] [--version] FILE...\n"),
         ]
         for name, args, code, out, err in cases:
             with self.subTest(name):
@@ -179,7 +196,7 @@ class LogReader(ScratchDirTest):
                 self.assertEqual((r.returncode, r.stdout, r.stderr.decode()), (code, out, err))
         r = read_logs("--help")
         self.assertEqual((r.returncode, r.stderr), (0, b""))
-        self.assertTrue(r.stdout.startswith(b"Usage: trelomat-log [--help] FILE...\n"))
+        self.assertTrue(r.stdout.startswith(b"Usage: trelomat-log [--help] [--version] FILE...\n"))
 
     @unittest.skipUnless(WINDOWS, "a POSIX shell expands the patterns itself")
     def test_patterns_stand_for_the_files_they_match_in_the_order_of_their_names(self):
@@ -220,7 +237,7 @@ class LogReader(ScratchDirTest):
             with self.subTest(asked):
                 r = read_logs(asked)
                 self.assertEqual((r.returncode, r.stderr), (0, b""))
-                self.assertTrue(r.stdout.startswith(b"Usage: trelomat-log [--help] FILE...\n"))
+                self.assertTrue(r.stdout.startswith(b"Usage: trelomat-log [--help] [--version] FILE...\n"))
 
     def test_a_file_named_like_an_option_after_double_dash(self):
         self.write("-x", log_bytes(b"TY> a"))
@@ -243,25 +260,29 @@ class InTheUsersLanguage(PolishLocaleTest):
     system's words in the same language beside them."""
 
     ENGLISH = {
-        "usage": "Usage: trelomat-log [--help] FILE...\n",
+        "usage": "Usage: trelomat-log [--help] [--version] FILE...\n",
         # True on every system: on Windows the text goes out as the console
         # or the pipe takes it, not always in UTF-8.
         "help": "Prints trelomat's conversation logs (bajdak.001 and so on) with their Polish\n"
                 "letters right, line by line. A FILE of - is standard input.\n",
         "unknown": "trelomat-log: Unknown option -x\n",
         "folder": f"trelomat-log: {{}}: Is a {FOLDER_WORD[3]}, not a conversation log\n",
-        "pattern": "trelomat-log: nic.*: No file matches this pattern\n",
+        "pattern": "trelomat-log: {}: No file matches this pattern\n",
+        "manual": "More in the file CZYTAJ.TXT beside the program.\n" if WINDOWS
+        else "More in the manual: man trelomat-log\n",
         "missing": "trelomat-log: bajdak.404: {}\n".format(
             "File not found" if WINDOWS else "No such file or directory"),
     }
     POLISH = {
-        "usage": "Składnia: trelomat-log [--help] PLIK...\n",
+        "usage": "Składnia: trelomat-log [--help] [--version] PLIK...\n",
         "help": "Wypisuje zapisy rozmów programu trelomat (bajdak.001 i kolejne) z poprawnymi\n"
                 "polskimi literami, wiersz po wierszu. Jako PLIK można podać „-”, czyli\n"
                 "standardowe wejście.\n",
         "unknown": "trelomat-log: Nieznana opcja -x\n",
         "folder": f"trelomat-log: {{}}: To {FOLDER_WORD[0]}, a nie zapis rozmowy\n",
-        "pattern": "trelomat-log: nic.*: Żaden plik nie pasuje do tego wzorca\n",
+        "pattern": "trelomat-log: {}: Żaden plik nie pasuje do tego wzorca\n",
+        "manual": "Więcej w pliku CZYTAJ.TXT obok programu.\n" if WINDOWS
+        else "Więcej w podręczniku: man trelomat-log\n",
         "missing": "trelomat-log: bajdak.404: {}\n".format(
             "Nie znaleziono pliku" if WINDOWS else "Nie ma takiego pliku ani katalogu"),
     }
@@ -276,6 +297,12 @@ class InTheUsersLanguage(PolishLocaleTest):
                 ("Polish messages", self.POLISH,
                  base_env(LANG="C.UTF-8", LC_MESSAGES="pl_PL.UTF-8", LOCPATH=self.locales)),
                 ("Polish in LANGUAGE", self.POLISH, base_env(LANG="C.UTF-8", LANGUAGE="pl")),
+                ("Polish first in LANGUAGE", self.POLISH,
+                 base_env(LANG="C.UTF-8", LANGUAGE="pl:en")),
+                ("Polish first in LANGUAGE, by its territory", self.POLISH,
+                 base_env(LANG="C.UTF-8", LANGUAGE="en_GB:pl_PL:de")),
+                # Set but empty, LANGUAGE is not there at all.
+                ("LANGUAGE empty", self.POLISH, self.polish_env(LANGUAGE="")),
                 # English needs no translation: the first other language decides.
                 ("Polish after English in LANGUAGE", self.POLISH,
                  base_env(LANG="C.UTF-8", LANGUAGE="en:pl")),
@@ -302,12 +329,14 @@ class InTheUsersLanguage(PolishLocaleTest):
                                  (2, "", texts["unknown"] + texts["usage"]))
                 code, out, err = self.run_reader(env, "--help")
                 self.assertEqual((code, err), (0, ""))
-                self.assertEqual(out, texts["usage"] + texts["help"])
+                self.assertEqual(out, texts["usage"] + texts["help"] + texts["manual"])
                 self.assertEqual(self.run_reader(env, folder),
                                  (1, "", texts["folder"].format(folder)))
                 # A pattern that matches nothing is left as given, by a POSIX
                 # shell and by the reader on Windows.
-                self.assertEqual(self.run_reader(env, "nic.*"), (1, "", texts["pattern"]))
+                for pattern in ("nic.*", "bajdak.00?"):
+                    self.assertEqual(self.run_reader(env, pattern),
+                                     (1, "", texts["pattern"].format(pattern)))
                 self.assertEqual(self.run_reader(env, "bajdak.404"), (1, "", texts["missing"]))
 
 

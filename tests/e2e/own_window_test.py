@@ -90,6 +90,19 @@ class OwnWindow(ScratchDirTest):
                 screen = self.held_then_closed(t, 2, closes)
                 self.assertEqual(screen, said + "\n" + closes)
 
+    def test_the_help_and_the_version_stay_until_a_key(self):
+        # As Windows' Run box starts "trelomat /?": in the user's language,
+        # the sentence under them too.
+        for program, asked, first in ((None, "/?", "Usage: trelomat "),
+                                      (None, "--version", "trelomat (TRELOMAT) "),
+                                      (READER, "--version", "trelomat-log (TRELOMAT) ")):
+            with self.subTest(program=program, asked=asked):
+                t = Terminal(self.dir, base_env(), args=command(program, asked))
+                screen = self.held_then_closed(t, 0, KEY_CLOSES_ENGLISH)
+                self.assertTrue(screen.startswith(first), screen)
+                self.assertTrue(screen.endswith("\n\n" + KEY_CLOSES_ENGLISH), screen)
+                self.assertEqual(os.listdir(self.dir), [])
+
     def test_with_all_its_output_elsewhere_the_program_ends_at_once(self):
         """Alone on its console, but nothing of it shown there: a task run
         with its output in files has no window to keep, nor anyone at it."""

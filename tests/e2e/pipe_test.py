@@ -9,7 +9,8 @@ import unittest
 
 from harness import PATIENCE
 from harness import log_bytes, log_lines
-from harness import PROGRAM, WINDOWS, ScratchDirTest, base_env, from_mazovia, plain, run_piped
+from harness import (PROGRAM, WINDOWS, ScratchDirTest, base_env, from_mazovia, mazovia, plain,
+                     run_piped)
 
 
 # The system's numbers for the failures these tests make.
@@ -133,6 +134,12 @@ class Piped(ScratchDirTest):
             ("byte order mark", "\ufeffCześć\n".encode(), b"Cze\x9e\x8d"),
             ("no Mazovia code", "a€😀b\n".encode(), b"ab"),
             ("a megabyte without a line end", b"\xc5\x82" * (1 << 19), b"\x92" * 126),
+            # Letters written decomposed (NFD), as some systems pipe them.
+            ("decomposed letters", "Z\u0307o\u0301\u0142c\u0301 ge\u0328s\u0301la\u0328\n".encode(),
+             mazovia("Żółć gęślą")),
+            ("marks that make no letter", "x\u0328e€\u0328\u0301\n".encode(), b"xe"),
+            ("a decomposed letter at the limit", ("x" * 125 + "e\u0328\n").encode(),
+             b"x" * 125 + b"\x91"),
         ]
         # A line that is not UTF-8 is, on Windows, in the user's code page:
         # without a console the system's ANSI code page, 1252 under wine.
@@ -151,6 +158,15 @@ class Piped(ScratchDirTest):
                 self.assertEqual(first, b"TY> " + logged)
                 self.assertIn("TY> " + from_mazovia(logged) + "\n", plain(r.stdout))
                 os.remove(self.path("bajdak.001"))
+
+    def test_a_decomposed_question_is_asked_not_a_farewell(self):
+        # "się" with its ogonek apart: without it, "sie" and "ma" would end
+        # the conversation.
+        r = run_piped(self.dir, "Jak sie\u0328 masz?\nxyzzy\n".encode())
+        self.assertEqual(r.returncode, 0, r.stderr)
+        lines = self.log_lines()
+        self.assertEqual(lines[0], b"TY> " + mazovia("Jak się masz?"))
+        self.assertEqual(lines[2], b"TY> xyzzy")
 
     def test_closed_output_is_reported_with_its_error_code(self):
         read_end, write_end = os.pipe()

@@ -180,6 +180,19 @@ class PolishLettersInEveryLocale(ScratchDirTest):
                 self.assertEqual(self.log_lines()[0], b"TY> " + mazovia(self.TYPED))
 
 
+def overstruck(row):
+    """A row of text as a terminal draws it, each backspace moving back over
+    the character before it, which the next one replaces."""
+    cells, at = [], 0
+    for ch in row:
+        if ch == "\b":
+            at = max(at - 1, 0)
+            continue
+        cells[at:at + 1] = [ch]
+        at += 1
+    return "".join(cells)
+
+
 class LineEditor(ScratchDirTest):
     def typed_line_logged(self, keys, slowly=False):
         t = self.terminal()
@@ -261,6 +274,30 @@ class LineEditor(ScratchDirTest):
                 # that refused keys rang aside).
                 shown = plain(t.output).split("\n")[1].replace("\a", "")
                 self.assertEqual(shown.rsplit("TY> ", 1)[1], from_mazovia(logged))
+
+    def test_decomposed_letters_typed_and_pasted_are_composed(self):
+        # Some systems type or paste "ę" as "e" and a combining ogonek (NFD):
+        # the two are the one letter, on the screen and in the log, and
+        # "się" so written is no farewell. A mark that makes no letter of
+        # the code page is refused as before.
+        cases = [
+            ("typed", "Jak sie\u0328 masz?", "Jak się masz?"),
+            ("every Polish letter", "a\u0328c\u0301e\u0328n\u0301o\u0301s\u0301z\u0301z\u0307"
+             "A\u0328C\u0301E\u0328N\u0301O\u0301S\u0301Z\u0301Z\u0307", "ąćęńóśźżĄĆĘŃÓŚŹŻ"),
+            ("pasted", "\x1b[200~Z\u0307o\u0301\u0142c\u0301\x1b[201~", "Żółć"),
+            ("marks that make no letter", "x\u0328e€\u0328", "xe"),
+            ("at the limit", "x" * 125 + "e\u0328", "x" * 125 + "ę"),
+        ]
+        for name, keys, logged in cases:
+            with self.subTest(name):
+                if WINDOWS and name == "pasted":
+                    continue  # the Windows console pastes as keys: "typed" is its paste
+                self.forget_logs()
+                line, t = self.typed_line_logged(keys)
+                self.assertEqual(line, mazovia(logged))
+                # The letter is drawn again over the one it joined.
+                shown = overstruck(plain(t.output).split("\n")[1].replace("\a", ""))
+                self.assertEqual(shown.rsplit("TY> ", 1)[1], logged)
 
     @unittest.skipIf(WINDOWS, "a terminal's paste marks: the Windows console pastes as keys")
     def test_a_pasted_text_of_several_lines_is_one_line_of_spaces_between(self):
@@ -389,6 +426,12 @@ class AtTmux(ScratchDirTest):
     def send_keys(self, *keys):
         subprocess.run(self.tmux + ["send-keys", "-t", "talk", *keys], check=True)
 
+    def paste(self, text):
+        """A paste as the terminal sends it, marked if the program asked."""
+        subprocess.run(self.tmux + ["set-buffer", "-b", "copied", text], check=True)
+        subprocess.run(self.tmux + ["paste-buffer", "-p", "-b", "copied", "-t", "talk"],
+                       check=True)
+
     def send_and_part(self, prompts):
         """Enter for the line on the screen, then the farewell after the next
         prompt."""
@@ -402,11 +445,6 @@ class AtTmux(ScratchDirTest):
 class PasteAtTmux(AtTmux):
     """A real terminal's bracketed paste: tmux wraps a paste in the marks
     only for a program that has asked for them."""
-
-    def paste(self, text):
-        subprocess.run(self.tmux + ["set-buffer", "-b", "copied", text], check=True)
-        subprocess.run(self.tmux + ["paste-buffer", "-p", "-b", "copied", "-t", "talk"],
-                       check=True)
 
     def test_a_paste_of_several_lines_is_one_turn(self):
         self.start(base_env())
@@ -452,6 +490,22 @@ class PasteAtTmux(AtTmux):
                 self.send_and_part(len(turns))
                 logged = self.log_lines()[0:2 * len(turns) + 1:2]
                 self.assertEqual(logged, [b"TY> " + mazovia(t) for t in turns + ["spadam"]])
+
+
+@unittest.skipIf(WINDOWS, "a POSIX terminal's line editors")
+class DecomposedAtTmux(AtTmux):
+    """Letters typed and pasted decomposed, a base letter and a combining
+    mark: the screen shows the one letter in the letter's place, the line
+    drawn once, also over two rows."""
+
+    def test_the_screen_shows_each_letter_once(self):
+        self.start(base_env(), columns=40)
+        self.send_keys("-l", "Jak sie\u0328 masz? Z\u0307o\u0301\u0142c\u0301 x\u0328")
+        self.paste(" ge\u0328s\u0301la\u0328 i dalej, aż do drugiego wiersza")
+        typed = "Jak się masz? Żółć x gęślą i dalej, aż do drugiego wiersza"
+        self.until(lambda: "TY> " + typed in self.rows(), "the letters are not drawn once")
+        self.send_and_part(1)
+        self.assertEqual(self.log_lines()[0], b"TY> " + mazovia(typed))
 
 
 @unittest.skipIf(WINDOWS, "a POSIX terminal's window size, changed under the program")

@@ -158,6 +158,15 @@ class Package(unittest.TestCase):
                                capture_output=True, cwd=cwd, timeout=60)
         self.assertEqual((shown.returncode, shown.stdout.decode()),
                          (0, "TY> spadam\nJA> Cześć.\n"), shown.stderr)
+        # The version the programs give is the package's own, less its
+        # Debian revision.
+        upstream = self.control()["Version"].rsplit("-", 1)[0]
+        for program in PROGRAMS:
+            asked = subprocess.run([os.path.join(self.root, program), "--version"],
+                                   capture_output=True, text=True, cwd=cwd, timeout=60)
+            self.assertEqual(asked.returncode, 0, asked.stderr)
+            self.assertEqual(asked.stdout.splitlines()[0],
+                             f"{os.path.basename(program)} (TRELOMAT) {upstream}")
 
     def test_programs_are_stripped_and_hardened(self):
         for program in PROGRAMS:
@@ -192,16 +201,17 @@ class Package(unittest.TestCase):
 
     def test_installed_manual_pages_are_found_by_man(self):
         manpath = os.path.join(self.root, "usr/share/man")
-        for page in ("trelomat", "trelomat-log"):
-            with self.subTest(page):
-                r = subprocess.run(["man", "--warnings", "-M", manpath, "6", page],
-                                   capture_output=True, text=True, timeout=60,
-                                   env={"PATH": "/usr/bin:/bin", "LC_ALL": "C.UTF-8",
-                                        "MANWIDTH": "80", "MANPAGER": "cat", "PAGER": "cat"})
-                self.assertEqual((r.returncode, r.stderr), (0, ""))
-                self.assertRegex(r.stdout, rf"^{page.upper()}\(6\)")
-                footer = r.stdout.rstrip().splitlines()[-1]
-                self.assertIn(f"TRELOMAT {VERSION}", footer, "the version in the footer")
+        env = {"PATH": "/usr/bin:/bin", "MANWIDTH": "80", "MANPAGER": "cat", "PAGER": "cat"}
+        # In UTF-8, and in the C locale's ASCII (a user with no LANG).
+        for locale in ({"LC_ALL": "C.UTF-8"}, {}):
+            for page in ("trelomat", "trelomat-log"):
+                with self.subTest(page=page, locale=locale):
+                    r = subprocess.run(["man", "--warnings", "-M", manpath, "6", page],
+                                       capture_output=True, timeout=60, env=dict(env, **locale))
+                    self.assertEqual((r.returncode, r.stderr.decode()), (0, ""))
+                    self.assertRegex(r.stdout.decode(), rf"^{page.upper()}\(6\)")
+                    footer = r.stdout.decode().rstrip().splitlines()[-1]
+                    self.assertIn(f"TRELOMAT {VERSION}", footer, "the version in the footer")
 
     def test_man_shows_the_polish_pages_for_polish(self):
         # As after apt install: man finds the pages on its MANPATH, and -L pl

@@ -21,6 +21,13 @@ def rendered(name, width=80):
                           timeout=60)
 
 
+def rendered_in_ascii(name, width=80):
+    """The page as man shows it in the C locale, as to a user with no LANG
+    (su - user): in ASCII."""
+    return subprocess.run(["man", "--warnings", "-l", page(name)], capture_output=True,
+                          env={"PATH": ENV["PATH"], "MANWIDTH": str(width)}, timeout=60)
+
+
 class ManualPages(unittest.TestCase):
     def test_mandoc_has_nothing_to_say(self):
         r = subprocess.run(["mandoc", "-Tlint", "-Wwarning", *map(page, PAGES)],
@@ -40,6 +47,20 @@ class ManualPages(unittest.TestCase):
                        "Świetnie mi się z tobą konwersowało.", "bajdak.001 ... bajdak.999"):
             self.assertIn(phrase, words)
         self.assertIn("‘\ufffd’", " ".join(rendered("trelomat-log.6").stdout.split()))
+
+    def test_in_the_c_locale_polish_letters_lose_only_their_marks(self):
+        for name in PAGES:
+            with self.subTest(name):
+                r = rendered_in_ascii(name)
+                self.assertEqual((r.returncode, r.stderr.decode()), (0, ""))
+                self.assertTrue(r.stdout.isascii())
+        words = " ".join(rendered_in_ascii("trelomat.6", width=400).stdout.decode().split())
+        for phrase in ('"Usun jakis plik BZDYK.000 !"', '"Po trzydziesci."', "TY> Czesc!",
+                       "TY> Jak masz na imie?", "Swietnie mi sie z toba konwersowalo."):
+            self.assertIn(phrase, words)
+        self.assertIn("'?'", " ".join(rendered_in_ascii("trelomat-log.6").stdout.decode().split()))
+        polish = " ".join(rendered_in_ascii("pl/trelomat.6", width=400).stdout.decode().split())
+        self.assertIn("Swietnie mi sie z toba konwersowalo.", polish)
 
     def test_polish_pages_speak_polish(self):
         words = " ".join(rendered("pl/trelomat.6", width=400).stdout.split())

@@ -106,6 +106,7 @@ class Zip(unittest.TestCase):
         self.assertIn("TRELOMAT dla Windows", text)  # Polish
         self.assertIn("TRELOMAT for Windows", text)  # and English
         self.assertIn("trelomat-log bajdak.001", text)
+        self.assertIn('"trelomat /?"', text)
         self.assertIn("GNU GENERAL PUBLIC LICENSE", self.zip.read(f"{FOLDER}/LICENSE.TXT").decode())
 
     def test_the_unpacked_programs_run(self):
@@ -120,6 +121,12 @@ class Zip(unittest.TestCase):
                                 "bajdak.001"], capture_output=True, cwd=work, timeout=60)
         self.assertEqual(shown.returncode, 0, shown.stderr)
         self.assertTrue(shown.stdout.decode().startswith("TY> Cześć\r\nJA> "), shown.stdout)
+        for program in ("trelomat", "trelomat-log"):
+            asked = subprocess.run([*RUNNER, os.path.join(self.folder, program + ".exe"),
+                                    "--version"], capture_output=True, cwd=work, timeout=60)
+            self.assertEqual(asked.returncode, 0, asked.stderr)
+            self.assertTrue(asked.stdout.decode().startswith(
+                f"{program} (TRELOMAT) {VERSION}\r\n"), asked.stdout)
 
 
 if __name__ == "__main__":

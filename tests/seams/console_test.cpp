@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
@@ -32,6 +34,11 @@ struct System {
   std::string reported;
   int signalAfterInput = 0;  // arrives while the line after the given ones is awaited
   int signal = 0;            // pending
+  // The output fails from the first write that would take it past this
+  // many bytes (its reader gone), or only the first write (EAGAIN once).
+  std::size_t failPast = SIZE_MAX;
+  bool failFirstWrite = false;
+  int failedWrites = 0;
 };
 
 System sys;
@@ -52,6 +59,14 @@ void systemClear(std::string&) {}
 void systemSetColour(std::string&, Colour) {}
 
 OutputWritten systemWriteOut(std::string_view utf8, bool) {
+  if (sys.failFirstWrite && sys.writes.empty() && sys.failedWrites == 0) {
+    ++sys.failedWrites;
+    return {0, {EAGAIN, 0}};
+  }
+  if (sys.written.size() + utf8.size() > sys.failPast) {
+    ++sys.failedWrites;
+    return {0, {EPIPE, 0}};
+  }
   if (!utf8.empty()) {
     sys.written.append(utf8);
     sys.writes.push_back(utf8.size());
@@ -242,10 +257,14 @@ namespace {
 std::vector<std::string> unusualLines() {
   std::vector<std::string> lines = {
       "zażółć gęślą jaźń",
+      "zaz\u0307o\u0301\u0142c\u0301 ge\u0328s\u0301la\u0328 ja\u0301z\u0301n\u0301",  // decomposed
+      "e\t\u0328",
       "a\tb",
       "\tą",
       "ą\t",
       "a\xC5\tb",
+      "a\xC4\t\x85"
+      "b",  // the tab breaks the character: the byte after it finishes none
       "x\x01y",
       "abc\r",
       "ą\r",
@@ -354,6 +373,53 @@ TEST_F(ConsoleOverASystem, AnEchoIsTheUtf8FormOfTheLineRead) {
         EXPECT_EQ(sys.writes.size(), std::size_t(4 * turns + 2));
       }
     }
+  }
+}
+
+// The output fails for good once its reader has gone: the console call in
+// which a write first fails reports it, whichever of them it is (the echo
+// of a line, a prompt, a reply), so the program stops there and takes no
+// more lines. The first line's length moves the failure through a turn.
+TEST_F(ConsoleOverASystem, TheCallInWhichTheOutputFailsReportsIt) {
+  std::string rest;
+  for (int i = 0; i < 6000; ++i) rest += "wiersz " + std::to_string(i % 10) + "\n";
+  for (std::size_t first = 0; first < turnShown("wiersz 0").size(); ++first) {
+    SCOPED_TRACE(first);
+    sys = {};
+    sys.failPast = 70000;
+    sys.pieces = cutEvery(std::string(first, 'x') + "\n" + rest, 1 << 16);
+    consoleOpen();
+    ShortString line;
+    for (;;) {
+      if (!succeeded(consoleWrite("TY> "))) break;
+      if (consoleReadLine(line).status != LineStatus::Line) break;
+      if (!succeeded(consoleWrite("JA> ")) || !succeeded(consoleWriteLine(kReply))) break;
+    }
+    EXPECT_EQ(sys.failedWrites, 1);
+    EXPECT_GT(sys.written.size(), 4u);
+    consoleClose();
+  }
+}
+
+// What could not be written is not tried again: after the first write
+// fails (here once, with EAGAIN), the report is the last the program says,
+// and the close writes none of what came before the failure.
+TEST_F(ConsoleOverASystem, OutputThatFailedIsNotWrittenLateAtTheClose) {
+  for (const bool outputScreen : {false, true}) {
+    SCOPED_TRACE(outputScreen);
+    sys = {};
+    sys.kind.outputScreen = outputScreen;
+    sys.failFirstWrite = true;
+    sys.pieces = {"spadam\n"};
+    consoleOpen();
+    bool failed = !succeeded(consoleWriteLine("TRELOMAT"));
+    failed = failed || !succeeded(consoleWrite("TY> "));
+    ShortString line;
+    failed = failed || consoleReadLine(line).status == LineStatus::ShowFailed;
+    EXPECT_TRUE(failed);
+    consoleClose();
+    EXPECT_EQ(sys.written, "");
+    EXPECT_EQ(sys.failedWrites, 1);
   }
 }
 

@@ -43,7 +43,7 @@ std::string everyByte() {
 
 // UTF-8 pieces: Polish letters, other characters, broken sequences.
 std::string utf8Alphabet() {
-  return everyByte() + "ąćęłńóśźżĄĆĘŁŃÓŚŹŻ€→\xC4\xC5\x85\xBA";
+  return everyByte() + "ąćęłńóśźżĄĆĘŁŃÓŚŹŻ€→\xC4\xC5\x85\xBA\u0328\u0301\u0307";
 }
 
 std::vector<std::string> mazoviaCorpus() {
@@ -175,9 +175,12 @@ TEST(BlockForms, Utf8InputKeepsEveryByteExactlyWhenItRoundTrips) {
 // Whole characters mostly, as typed, so that both answers come often, and
 // now and then a piece that is dropped or broken.
 std::string randomCharacters(std::mt19937& random, std::size_t maxCharacters) {
-  static const std::vector<std::string> kWhole = {"ą", "Ż", "ó", "é", "Ω", "═", "■", "x", " ", "."};
+  static const std::vector<std::string> kWhole = {"ą", "Ż", "ó", "é", "Ω", "═",
+                                                  "■", "x", " ", ".", "e", "z"};
+  // A combining mark is joined to the letter before it, or dropped.
   static const std::vector<std::string> kDropped = {
-      "\t", "\r", "\x01", "€", "\xC4", "\xE2\x82", "\xFF", "\x85", "\xED\xA0\x80", "\xC1\xBF"};
+      "\t",   "\r",           "\x01",     "€",      "\xC4",   "\xE2\x82", "\xFF",
+      "\x85", "\xED\xA0\x80", "\xC1\xBF", "\u0328", "\u0301", "\u0307"};
   std::uniform_int_distribution<std::size_t> size(0, maxCharacters);
   std::uniform_int_distribution<std::size_t> whole(0, kWhole.size() - 1);
   std::uniform_int_distribution<std::size_t> dropped(0, kDropped.size() - 1);

@@ -182,15 +182,37 @@ TEST_F(Driver, TheReportsTakeTheSystemsWordForAFolder) {
             "Uruchom program w folderze, w którym wolno zapisywać pliki.");
 }
 
+// A name too long for the line keeps its end, after "...", and the advice
+// after it stays whole: a name longer than a line, and one that a line
+// holds but not with the longer advice after it.
 TEST_F(Driver, AFolderNameTooLongForTheReportKeepsItsEnd) {
-  fake::failAt(Op::Create, 1, {EACCES, 0});
-  platform().folder = "/" + std::string(300, 'a') + "/ostatni";
-  runConversation();
-  const std::string& report = platform().events.back();
-  EXPECT_NE(report.find("katalogu ...aaa"), std::string::npos) << report;
-  EXPECT_NE(report.find("a/ostatni. Uruchom program"), std::string::npos) << report;
-  // 255 Mazovia bytes, four of them Polish letters of two bytes in UTF-8.
-  EXPECT_EQ(report.size(), std::string("report ").size() + 255 + 4);
+  struct Case {
+    std::size_t length;
+    bool folderInTheWay;
+    std::string end;
+    std::size_t polishLetters;  // two bytes each in UTF-8
+  };
+  const Case cases[] = {
+      {300, false, "a/ostatni. Uruchom program w katalogu, w którym wolno zapisywać pliki.", 4},
+      {148, true,
+       "a/ostatni. Zmień nazwę katalogu bajdak.001 albo uruchom program w innym katalogu.", 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.length);
+    fake::reset();
+    if (c.folderInTheWay) {
+      platform().files["bajdak.001"].directory = true;
+    } else {
+      fake::failAt(Op::Create, 1, {EACCES, 0});
+    }
+    platform().folder = "/" + std::string(c.length - 9, 'a') + "/ostatni";
+    runConversation();
+    const std::string& report = platform().events.back();
+    EXPECT_EQ(report.find("report Zapis rozmowy miał powstać w katalogu ...aaa"), 0u) << report;
+    EXPECT_TRUE(report.ends_with(c.end)) << report;
+    // A whole line of 255 Mazovia bytes.
+    EXPECT_EQ(report.size(), std::string("report ").size() + 255 + c.polishLetters);
+  }
 }
 
 TEST_F(Driver, TheSystemsTextForTheErrorKeepsItsPolishLetters) {

@@ -54,6 +54,41 @@ TEST(LineEditing, RefusesWhatMazoviaCannotHoldAndControls) {
   EXPECT_EQ(line.text, "\x9c");
 }
 
+// A letter typed or pasted decomposed, a base letter and a combining mark,
+// is the one letter, also in a full line; a mark that makes no letter of
+// the code page with the one before it is refused as before.
+TEST(LineEditing, DecomposedLettersAreComposed) {
+  struct Case {
+    const char32_t* pasted;
+    std::string line;
+    std::size_t refused;
+  };
+  const Case cases[] = {
+      {U"Jak sie\u0328 masz?", "Jak si\x91 masz?", 0},
+      {U"Z\u0307o\u0301\u0142c\u0301", "\xA1\xA2\x92\x8D", 0},  // Żółć; ł has no such form
+      {U"x\u0328", "x", 1},
+      {U"\u0301a", "a", 1},
+      {U"e\u0328\u0328", "\x91", 1},
+      {U"e\u20AC\u0328", "e", 2},  // the mark belongs to the € refused
+  };
+  for (const Case& c : cases) {
+    EditedLine line;
+    startLine(line);
+    EXPECT_EQ(insertText(line, c.pasted), c.refused) << c.line;
+    EXPECT_EQ(line.text, c.line);
+    EXPECT_EQ(line.cursor, c.line.size());
+  }
+  EditedLine full = typed(repeated(U'x', 125) + U"z");
+  EXPECT_TRUE(insertCharacter(full, U'\u0307'));
+  EXPECT_EQ(full.text, std::string(125, 'x') + "\xA7");
+  // Typed after a move, the mark joins the letter before the cursor.
+  EditedLine moved = typed(U"oko");
+  applyKey(moved, EditKey::Left);
+  applyKey(moved, EditKey::Left);
+  EXPECT_TRUE(insertCharacter(moved, U'\u0301'));
+  EXPECT_EQ(moved.text, "\xA2ko");
+}
+
 TEST(LineEditing, PasteIsCutAtTheLimitAndCountsWhatItRefused) {
   EditedLine line = typed(repeated(U'x', 120));
   EXPECT_EQ(insertText(line,

@@ -62,8 +62,66 @@ TEST(Utf8, WhatMazoviaCannotHoldIsDropped) {
       {"\xC5\x82\xC5", "\x92"},  // a letter, then a cut-off one
       {"\xC5\xC5\x82", "\x92"},  // a broken lead byte does not eat the next letter
       {"é ñ", "\x82 "},          // é is in the code page; ñ gave its place to ń
+      {"tak ſ", "tak "},         // the last of the quick table's code points
   };
   for (const Case& c : cases) EXPECT_EQ(converted(c.in), c.out) << c.in;
+}
+
+// A letter written decomposed, as a base letter and a combining mark (NFD,
+// as some systems paste and pipe it), comes in as the one letter; a mark
+// that makes no letter of the code page with what comes before it goes,
+// as any character Mazovia cannot hold.
+TEST(Utf8, DecomposedLettersAreComposed) {
+  struct Case {
+    std::string in;
+    std::string out;
+  };
+  const Case cases[] = {
+      {"Jak sie\u0328 masz?", "Jak si\x91 masz?"},
+      {"Z\u0307o\u0301\u0142c\u0301", "\xA1\xA2\x92\x8D"},  // Żółć; ł has no such form
+      {"a\u0328c\u0301e\u0328n\u0301o\u0301s\u0301z\u0301z\u0307",
+       "\x86\x8D\x91\xA4\xA2\x9E\xA6\xA7"},
+      {"A\u0328C\u0301E\u0328N\u0301O\u0301S\u0301Z\u0301Z\u0307",
+       "\x8F\x95\x90\xA5\xA3\x98\xA0\xA1"},
+      {"cafe\u0301", "caf\x82"},  // é is in the code page too
+      {"x\u0328 \u0301", "x "},   // no such letter
+      {"\u0328e", "e"},           // a mark with nothing before it
+      {"\u0142\u0328", "\x92"},   // ł takes no ogonek
+      {"e\u0328\u0301", "\x91"},  // ę takes nothing more
+      {"e\u20AC\u0328", "e"},     // the mark belongs to the € dropped
+      {"e\x01\u0328", "e"},       // and to the control character
+      {"e\xC5\u0328", "e"},       // and to the broken character
+      {"e\xFF\u0328", "e"},       // and to the byte that is none
+      {"za\u0307", "za"},         // the marks are the letters' own
+      {std::string(20, 'e') + "\u0328", std::string(19, 'e') + "\x91"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(converted(c.in), c.out) << c.in;
+  // Changed from the input: not kept as it came.
+  ShortString out;
+  utf8::Decoder d;
+  EXPECT_FALSE(utf8::appendAsMazovia(out, d, "sie\u0328", 255));
+}
+
+// The mark of the last letter joins it in a text that is already full, and
+// across two calls.
+TEST(Utf8, AMarkJoinsItsLetterAtTheLimitAndAcrossCalls) {
+  EXPECT_EQ(converted("abe\u0328", 3), "ab\x91");
+  EXPECT_EQ(converted("abe\u0328x", 3), "ab\x91");
+  EXPECT_EQ(converted("abex\u0328", 3), "abe");
+  ShortString out;
+  utf8::Decoder d;
+  utf8::appendAsMazovia(out, d, "zaz", 255);
+  utf8::appendAsMazovia(out, d, "\xCC", 255);
+  utf8::appendAsMazovia(out, d, "\x87!", 255);
+  EXPECT_EQ(view(out), "za\xA7!");
+}
+
+// The quick look-up at run time gives every code point the byte of the
+// code page's own table, or none, past the end of its direct table too.
+TEST(Utf8, TheQuickLookUpAgreesWithTheCodePage) {
+  for (char32_t cp = 0; cp < 0x10000; ++cp) {
+    ASSERT_EQ(utf8::mazoviaByteOf(cp), mazovia::byteOf(cp)) << std::hex << unsigned(cp);
+  }
 }
 
 TEST(Utf8, ConversionStopsAtTheLimitCountingCharacters) {

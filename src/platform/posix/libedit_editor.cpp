@@ -19,6 +19,7 @@
 #include "platform/posix/console_parts.h"
 #include "platform/shared/console_system.h"
 #include "platform/shared/line_editing.h"
+#include "text/mazovia.h"
 #include "text/utf8.h"
 
 namespace posix_console {
@@ -44,6 +45,7 @@ struct Editor {
   bool pasting = false;
   PastedLine paste;
   bool pasteRefused = false;
+  bool refusedLast = false;  // the last character typed or pasted was refused
   bool knowsCodes = false;   // the screen is a terminal that knows the codes
   bool marksPastes = false;  // the terminal was asked to mark pastes
 };
@@ -229,6 +231,33 @@ void ring() {
   el_beep(editor.el);
 }
 
+// A combining mark and the letter before the cursor, made the one letter
+// they are written decomposed (mazovia.h), as some systems paste "ę" as "e"
+// and U+0328: the letter goes, and the key to type is the joined one; 0
+// when they make none, or right after a character refused, whose mark it is.
+wchar_t joinedLetterBeforeCursor(int mark) {
+  const LineInfoW* line = el_wline(editor.el);
+  if (line->cursor == line->buffer || editor.refusedLast) return 0;
+  const int letter = utf8::mazoviaByteOf(char32_t(line->cursor[-1]));
+  const int joined =
+      letter < 0 ? -1 : mazovia::composedByte(static_cast<unsigned char>(letter), char32_t(mark));
+  if (joined < 0) return 0;
+  // libedit draws a key typed at the end of the line by itself, after what
+  // it drew last: the line is taken off and drawn again without the letter.
+  takeLineOff();
+  el_deletestr(editor.el, 1);
+  el_set(editor.el, EL_REFRESH);
+  return wchar_t(mazovia::codePointOf(static_cast<unsigned char>(joined)));
+}
+
+// The key for a character typed or pasted: itself when the line takes it,
+// a joined letter for a mark that joins, or 0 when it is refused.
+wchar_t takenCharacter(int c) {
+  const wchar_t key = fits(c) ? wchar_t(c) : joinedLetterBeforeCursor(c);
+  editor.refusedLast = key == 0;
+  return key;
+}
+
 // Inside a paste: the next key to type, or 0 when there is none for this
 // byte. Each line break and tab is a space; the rest is typed as it comes,
 // one bell at the end for all that the line refused.
@@ -242,9 +271,9 @@ wchar_t pastedKey(int byte) {
   if (cp == utf8::kNeedMore) return 0;
   const int c = cp < 0 ? 0x1b : int(pastedCharacter(editor.paste, char32_t(cp)));
   if (c == 0) return 0;
-  if (fits(c)) return wchar_t(c);
-  editor.pasteRefused = true;
-  return 0;
+  const wchar_t key = takenCharacter(c);
+  editor.pasteRefused |= key == 0;
+  return key;
 }
 
 // A key typed: a character the line takes, or a control character for the
@@ -258,9 +287,14 @@ wchar_t typedKey(int byte) {
   }
   const int cp = utf8::feed(editor.typing, static_cast<unsigned char>(byte));
   if (cp == utf8::kNeedMore) return 0;
-  if (cp >= 0 && cp != 4 && (isControl(cp) || fits(cp))) return wchar_t(cp);
-  ring();  // Ctrl+D does nothing: the conversation ends by words or Ctrl+C
-  return 0;
+  if (cp >= 0 && cp != 4 && isControl(cp)) {
+    editor.refusedLast = false;
+    return wchar_t(cp);
+  }
+  if (cp < 0) editor.refusedLast = true;
+  const wchar_t key = cp >= 0 && cp != 4 ? takenCharacter(cp) : 0;
+  if (key == 0) ring();  // Ctrl+D does nothing: the conversation ends by words or Ctrl+C
+  return key;
 }
 
 // Commands that bring back killed or earlier text may overfill the line.
@@ -410,6 +444,7 @@ LineRead systemReadTyped(ShortString& line, std::string_view prompt) {
   editor.ahead.clear();
   editor.typing = {};
   editor.pasting = false;
+  editor.refusedLast = false;
   // The prompt is on the screen already; the editor draws it again over
   // itself, as the start of the line it edits.
   (void)!write(fileno(editor.screen), "\r", 1);

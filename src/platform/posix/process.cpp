@@ -35,3 +35,7 @@ void holdOwnWindow(std::string_view) {}
 bool hasOwnWindow() {
   return false;
 }
+
+SystemKind systemKind() {
+  return SystemKind::Posix;
+}

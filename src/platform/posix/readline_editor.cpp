@@ -17,13 +17,15 @@
 #include "platform/posix/console_parts.h"
 #include "platform/shared/console_system.h"
 #include "platform/shared/line_editing.h"
+#include "text/mazovia.h"
 #include "text/utf8.h"
 
 namespace posix_console {
 namespace {
 
-int editorError = 0;   // a read error seen inside the line editor
-utf8::Decoder typing;  // a character being typed, byte by byte
+int editorError = 0;       // a read error seen inside the line editor
+utf8::Decoder typing;      // a character being typed, byte by byte
+bool refusedLast = false;  // the last character typed was refused
 
 std::size_t charactersInLine() {
   return utf8::countCharacters({rl_line_buffer, std::size_t(rl_end)});
@@ -84,20 +86,47 @@ int readKey(FILE*) {
   }
 }
 
+void insertEncoded(const utf8::Encoded& e) {
+  for (int b = 0; b < e.length; ++b) rl_insert(1, static_cast<unsigned char>(e.bytes[b]));
+}
+
+// A combining mark and the letter before the cursor, made the one letter
+// they are written decomposed (mazovia.h), as some systems paste "ę" as "e"
+// and U+0328; not right after a character refused, whose mark it is.
+bool joinedLetterBeforeCursor(char32_t mark) {
+  if (rl_point == 0 || refusedLast) return false;
+  int start = rl_point - 1;
+  while (start > 0 && utf8::continuesCharacter(rl_line_buffer[start])) --start;
+  ShortString letter;
+  utf8::Decoder d;
+  utf8::appendAsMazovia(letter, d, {rl_line_buffer + start, std::size_t(rl_point - start)}, 1);
+  if (letter.length != 1) return false;
+  const int joined = mazovia::composedByte(static_cast<unsigned char>(letter.bytes[0]), mark);
+  if (joined < 0) return false;
+  rl_delete_text(start, rl_point);
+  rl_point = start;
+  insertEncoded(utf8::encode(static_cast<unsigned char>(joined)));
+  return true;
+}
+
 // A character is let through whole once its last byte is in, and only if
-// Mazovia has it and the line has room. False when it was refused.
+// Mazovia has it and the line has room, or it is a mark that joins the
+// letter before it. False when it was refused.
 bool insertByte(int count, int key) {
   const int cp = utf8::feed(typing, static_cast<unsigned char>(key));
   if (cp == utf8::kNeedMore) return true;
   const int byte = cp < 0 ? -1 : utf8::mazoviaByteOf(char32_t(cp));
   const std::size_t used = charactersInLine();
-  if (byte < 0 || used >= std::size_t(kMaxLineCharacters)) return false;
-  const utf8::Encoded& e = utf8::encode(static_cast<unsigned char>(byte));
-  const int times = std::clamp(count, 1, kMaxLineCharacters - int(used));
-  for (int i = 0; i < times; ++i) {
-    for (int b = 0; b < e.length; ++b) rl_insert(1, static_cast<unsigned char>(e.bytes[b]));
+  bool taken = false;
+  if (byte < 0) {
+    taken = cp >= 0 && joinedLetterBeforeCursor(char32_t(cp));
+  } else if (used < std::size_t(kMaxLineCharacters)) {
+    const int times = std::clamp(count, 1, kMaxLineCharacters - int(used));
+    for (int i = 0; i < times; ++i) insertEncoded(utf8::encode(static_cast<unsigned char>(byte)));
+    taken = true;
   }
-  return true;
+  refusedLast = !taken;
+  return taken;
 }
 
 // Every key that inserts itself comes here, a byte at a time.
@@ -258,6 +287,7 @@ LineRead systemReadTyped(ShortString& line, std::string_view prompt) {
   rl_already_prompted = rl_outstream == stdout;
   editorError = 0;
   typing = {};
+  refusedLast = false;
   const std::string shown(prompt);
   char* text = readline(shown.c_str());
   if (pendingSignal != 0) {

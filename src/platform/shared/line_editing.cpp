@@ -1,5 +1,6 @@
 #include "platform/shared/line_editing.h"
 
+#include "text/mazovia.h"
 #include "text/utf8.h"
 
 namespace {
@@ -22,14 +23,31 @@ void startLine(EditedLine& line) {
   line.aside.clear();
   line.cursor = 0;
   line.shown = line.history.size();
+  line.refusedLast = false;
+}
+
+// A mark and the letter before the cursor, made the one letter they are.
+bool joinedLetterBeforeCursor(EditedLine& line, char32_t mark) {
+  if (line.cursor == 0 || line.refusedLast) return false;
+  char& letter = line.text[line.cursor - 1];
+  const int joined = mazovia::composedByte(static_cast<unsigned char>(letter), mark);
+  if (joined < 0) return false;
+  letter = static_cast<char>(joined);
+  return true;
 }
 
 bool insertCharacter(EditedLine& line, char32_t codePoint) {
   const int byte = utf8::mazoviaByteOf(codePoint);
-  if (byte < 0 || line.text.size() >= kLimit) return false;
-  line.text.insert(line.cursor, 1, static_cast<char>(byte));
-  ++line.cursor;
-  return true;
+  bool taken = false;
+  if (byte < 0) {
+    taken = joinedLetterBeforeCursor(line, codePoint);
+  } else if (line.text.size() < kLimit) {
+    line.text.insert(line.cursor, 1, static_cast<char>(byte));
+    ++line.cursor;
+    taken = true;
+  }
+  line.refusedLast = !taken;
+  return taken;
 }
 
 char32_t pastedCharacter(PastedLine& paste, char32_t c) {
@@ -50,6 +68,7 @@ std::size_t insertText(EditedLine& line, std::u32string_view text) {
 }
 
 bool applyKey(EditedLine& line, EditKey key) {
+  line.refusedLast = false;
   switch (key) {
     case EditKey::Left:
       if (line.cursor == 0) return false;

@@ -5,7 +5,11 @@
 //
 // The line holds Mazovia bytes, one a character, at most 126 of them; a
 // character that Mazovia has no code for, or a control character, is
-// refused, and so is every character past the limit. Up and Down bring back
+// refused, and so is every character past the limit. A combining mark
+// joins the letter before the cursor where the two are one letter of the
+// code page written decomposed (mazovia.h), as some systems paste "ę" as
+// "e" and U+0328, even in a full line; right after a character refused, it
+// is refused too, as it belongs to that one. Up and Down bring back
 // the lines of this conversation, as the terminal's line editor does: the
 // line being typed is kept aside while the user looks back, and Down past
 // the newest line brings it back.
@@ -24,6 +28,7 @@ struct EditedLine {
   std::vector<std::string> history;  // the lines sent, oldest first
   std::size_t shown = 0;             // the history entry shown; history.size(): the new line
   std::string aside;                 // the new line, while the user looks back
+  bool refusedLast = false;          // the last key was a character refused
 };
 
 // The editing keys of every console: each console turns its own keys into

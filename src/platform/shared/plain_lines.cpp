@@ -20,7 +20,10 @@ void appendWithTabsAsSpaces(ShortString& line, utf8::Decoder& d, std::string_vie
     const std::size_t tab = bytes.find('\t');
     utf8::appendAsMazovia(line, d, bytes.substr(0, tab), kMaxLineCharacters);
     if (tab == std::string_view::npos) return;
-    d = {};  // a character the tab broke is not finished after it
+    // A character the tab broke is not finished after it, and a mark after
+    // it joins no letter before it.
+    d = {};
+    d.droppedAt = line.length;
     if (line.length < kMaxLineCharacters) appendByte(line, ' ');
     bytes.remove_prefix(tab + 1);
   }

@@ -54,3 +54,7 @@ bool userSpeaksPolish() {
 void endBySignal(int) {
   ExitProcess(DWORD(STATUS_CONTROL_C_EXIT));
 }
+
+SystemKind systemKind() {
+  return SystemKind::Windows;
+}
