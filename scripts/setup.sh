@@ -48,7 +48,7 @@ LIBEDIT_PACKAGES=(libedit-dev pkgconf)
 # Debian source and binary packages (made from the git tree with debhelper
 # as scripts/release makes them; file, readelf and lintian look at what
 # they hold).
-PACKAGE_TEST_PACKAGES=(mandoc man-db groff-base git dpkg-dev debhelper file binutils lintian)
+PACKAGE_TEST_PACKAGES=(mandoc man-db groff-base git build-essential dpkg-dev debhelper file binutils lintian)
 # The fuzz run: clang, and libFuzzer's runtime, which Debian packages apart.
 FUZZ_PACKAGES=(clang libclang-rt-dev)
 # The Windows build: the mingw-w64 cross compiler (posix threads), wine to
