@@ -54,9 +54,10 @@ PYTHON=/usr/bin/python3
 # BSDs, in place of GNU readline.
 LIBEDIT_PACKAGES=(libedit-dev pkgconf)
 # The manual pages (mandoc and groff lint them, man-db finds them) and the
-# Debian package (dpkg-shlibdeps works out its Depends; file, readelf and
-# lintian look at what it holds).
-PACKAGE_TEST_PACKAGES=(mandoc man-db groff-base dpkg-dev file binutils lintian)
+# Debian source and binary packages (made from the git tree with debhelper
+# as scripts/release makes them; file, readelf and lintian look at what
+# they hold).
+PACKAGE_TEST_PACKAGES=(mandoc man-db groff-base git build-essential dpkg-dev debhelper file binutils lintian)
 # The fuzz run: clang, and libFuzzer's runtime, which Debian packages apart.
 FUZZ_PACKAGES=(clang libclang-rt-dev)
 # The Windows build: the mingw-w64 cross compiler (posix threads), wine to

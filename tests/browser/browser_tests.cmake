@@ -12,7 +12,7 @@ foreach(browser chromium firefox)
     string(REGEX REPLACE "_test$" "" name ${suite})
     add_test(NAME browser_${browser}_${name} COMMAND ${NODE_EXECUTABLE} --test ${path})
     set_tests_properties(browser_${browser}_${name} PROPERTIES
-      ENVIRONMENT "TRELOMAT_BROWSER=${browser};TRELOMAT_PAGE=${TRELOMAT_PAGE_DIR};TRELOMAT_LOG=${TRELOMAT_LOG_READER}"
+      ENVIRONMENT "TRELOMAT_BROWSER=${browser};TRELOMAT_PAGE=${TRELOMAT_PAGE_DIR};TRELOMAT_LOG=${TRELOMAT_LOG_READER};TRELOMAT_VERSION=${PROJECT_VERSION}"
       TIMEOUT 600)
   endforeach()
 endforeach()
