@@ -44,3 +44,12 @@ if(TRELOMAT_PLATFORM STREQUAL "posix" AND CMAKE_BUILD_TYPE STREQUAL "Release")
   check_ipo_supported(RESULT trelomat_ipo LANGUAGES CXX)
   set(CMAKE_INTERPROCEDURAL_OPTIMIZATION ${trelomat_ipo})
 endif()
+
+# A release build keeps the folders it was built in out of what it makes
+# (the names of source files, in the programs and in their debugging
+# information), so that it is the same wherever it is built. The builds
+# for working in keep them, for the debugger.
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+  add_compile_options(-ffile-prefix-map=${PROJECT_BINARY_DIR}/=
+    -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
+endif()

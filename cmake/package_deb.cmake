@@ -7,22 +7,39 @@ install(TARGETS trelomat trelomat-log RUNTIME DESTINATION ${TRELOMAT_INSTALL_GAM
 
 # Manual pages and the change log are installed compressed, as Debian
 # keeps them; -n leaves the name and time out, so the bytes stay the same.
+# Each manual page is first given the project's version in its footer,
+# where man shows the program it belongs to: the source pages say only
+# TRELOMAT there.
 find_program(GZIP_EXECUTABLE gzip REQUIRED)
+function(versioned_page source)
+  file(READ ${CMAKE_CURRENT_SOURCE_DIR}/doc/${source} page)
+  # mdoc's .Os line, or the fourth argument of man's .TH line.
+  string(REGEX REPLACE "\n\.Os TRELOMAT\n" "\n.Os TRELOMAT ${PROJECT_VERSION}\n" page "${page}")
+  string(REGEX REPLACE "(\n\.TH [^ \n]+ [^ \n]+ [^ \n]+ )TRELOMAT " "\\1\"TRELOMAT ${PROJECT_VERSION}\" "
+    page "${page}")
+  if(NOT page MATCHES "\n\.(Os|TH [^\n]*) \"?TRELOMAT ${PROJECT_VERSION}")
+    message(FATAL_ERROR "doc/${source}: no footer (.Os TRELOMAT, or TRELOMAT as .TH's fourth argument) to put the version in")
+  endif()
+  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/doc/${source}.new "${page}")
+  file(COPY_FILE ${CMAKE_CURRENT_BINARY_DIR}/doc/${source}.new ${CMAKE_CURRENT_BINARY_DIR}/doc/${source}
+    ONLY_IF_DIFFERENT)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS doc/${source})
+endfunction()
 function(compressed_doc source output)
   set(target ${CMAKE_CURRENT_BINARY_DIR}/doc/${output})
   get_filename_component(target_dir ${target} DIRECTORY)
   add_custom_command(OUTPUT ${target}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${target_dir}
-    COMMAND ${GZIP_EXECUTABLE} -9nc ${CMAKE_CURRENT_SOURCE_DIR}/doc/${source} > ${target}
-    DEPENDS doc/${source}
+    COMMAND ${GZIP_EXECUTABLE} -9nc ${source} > ${target}
+    DEPENDS ${source}
     VERBATIM)
   set_property(GLOBAL APPEND PROPERTY trelomat_compressed_docs ${target})
 endfunction()
-compressed_doc(trelomat.6 trelomat.6.gz)
-compressed_doc(trelomat-log.6 trelomat-log.6.gz)
-compressed_doc(pl/trelomat.6 pl/trelomat.6.gz)
-compressed_doc(pl/trelomat-log.6 pl/trelomat-log.6.gz)
-compressed_doc(changelog changelog.gz)
+foreach(page trelomat.6 trelomat-log.6 pl/trelomat.6 pl/trelomat-log.6)
+  versioned_page(${page})
+  compressed_doc(${CMAKE_CURRENT_BINARY_DIR}/doc/${page} ${page}.gz)
+endforeach()
+compressed_doc(${CMAKE_CURRENT_SOURCE_DIR}/doc/changelog changelog.gz)
 get_property(compressed_docs GLOBAL PROPERTY trelomat_compressed_docs)
 add_custom_target(compressed_docs ALL DEPENDS ${compressed_docs})
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/doc/trelomat.6.gz
@@ -35,36 +52,9 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/doc/pl/trelomat.6.gz
 install(FILES doc/copyright ${CMAKE_CURRENT_BINARY_DIR}/doc/changelog.gz
   DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
-# Debian's tools take the version from the change log's latest entry: it
-# must be this one.
+# The change log's latest entry is this version's (debian/changelog's
+# latest is the Debian package's, tested to agree).
 file(STRINGS doc/changelog latest_entry LIMIT_COUNT 1)
 if(NOT latest_entry MATCHES "^trelomat \\(${PROJECT_VERSION}\\) ")
   message(FATAL_ERROR "doc/changelog starts with '${latest_entry}', not version ${PROJECT_VERSION}")
 endif()
-
-# cpack -G DEB builds the Debian package from the same install rules.
-set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME trelomat)
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "conversation program in Polish for the text console")
-# The long description keeps to lines of less than 80 characters.
-set(CPACK_PACKAGE_DESCRIPTION [=[
-TRELOMAT talks with you in Polish at the terminal. You type a line and it
-answers with one of its prepared sentences, chosen by keyword rules: names,
-places, times and numbers, greetings, insults, computers, school, wishes,
-inflected question words and more. It keeps a mood that friendly talk
-raises and insults lower, and shows each reply in the colour of that mood.
-
-Every conversation is kept in a log file in the current directory, in the
-Polish DOS code page; trelomat-log shows these logs as UTF-8 text.]=])
-set(TRELOMAT_MAINTAINER "TRELOMAT developers <trelomat@example.org>"
-  CACHE STRING "The maintainer named in the Debian package")
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TRELOMAT_MAINTAINER}")
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_STRIP_FILES ON)
-set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
-  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-include(CPack)

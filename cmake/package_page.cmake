@@ -35,7 +35,8 @@ add_custom_command(OUTPUT ${page_icons}
   VERBATIM)
 # What the page's JavaScript, style sheet and text share with the program,
 # written from the program's own tables by a tool of the build's, run under
-# node: the page itself is web/index.html with the logs' names put in.
+# node: the page itself is web/index.html with the logs' names and the
+# project's version put in.
 add_executable(write_page_facts ${PROJECT_SOURCE_DIR}/cmake/tools/page_facts.cpp)
 target_include_directories(write_page_facts PRIVATE ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(write_page_facts PRIVATE trelomat_flags)
@@ -46,7 +47,7 @@ set(page_facts ${TRELOMAT_PAGE_FACTS_DIR}/page_facts.js ${TRELOMAT_PAGE_FACTS_DI
 add_custom_command(OUTPUT ${page_facts}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${TRELOMAT_PAGE_FACTS_DIR}
   COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:write_page_facts> ${TRELOMAT_PAGE_FACTS_DIR}
-    ${PROJECT_SOURCE_DIR}/web/index.html
+    ${PROJECT_SOURCE_DIR}/web/index.html ${PROJECT_VERSION}
   DEPENDS write_page_facts ${PROJECT_SOURCE_DIR}/web/index.html
   COMMENT "What the page shares with the program"
   VERBATIM)
@@ -71,3 +72,16 @@ add_custom_target(page ALL
   COMMENT "The page in ${TRELOMAT_PAGE_DIR}"
   VERBATIM)
 add_dependencies(page trelomat)
+
+# The page as an archive for a static host: the folder's files in one
+# folder named as the zip, their bytes depending on nothing but the files
+# (cmake/tools/write_zip.py).
+set(TRELOMAT_PAGE_ZIP_NAME trelomat-${PROJECT_VERSION}-page)
+add_custom_target(page_zip ALL
+  COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/tools/write_zip.py
+    ${CMAKE_BINARY_DIR}/${TRELOMAT_PAGE_ZIP_NAME}.zip ${TRELOMAT_PAGE_ZIP_NAME} ${TRELOMAT_PAGE_DIR}
+  DEPENDS ${PROJECT_SOURCE_DIR}/cmake/tools/write_zip.py
+  BYPRODUCTS ${CMAKE_BINARY_DIR}/${TRELOMAT_PAGE_ZIP_NAME}.zip
+  COMMENT "The zip ${TRELOMAT_PAGE_ZIP_NAME}.zip"
+  VERBATIM)
+add_dependencies(page_zip page)

@@ -19,8 +19,21 @@ endfunction()
 windows_text(${CMAKE_CURRENT_SOURCE_DIR}/doc/windows-readme.txt CZYTAJ.TXT ON)
 windows_text(${CMAKE_CURRENT_SOURCE_DIR}/LICENSE LICENSE.TXT OFF)
 
-set(CPACK_GENERATOR ZIP)
-set(CPACK_PACKAGE_NAME trelomat)
-set(CPACK_SYSTEM_NAME windows-x86_64)
-set(CPACK_STRIP_FILES ON)
-include(CPack)
+# The zip itself, beside the programs in the build folder: what the rules
+# above install, the programs stripped, in one folder named as the zip.
+# Its bytes depend on nothing but the files (cmake/tools/write_zip.py); the
+# linker and strip write SOURCE_DATE_EPOCH, when it is set, as the
+# programs' own time stamp.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(TRELOMAT_ZIP_NAME trelomat-${PROJECT_VERSION}-windows-x86_64)
+set(zip_folder ${CMAKE_BINARY_DIR}/zip-contents)
+add_custom_target(windows_zip ALL
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${zip_folder}
+  COMMAND ${CMAKE_COMMAND} --install ${CMAKE_BINARY_DIR} --prefix ${zip_folder} --strip
+  COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/tools/write_zip.py
+    ${CMAKE_BINARY_DIR}/${TRELOMAT_ZIP_NAME}.zip ${TRELOMAT_ZIP_NAME} ${zip_folder}
+  DEPENDS ${PROJECT_SOURCE_DIR}/cmake/tools/write_zip.py
+  BYPRODUCTS ${CMAKE_BINARY_DIR}/${TRELOMAT_ZIP_NAME}.zip
+  COMMENT "The zip ${TRELOMAT_ZIP_NAME}.zip"
+  VERBATIM)
+add_dependencies(windows_zip trelomat trelomat-log)

@@ -15,6 +15,7 @@ trelomat_platform_library(trelomat_system
 trelomat_platform_library(trelomat_platform
   posix/console.cpp
   posix/plain_input.cpp
+  posix/editor_keys.cpp
   posix/files.cpp
   posix/clock.cpp)
 target_sources(trelomat_platform PRIVATE ${platform_over_seams} ${platform_dir}/shared/console.cpp)

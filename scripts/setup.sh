@@ -20,12 +20,21 @@ need_packages() {
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   if [ "$(id -u)" -eq 0 ]; then
-    echo "Installing: ${missing[*]}" >&2
+    # apt-get and dpkg say a line or more for each of hundreds of packages:
+    # that goes to a log, shown only if the installation fails.
+    local log
+    log=$(mktemp "${TMPDIR:-/tmp}/trelomat-apt-get.XXXXXX")
+    echo "Installing ${#missing[@]} Debian packages (downloading what is not in apt's cache): ${missing[*]}" >&2
     # Another apt-get at work (an unattended upgrade, a second build) holds
     # dpkg's lock for a while: wait for it rather than fail.
-    local wait=(-o DPkg::Lock::Timeout=900)
-    apt-get "${wait[@]}" update -qq && DEBIAN_FRONTEND=noninteractive apt-get "${wait[@]}" install -y -qq \
-      "${options[@]}" "${missing[@]}" >&2
+    local wait=(-o DPkg::Lock::Timeout=900 -o Dpkg::Use-Pty=0)
+    if ! { apt-get "${wait[@]}" update -qq && DEBIAN_FRONTEND=noninteractive apt-get "${wait[@]}" \
+      install -y -qq "${options[@]}" "${missing[@]}"; } >"$log" 2>&1; then
+      tail -n 30 "$log" >&2
+      echo "The installation failed; apt-get's whole output is in $log" >&2
+      exit 1
+    fi
+    rm -f "$log"
   else
     echo "Missing packages. Install them with:" >&2
     echo "  sudo apt-get install -y ${options[*]} ${missing[*]}" >&2
@@ -45,9 +54,10 @@ PYTHON=/usr/bin/python3
 # BSDs, in place of GNU readline.
 LIBEDIT_PACKAGES=(libedit-dev pkgconf)
 # The manual pages (mandoc and groff lint them, man-db finds them) and the
-# Debian package (dpkg-shlibdeps works out its Depends; file, readelf and
-# lintian look at what it holds).
-PACKAGE_TEST_PACKAGES=(mandoc man-db groff-base dpkg-dev file binutils lintian)
+# Debian source and binary packages (made from the git tree with debhelper
+# as scripts/release makes them; file, readelf and lintian look at what
+# they hold).
+PACKAGE_TEST_PACKAGES=(mandoc man-db groff-base git build-essential dpkg-dev debhelper file binutils lintian)
 # The fuzz run: clang, and libFuzzer's runtime, which Debian packages apart.
 FUZZ_PACKAGES=(clang libclang-rt-dev)
 # The Windows build: the mingw-w64 cross compiler (posix threads), wine to
@@ -80,7 +90,17 @@ build_preset() {
 }
 
 # test_preset PRESET: runs that build's tests, as many at once as there are
-# processors.
+# processors. When some fail and $STAGE_NOTES names a file (scripts/test's
+# summary), ctest's list of them goes there, with the command that shows
+# their output.
 test_preset() {
-  (cd "$ROOT" && ctest --preset "$1" -j "$(nproc)")
+  local log status=0
+  log=$(mktemp)
+  (cd "$ROOT" && ctest --preset "$1" -j "$(nproc)" --output-log "$log") || status=$?
+  if [ "$status" -ne 0 ] && [ -n "${STAGE_NOTES:-}" ]; then
+    sed -n '/^The following tests FAILED:/,$s/^[[:space:]]*[0-9]* - /failed: /p' "$log" >>"$STAGE_NOTES"
+    echo "their output: ctest --preset $1 --rerun-failed --output-on-failure" >>"$STAGE_NOTES"
+  fi
+  rm -f "$log"
+  return "$status"
 }

@@ -1,13 +1,14 @@
 // Writes what the page's JavaScript and style sheet share with the program,
 // from the program's own tables, so that the two cannot drift apart:
 //
-//     page_facts FOLDER PAGE
+//     page_facts FOLDER PAGE VERSION
 //
 // writes FOLDER/page_facts.js (the key numbers, the store's failures, the
 // rule of a log's name), FOLDER/palette.css (the 16 colours) and
 // FOLDER/index.html, the page PAGE with the first and the last log's name
-// where it says @FIRST_LOG_NAME@ and @LAST_LOG_NAME@. The build runs it, as
-// WebAssembly under node, whenever a table or the page changes.
+// where it says @FIRST_LOG_NAME@ and @LAST_LOG_NAME@, and the project's
+// version where it says @VERSION@. The build runs it, as WebAssembly under
+// node, whenever a table or the page changes.
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -78,14 +79,17 @@ std::string logName(int number) {
   return std::string(kLogBaseName) + digits;
 }
 
-// The page with the first and the last of the logs' names put in.
-std::string pageWithNames(std::string page) {
+// The page with the first and the last of the logs' names and the version
+// put in.
+std::string filledPage(std::string page, const std::string& version) {
   const std::pair<std::string_view, std::string> places[] = {
-      {"@FIRST_LOG_NAME@", logName(1)}, {"@LAST_LOG_NAME@", logName(kMaxLogNumber)}};
-  for (const auto& [place, name] : places) {
+      {"@FIRST_LOG_NAME@", logName(1)},
+      {"@LAST_LOG_NAME@", logName(kMaxLogNumber)},
+      {"@VERSION@", version}};
+  for (const auto& [place, text] : places) {
     for (std::size_t at = page.find(place); at != std::string::npos; at = page.find(place, at)) {
-      page.replace(at, place.size(), name);
-      at += name.size();
+      page.replace(at, place.size(), text);
+      at += text.size();
     }
   }
   return page;
@@ -111,8 +115,8 @@ bool write(const std::string& path, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fputs("usage: page_facts FOLDER PAGE\n", stderr);
+  if (argc != 4) {
+    std::fputs("usage: page_facts FOLDER PAGE VERSION\n", stderr);
     return 2;
   }
   const std::string folder = argv[1];
@@ -123,7 +127,7 @@ int main(int argc, char** argv) {
   }
   if (!write(folder + "/page_facts.js", factsModule()) ||
       !write(folder + "/palette.css", paletteSheet()) ||
-      !write(folder + "/index.html", pageWithNames(page))) {
+      !write(folder + "/index.html", filledPage(page, argv[3]))) {
     std::perror(argv[1]);
     return 1;
   }

@@ -1,5 +1,6 @@
 // trelomat-log: shows trelomat's conversation logs, Mazovia text with CR LF
 // line ends, in the terminal's UTF-8. It only ever reads them.
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,16 +13,48 @@
 #include "platform/process.h"
 #include "platform/read_only_file.h"
 #include "text/filled_in.h"
+#include "text/utf8.h"
 
 namespace {
 
 enum Exit { kAllRead = 0, kSomeFailed = 1, kBadUsage = 2 };
 
-// A name as given, with control characters made harmless for the terminal.
+// The length of the UTF-8 character at the start of `text`, its code point
+// in `codePoint`; 0 when the bytes there are no character.
+std::size_t characterAt(std::string_view text, int& codePoint) {
+  utf8::Decoder d;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (i > 0 && !utf8::continuesCharacter(text[i])) return 0;
+    const int cp = utf8::feed(d, static_cast<unsigned char>(text[i]));
+    if (cp == utf8::kMalformed) return 0;
+    if (cp != utf8::kNeedMore) {
+      codePoint = cp;
+      return i + 1;
+    }
+  }
+  return 0;
+}
+
+// C0, DEL and C1: the codes that steer a terminal.
+bool isControl(int codePoint) {
+  return codePoint < 0x20 || (codePoint >= 0x7F && codePoint <= 0x9F);
+}
+
+// A name as given, with control characters made harmless for the terminal:
+// each one becomes '?'. C1 is both the characters U+0080 to U+009F and the
+// bytes 0x80 to 0x9F outside any UTF-8 character, which a terminal of
+// 8-bit characters obeys.
 std::string shown(std::string_view name) {
-  std::string s(name);
-  for (char& c : s) {
-    if (static_cast<unsigned char>(c) < 32 || c == 127) c = '?';
+  std::string s;
+  while (!name.empty()) {
+    int codePoint = static_cast<unsigned char>(name.front());
+    const std::size_t length = std::max<std::size_t>(characterAt(name, codePoint), 1);
+    if (isControl(codePoint)) {
+      s += '?';
+    } else {
+      s += name.substr(0, length);
+    }
+    name.remove_prefix(length);
   }
   return s;
 }
@@ -90,10 +123,13 @@ Outcome show(ReadOnlyFile& file, std::string_view name) {
   return {false, !writeOut(text)};
 }
 
-// A name that cannot be opened: a pattern left as given names no file (the
+// A name that cannot be opened: a pipe or a device is not a log; a pattern
+// left as given names no file (the
 // system's own words would call it a bad name on Windows).
 void complainOfName(std::string_view name, PathKind kind, int error) {
-  if (kind == PathKind::Nothing && isPattern(name)) {
+  if (error == kNotAFile) {
+    complainThat(name, texts().isNotAFile);
+  } else if (kind == PathKind::Nothing && isPattern(name)) {
     complainThat(name, texts().matchesNothing);
   } else {
     complain(name, error);
@@ -109,7 +145,8 @@ Outcome showNamed(std::string_view name) {
       complainThat(name, filledIn(texts().isFolder, {inPolish() ? word.polish : word.english}));
       return {true, false};
     }
-    const IoResult opened = readOnlyOpen(file, name);
+    const IoResult opened =
+        kind == PathKind::NotAFile ? IoResult{kNotAFile, 0} : readOnlyOpen(file, name);
     if (!succeeded(opened)) {
       complainOfName(name, kind, opened.error);
       return {true, false};

@@ -9,6 +9,7 @@ constexpr ReaderTexts kEnglish = {
     "Unknown option ",
     "standard output",
     "Is a @, not a conversation log",
+    "Is not a regular file (a pipe or a device, say), so not a conversation log",
     "No file matches this pattern",
     "To see a conversation log, drag a bajdak file (bajdak.001, say) onto the\n"
     "trelomat-log icon.\n",
@@ -22,6 +23,7 @@ constexpr ReaderTexts kPolish = {
     "Nieznana opcja ",
     "standardowe wyjście",
     "To @, a nie zapis rozmowy",
+    "To nie zwykły plik z zapisem rozmowy, lecz na przykład potok albo urządzenie",
     "Żaden plik nie pasuje do tego wzorca",
     "Aby obejrzeć zapis rozmowy, przeciągnij plik bajdak (np. bajdak.001) na ikonę\n"
     "trelomat-log.\n",

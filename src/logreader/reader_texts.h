@@ -16,6 +16,7 @@ struct ReaderTexts {
   std::string_view unknownOption;   // the option follows
   std::string_view standardOutput;  // what failed, when the output did
   std::string_view isFolder;        // after a folder's name; the system's word for one at @
+  std::string_view isNotAFile;      // after the name of a pipe or a device
   std::string_view matchesNothing;  // after a pattern that matched no file
   std::string_view dropAFile;       // started alone in a window of its own, without a file
 };

@@ -13,11 +13,16 @@ struct ReadOnlyFile {
 };
 
 // What a path names, for a report that says why it cannot be read. A link
-// counts as what it leads to.
-enum class PathKind { Nothing, Folder, Other };
+// counts as what it leads to. NotAFile is what exists and is neither a
+// folder nor a regular file: a named pipe, a device, a socket.
+enum class PathKind { Nothing, Folder, NotAFile, Other };
 PathKind pathKind(std::string_view path);
 
-// Opens a file by its path for reading; nothing can write through it.
+// Opens a regular file by its path for reading; nothing can write through
+// it. What turns out not to be one when it is opened (a named pipe, whose
+// opening would wait for a writer, a device) is let go at once, without a
+// wait, with the error kNotAFile.
+inline constexpr int kNotAFile = -1;
 IoResult readOnlyOpen(ReadOnlyFile& file, std::string_view path);
 ReadOnlyFile standardInput();
 

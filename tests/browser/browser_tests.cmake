@@ -13,7 +13,7 @@ foreach(browser chromium firefox)
     string(REGEX REPLACE "_test$" "" name ${suite})
     add_test(NAME browser_${browser}_${name} COMMAND ${NODE_EXECUTABLE} --test ${path})
     set_tests_properties(browser_${browser}_${name} PROPERTIES
-      ENVIRONMENT "TRELOMAT_BROWSER=${browser};TRELOMAT_PAGE=${TRELOMAT_PAGE_DIR};TRELOMAT_LOG=${TRELOMAT_LOG_READER};TRELOMAT_PYTHON=${Python3_EXECUTABLE}"
+      ENVIRONMENT "TRELOMAT_BROWSER=${browser};TRELOMAT_PAGE=${TRELOMAT_PAGE_DIR};TRELOMAT_LOG=${TRELOMAT_LOG_READER};TRELOMAT_VERSION=${PROJECT_VERSION};TRELOMAT_PYTHON=${Python3_EXECUTABLE}"
       TIMEOUT 600)
   endforeach()
 endforeach()

@@ -649,3 +649,20 @@ test("each file of Pobierz wszystkie carries the time of its log's last write", 
   assert.ok(last <= written && last > written - 60_000, `the running log's last turn, ${carried["bajdak.004"]}`);
   await context.close();
 });
+
+test("the program's version is shown under the list, on a desktop and on a phone", async () => {
+  const context = await run.newContext();
+  for (const viewport of [VIEWPORT, PHONE]) {
+    const page = await open(context, run.url, { viewport });
+    await waitForPrompt(page);
+    assert.equal(await textOf(page, "footer .version"), `TRELOMAT, wersja ${process.env.TRELOMAT_VERSION}`);
+    assert.ok(await visible(page, "footer .version"));
+    const [list, version] = await page.$$eval(["#logs", "footer .version"].join(","), (elements) =>
+      elements.map((e) => e.getBoundingClientRect().toJSON()),
+    );
+    assert.ok(version.top >= list.bottom, "under the list");
+    assert.ok(version.right <= viewport.width, "within the window");
+    await page.close();
+  }
+  await context.close();
+});

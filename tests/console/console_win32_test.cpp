@@ -21,6 +21,7 @@
 
 #include "platform/console.h"
 #include "platform/process.h"
+#include "platform/win32/console_parts.h"
 #include "win32/key_record.h"
 
 // The program calls the system through its import table, whose entries a
@@ -589,6 +590,30 @@ TEST_F(Console, AHeldWindowClosesOnAKeyPressedAfterItsSentence) {
     GetNumberOfConsoleInputEvents(input(), &left);
     EXPECT_EQ(left, 0u) << "the rest of the key is left for nobody";
   }
+}
+
+// Ctrl+C, or the window's close, ends the line being typed where it
+// stands: it stays on the screen, and what follows (cmd's prompt) starts a
+// row of its own. What the control handler does is done here from another
+// thread, all but its end of the process.
+TEST_F(Console, ABreakEndsTheRowOfAHalfTypedLine) {
+  const SHORT y = prompt();
+  type(L"pół");
+  std::thread breakKey([waits = idleWaits.load()] {
+    waitUntilIdle(waits);
+    windows_console::pendingSignal = kBreakSignal;
+    SetEvent(windows_console::wakeUp);
+  });
+  ShortString line;
+  const LineRead r = consoleReadLine(line);
+  breakKey.join();
+  EXPECT_EQ(r.status, LineStatus::ReadFailed);
+  EXPECT_EQ(r.io.signal, kBreakSignal);
+  EXPECT_EQ(row(y), L"TY> pół");
+  EXPECT_EQ(screenInfo().dwCursorPosition.X, 0);
+  EXPECT_EQ(screenInfo().dwCursorPosition.Y, y + 1);
+  windows_console::pendingSignal = 0;
+  ResetEvent(windows_console::wakeUp);
 }
 
 TEST_F(Console, ClosingPutsColoursModesAndTitleBack) {

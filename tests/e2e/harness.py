@@ -133,6 +133,15 @@ def plain(output):
     return ANSI.sub(b"", output).decode("utf-8", "replace").replace("\r\n", "\n")
 
 
+def screen_rows(raw, rows=24, cols=200):
+    """The rows a terminal of that size shows after the bytes `raw`, as
+    pyte plays them, without the spaces at their ends."""
+    import pyte
+    screen = pyte.Screen(cols, rows)
+    pyte.ByteStream(screen).feed(raw)
+    return [row.rstrip() for row in screen.display]
+
+
 def made_locales(*names):
     """A folder (for LOCPATH) with the locales named, such as pl_PL.UTF-8,
     made here from the system's sources (Debian's locales); None when they
@@ -181,27 +190,35 @@ def _control_the_terminal():
             return
 
 
+def _start_at_the_terminal(held_signals):
+    _control_the_terminal()
+    signal.pthread_sigmask(signal.SIG_BLOCK, held_signals)
+
+
 class Terminal:
     """A program on the slave side of a pseudo-terminal that it controls: the
     one way the tests and scripts start a program at a terminal."""
 
     def __init__(self, cwd, env=None, rows=24, cols=200, piped=None, args=None, stdout=None,
-                 stderr=None, keys_read_only=False):
-        """With `piped`, the input is those bytes through a pipe instead;
+                 stderr=None, keys_read_only=False, stdin=None, held_signals=()):
+        """With `piped`, the input is those bytes through a pipe instead, and
+        with `stdin` that file descriptor;
         `args` is another command line to run; `stdout` and `stderr`, when
         given, are where standard output and standard error go instead of
         the terminal. With `keys_read_only`, standard input is the terminal
-        opened for reading only, as `< /dev/tty` in a shell opens it."""
+        opened for reading only, as `< /dev/tty` in a shell opens it.
+        `held_signals` start blocked in the program, as if they were late."""
         self.master, slave = os.openpty()
         fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", rows, cols, 0, 0))
         keys = slave
         if keys_read_only:
             keys = os.open(os.ttyname(slave), os.O_RDONLY | os.O_NOCTTY)
         self.proc = subprocess.Popen(
-            args or shell_command(), stdin=keys if piped is None else subprocess.PIPE,
+            args or shell_command(),
+            stdin=stdin if stdin is not None else keys if piped is None else subprocess.PIPE,
             stdout=slave if stdout is None else stdout,
             stderr=slave if stderr is None else stderr, cwd=cwd, env=env or base_env(),
-            start_new_session=True, preexec_fn=_control_the_terminal)
+            start_new_session=True, preexec_fn=lambda: _start_at_the_terminal(held_signals))
         if keys != slave:
             os.close(keys)
         os.close(slave)
@@ -386,6 +403,7 @@ class PolishLocaleTest(ScratchDirTest):
 
 
 __all__ = ["Terminal", "ScratchDirTest", "PolishLocaleTest", "run_piped", "mazovia", "from_mazovia", "plain",
+           "screen_rows",
            "LOG_LINE_END", "log_bytes", "log_lines",
            "base_env", "made_locales", "MISSING_POLISH_LOCALE", "text_lines", "signal", "command", "shell_command", "windows_path", "PROGRAM",
            "WINDOWS", "LINE_EDITOR", "PATIENCE"]

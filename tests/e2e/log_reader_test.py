@@ -89,11 +89,20 @@ class LogReader(ScratchDirTest):
         self.assertFalse(os.path.exists(missing), "reading creates nothing")
 
     def test_control_characters_in_a_files_name_are_reported_as_question_marks(self):
-        for name, shown in [("bajdak\x1b[2J.404", "bajdak?[2J.404"),
-                            ("bajdak\x07.404", "bajdak?.404"),
-                            ("bajdak\x7f.404", "bajdak?.404")]:
+        # C0, DEL and C1, which a terminal obeys: C1 as characters, and on
+        # POSIX as bytes outside any UTF-8 character, which a terminal of
+        # 8-bit characters takes for them (0x9D starts a window title). The
+        # bytes of Polish letters in UTF-8 stay, 0x80 to 0x9F among them.
+        cases = [("bajdak\x1b[2J.404", "bajdak?[2J.404"),
+                 ("bajdak\x07.404", "bajdak?.404"),
+                 ("bajdak\x7f.404", "bajdak?.404"),
+                 ("bajdak\x9d0;tytuł\x9c.404", "bajdak?0;tytuł?.404"),
+                 ("zażółć\x85.404", "zażółć?.404")]
+        if not WINDOWS:
+            cases.append((os.fsdecode(b"bajdak\x9d0;tytu\xc5\x82\x9c.404"), "bajdak?0;tytuł?.404"))
+        for name, shown in cases:
             with self.subTest(shown):
-                r = read_logs(self.path(name))
+                r = read_logs(os.fsencode(self.path(name)))
                 self.assertEqual((r.returncode, r.stdout), (1, b""))
                 # Windows finds a name with a control character below 32
                 # invalid, rather than missing: the reason is its own.
@@ -101,6 +110,21 @@ class LogReader(ScratchDirTest):
                 self.assertTrue(report.startswith(f"trelomat-log: {self.path(shown)}: "), report)
                 self.assertEqual(report.count("\n"), 1, report)
                 self.assertTrue(report.endswith("\n"), report)
+
+    def test_a_pipe_or_a_device_is_reported_and_passed_over_without_waiting(self):
+        # A named pipe, even one named like a log, would keep its reader
+        # waiting for a writer; Windows' devices (NUL, CON) are no files
+        # either.
+        log = self.write("bajdak.002", log_bytes(b"TY> a"))
+        if WINDOWS:
+            not_a_file = "NUL"
+        else:
+            not_a_file = self.path("bajdak.001")
+            os.mkfifo(not_a_file)
+        r = read_logs(not_a_file, log)
+        self.assertEqual((r.returncode, r.stdout), (1, b"TY> a\n"))
+        self.assertEqual(r.stderr.decode(), f"trelomat-log: {not_a_file}: Is not a regular file "
+                         "(a pipe or a device, say), so not a conversation log\n")
 
     def test_a_directory_is_reported_as_such(self):
         log = self.write("bajdak.001", log_bytes(b"TY> a"))
@@ -267,6 +291,8 @@ class InTheUsersLanguage(PolishLocaleTest):
                 "letters right, line by line. A FILE of - is standard input.\n",
         "unknown": "trelomat-log: Unknown option -x\n",
         "folder": f"trelomat-log: {{}}: Is a {FOLDER_WORD[3]}, not a conversation log\n",
+        "not a file": "trelomat-log: {}: Is not a regular file (a pipe or a device, say), so not "
+                      "a conversation log\n",
         "pattern": "trelomat-log: {}: No file matches this pattern\n",
         "manual": "More in the file CZYTAJ.TXT beside the program.\n" if WINDOWS
         else "More in the manual: man trelomat-log\n",
@@ -280,6 +306,8 @@ class InTheUsersLanguage(PolishLocaleTest):
                 "standardowe wejście.\n",
         "unknown": "trelomat-log: Nieznana opcja -x\n",
         "folder": f"trelomat-log: {{}}: To {FOLDER_WORD[0]}, a nie zapis rozmowy\n",
+        "not a file": "trelomat-log: {}: To nie zwykły plik z zapisem rozmowy, lecz na przykład "
+                      "potok albo urządzenie\n",
         "pattern": "trelomat-log: {}: Żaden plik nie pasuje do tego wzorca\n",
         "manual": "Więcej w pliku CZYTAJ.TXT obok programu.\n" if WINDOWS
         else "Więcej w podręczniku: man trelomat-log\n",
@@ -322,6 +350,9 @@ class InTheUsersLanguage(PolishLocaleTest):
     def test_usage_help_and_its_own_reports(self):
         os.mkdir(self.path("folder"))
         folder = "folder"
+        not_a_file = "NUL" if WINDOWS else "potok"
+        if not WINDOWS:
+            os.mkfifo(self.path(not_a_file))
         for language, texts, env in self.languages():
             with self.subTest(language):
                 self.assertEqual(self.run_reader(env), (2, "", texts["usage"]))
@@ -332,6 +363,8 @@ class InTheUsersLanguage(PolishLocaleTest):
                 self.assertEqual(out, texts["usage"] + texts["help"] + texts["manual"])
                 self.assertEqual(self.run_reader(env, folder),
                                  (1, "", texts["folder"].format(folder)))
+                self.assertEqual(self.run_reader(env, not_a_file),
+                                 (1, "", texts["not a file"].format(not_a_file)))
                 # A pattern that matches nothing is left as given, by a POSIX
                 # shell and by the reader on Windows.
                 for pattern in ("nic.*", "bajdak.00?"):

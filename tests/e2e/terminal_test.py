@@ -16,7 +16,8 @@ import unittest
 from harness import LINE_EDITOR, MISSING_POLISH_LOCALE, PATIENCE
 from harness import log_bytes, log_lines
 from harness import (PROGRAM, WINDOWS, ScratchDirTest, Terminal, base_env, from_mazovia,
-                     made_locales, mazovia, plain, run_piped, shell_command, text_lines)
+                     made_locales, mazovia, plain, run_piped, screen_rows, shell_command,
+                     text_lines)
 
 GREEN, CYAN = b"\x1b[32m", b"\x1b[36m"
 REPLY_COLOURS = {b"\x1b[91m": "hostile", b"\x1b[93m": "neutral", b"\x1b[92m": "friendly"}
@@ -492,6 +493,27 @@ class PasteAtTmux(AtTmux):
                 self.assertEqual(logged, [b"TY> " + mazovia(t) for t in turns + ["spadam"]])
 
 
+@unittest.skipIf(WINDOWS, "a POSIX line editor, which draws on the terminal the keys come from")
+class TeeAtTmux(AtTmux):
+    """trelomat | tee rozmowa.txt in a real terminal's window: the editor
+    and tee both draw on it, and the screen shows the conversation once,
+    row for row as tee keeps it in the file."""
+
+    def test_the_screen_shows_the_conversation_as_the_file_keeps_it(self):
+        self.start(base_env(), columns=80,
+                   args=["sh", "-c", '"$@" | tee rozmowa.txt', "sh", *PROGRAM])
+        self.send_keys("-l", TWO_ROWS_OF_80)
+        self.until(lambda: f"TY> {TWO_ROWS_OF_80}" in self.rows(), "the line not typed")
+        self.send_keys("Enter")
+        self.wait_for_reply()
+        with open(self.path("rozmowa.txt"), encoding="utf-8") as f:
+            kept = [line.rstrip() for line in f.read().split("\n")]
+        self.assertEqual(kept[1], f"TY> {TWO_ROWS_OF_80}")
+        self.assertEqual([row for row in self.rows() if row], kept, self.screen())
+        self.send_keys("spadam", "Enter")
+        self.until(self.ended, "the conversation did not end")
+
+
 @unittest.skipIf(WINDOWS, "a POSIX terminal's line editors")
 class DecomposedAtTmux(AtTmux):
     """Letters typed and pasted decomposed, a base letter and a combining
@@ -513,7 +535,8 @@ class ResizeAtTmux(AtTmux):
     """The window made narrower, wider or taller while a line of more than
     one row is being typed: the line is drawn whole, typing goes on at its
     end, the cursor moves over the rows as the new width wraps them, and the
-    reply comes under it."""
+    reply comes under it. tmux wraps the old rows anew at the new width, as
+    GNOME Terminal and Konsole do: what was drawn above the line stays."""
 
     def pane_size(self):
         """The size the program's terminal has: tmux may set it a moment
@@ -536,6 +559,10 @@ class ResizeAtTmux(AtTmux):
                 self.forget_logs()
                 self.use_server(name)
                 self.start(base_env(), columns=80, rows=30)
+                self.send_keys("-l", "dzień dobry")
+                self.send_keys("Enter")
+                self.wait_for_reply()
+                above = [row for row in self.rows() if row][:-1]
                 self.send_keys("-l", typed)
                 self.until(lambda: f"TY> {typed}" in self.rows(), "the line not typed")
                 subprocess.run(self.tmux + ["resize-window", "-t", "talk", "-x", str(size[0]),
@@ -552,11 +579,12 @@ class ResizeAtTmux(AtTmux):
                 self.send_keys("Enter")
                 self.wait_for_reply()
                 rows = [row for row in self.rows() if row]
+                self.assertEqual(rows[:len(above)], above)
                 self.assertEqual(rows[-3], f"TY> No, {line}", rows)
                 self.assertTrue(rows[-2].startswith("JA> "), rows)
                 self.send_keys("spadam", "Enter")
                 self.until(self.ended, "the conversation did not end")
-                self.assertEqual(self.log_lines()[0], b"TY> " + mazovia("No, " + line))
+                self.assertEqual(self.log_lines()[2], b"TY> " + mazovia("No, " + line))
 
 
 @unittest.skipIf(WINDOWS, "job control: Windows has none, and wine's console swallows Ctrl+Z")
@@ -680,9 +708,11 @@ class KeysAtTheTerminalWithTheOutputElsewhere(ScratchDirTest):
     """trelomat > rozmowa.txt, or trelomat | tee rozmowa.txt, typed at a
     terminal: the line editor draws each prompt and the line being typed on
     the terminal the keys come from, and the output gets the conversation
-    without the editor's drawing. Standard input may be the terminal opened
-    for reading only (< /dev/tty): the editor draws on the controlling
-    terminal then."""
+    without the editor's drawing. A line sent to a pipe is left to it (its
+    reader may show it on this terminal, as tee does): the editor takes the
+    line's text off again. Standard input may be the terminal opened for
+    reading only (< /dev/tty): the editor draws on the controlling terminal
+    then."""
 
     TYPED = "Zażółć gęślą jaźń"
 
@@ -713,8 +743,11 @@ class KeysAtTheTerminalWithTheOutputElsewhere(ScratchDirTest):
                                   output=destination):
                     self.forget_logs()
                     t, output = self.shown_in(destination, keys_read_only)
-                    self.assertEqual(plain(t.output).replace("\r", ""),
-                                     f"TY> {self.TYPED}\nTY> spadam\n")
+                    if destination == "file":
+                        self.assertEqual(plain(t.output).replace("\r", ""),
+                                         f"TY> {self.TYPED}\nTY> spadam\n")
+                    else:
+                        self.assertEqual([row for row in screen_rows(t.raw) if row], ["TY>"])
                     # The terminal was asked to mark pastes, and left as it was.
                     modes = re.findall(rb"\x1b\[\?2004([hl])", t.raw)
                     self.assertEqual((modes[:1], modes[-1:]), ([b"h"], [b"l"]))
@@ -729,8 +762,8 @@ class KeysAtTheTerminalWithTheOutputElsewhere(ScratchDirTest):
 class Ending(ScratchDirTest):
     """The break key and the ending signals, with half a line typed."""
 
-    def half_typed_second_line(self, args=None):
-        t = Terminal(self.dir, base_env(), args=args)
+    def half_typed_second_line(self, args=None, held_signals=()):
+        t = Terminal(self.dir, base_env(), args=args, held_signals=held_signals)
         t.wait_prompt(1)
         t.send("xyzzy\r")
         t.wait_prompt(2)
@@ -752,8 +785,10 @@ class Ending(ScratchDirTest):
         self.assertEqual(t.wait_exit(), 255)
         self.check_log()
         assert_colours_put_back(self, t.output)
+        # The shell's prompt after it starts a row of its own. Wine's
+        # console may not draw a move to the next row that nothing follows
+        # (the console's own test sees the row ended).
         if not WINDOWS:
-            # The shell's prompt after it starts a row of its own.
             self.assertTrue(plain(t.output).replace("\r", "").endswith("half a li\n"),
                             t.output[-40:])
 
@@ -831,16 +866,79 @@ class Ending(ScratchDirTest):
                                 t.output[-40:])
                 os.remove(self.path("bajdak.001"))
 
-    def test_hang_up_of_the_terminal(self):
-        t = self.half_typed_second_line()
-        os.close(t.master)  # the terminal goes away: the kernel sends SIGHUP
+    @unittest.skipIf(WINDOWS, POSIX_SIGNALS_ONLY)
+    def test_hang_up_while_the_output_is_written(self):
+        # Piped lines shown at the terminal, whose window is closed while
+        # the replies pour out: a write fails before the kernel's SIGHUP
+        # comes (held back here, so that it always comes after), and the
+        # program still ends as by the hang-up, with no report, every turn
+        # logged whole.
+        with open(self.path("wiersze.txt"), "w") as f:
+            f.writelines(f"wiersz numer {i}\n" for i in range(30000))
+        with open(self.path("wiersze.txt"), "rb") as lines:
+            t = Terminal(self.dir, base_env(), stdin=lines.fileno(), stderr=subprocess.PIPE,
+                         held_signals={signal.SIGHUP})
         try:
+            t.expect("wiersz numer 100")
+            os.close(t.master)
             self.assertEqual(t.proc.wait(timeout=PATIENCE), -signal.SIGHUP)
+            self.assertEqual(t.proc.stderr.read(), b"")
         finally:
-            if t.proc.poll() is None:
-                t.proc.kill()
-                t.proc.wait()
-        self.check_log()
+            t.proc.stderr.close()
+        lines = log_lines(self.log())[:-1]
+        self.assertEqual(log_lines(self.log())[-1], b"")
+        self.assertEqual([line[:4] for line in lines], ([b"TY> ", b"JA> "] * len(lines))[:len(lines)])
+
+    def test_hang_up_of_the_terminal(self):
+        # The terminal goes away: the kernel sends SIGHUP, and the editor's
+        # read ends. On POSIX the signal is also held back, as when it comes
+        # after the read has ended: that is the hang-up too.
+        for held in ((), ) if WINDOWS else ((), {signal.SIGHUP}):
+            with self.subTest(held=bool(held)):
+                self.forget_logs()
+                t = self.half_typed_second_line(held_signals=held)
+                os.close(t.master)
+                try:
+                    self.assertEqual(t.proc.wait(timeout=PATIENCE), -signal.SIGHUP)
+                finally:
+                    if t.proc.poll() is None:
+                        t.proc.kill()
+                        t.proc.wait()
+                self.check_log()
+
+
+@unittest.skipIf(WINDOWS, "a POSIX shell's closed standard input, and POSIX signals")
+class ARowOfItsOwn(ScratchDirTest):
+    """What follows a prompt that the conversation could not finish (a
+    report, the shell's prompt or its word on a signal) starts a row of its
+    own, not after the prompt as if typed there."""
+
+    def rows(self, t):
+        return plain(t.output).replace("\r", "").split("\n")
+
+    def test_a_failed_read_is_reported_under_the_prompt(self):
+        # trelomat <&- at a terminal: the read fails with EBADF.
+        t = Terminal(self.dir, base_env(), args=["sh", "-c", 'exec "$0" "$@" <&-', *PROGRAM])
+        self.assertEqual(t.wait_exit(), 9)
+        rows = self.rows(t)
+        self.assertEqual(rows[:2], [TITLE, "TY> "], rows)
+        self.assertIn(": Bad file descriptor", rows[2])
+        self.assertEqual(rows[3:], [""])
+
+    def test_a_signal_while_a_piped_line_is_awaited_leaves_a_fresh_row(self):
+        # producer | trelomat at a terminal, ended while it waits for the
+        # producer's next line.
+        read_end, write_end = os.pipe()
+        try:
+            t = Terminal(self.dir, base_env(), stdin=read_end)
+            os.close(read_end)
+            os.write(write_end, b"xyzzy\n")
+            t.wait_until(lambda: t.prompts() == 2, "no second prompt")
+            t.proc.send_signal(signal.SIGTERM)
+            self.assertEqual(t.wait_exit(), -signal.SIGTERM)
+        finally:
+            os.close(write_end)
+        self.assertEqual(self.rows(t)[-2:], ["TY> ", ""], t.output[-40:])
 
 
 class LogNames(ScratchDirTest):

@@ -1,6 +1,11 @@
-"""The Debian package and the install rules, checked as a Debian system sees them."""
+"""The Debian source and binary packages, made of the working tree by
+scripts/release as it makes a release's, and checked as a Debian system
+sees them. The release runs lintian on both and fails on an error or a
+warning; the Debian build's own tests are left out here (nocheck), since
+the test command runs them in the normal build."""
 
 import gzip
+import hashlib
 import os
 import re
 import shutil
@@ -8,30 +13,13 @@ import subprocess
 import tempfile
 import unittest
 
-BUILD = os.environ["TRELOMAT_BUILD_DIR"]
+from layout import DOCS, PROGRAMS, converse, run
+
+SOURCE = os.environ["TRELOMAT_SOURCE_DIR"]
 VERSION = os.environ["TRELOMAT_VERSION"]
-
-PROGRAMS = ["usr/games/trelomat", "usr/games/trelomat-log"]
-DOCS = ["usr/share/doc/trelomat/changelog.gz", "usr/share/doc/trelomat/copyright",
-        "usr/share/man/man6/trelomat-log.6.gz", "usr/share/man/man6/trelomat.6.gz",
-        "usr/share/man/pl/man6/trelomat-log.6.gz", "usr/share/man/pl/man6/trelomat.6.gz"]
-
-
-def run(*args, **kwargs):
-    return subprocess.run(args, capture_output=True, text=True, check=True, timeout=300, **kwargs)
-
-
-def files_under(root):
-    found = []
-    for d, _, names in os.walk(root):
-        found += [os.path.relpath(os.path.join(d, n), root) for n in names]
-    return sorted(found)
-
-
-def converse(program, cwd):
-    """One farewell through a pipe, as a user's script would run it."""
-    return subprocess.run([program], input="spadam\n".encode(), capture_output=True, cwd=cwd,
-                          env={"PATH": "/usr/bin:/bin", "LANG": "C.UTF-8"}, timeout=60)
+# What debhelper adds: the Debian package's change log, and what lintian is
+# told about the package (debian/trelomat.lintian-overrides).
+DEBIAN_FILES = ["usr/share/doc/trelomat/changelog.Debian.gz", "usr/share/lintian/overrides/trelomat"]
 
 
 def polish_locale(scratch):
@@ -47,37 +35,91 @@ def polish_locale(scratch):
     return folder if made.returncode in (0, 1) and made_it else None
 
 
+def fields_of(text):
+    """The fields of a Debian control paragraph, continuation lines joined
+    to their field with a newline."""
+    fields, key = {}, None
+    for line in text.splitlines():
+        if line.startswith(" ") and key:
+            fields[key] += "\n" + line
+        elif line:
+            key, _, value = line.partition(":")
+            fields[key] = value.strip()
+    return fields
+
+
 class Package(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.scratch = tempfile.mkdtemp(prefix="trelomat-deb-")
-        run("cpack", "-G", "DEB", "-B", cls.scratch, "--config",
-            os.path.join(BUILD, "CPackConfig.cmake"))
-        arch = run("dpkg", "--print-architecture").stdout.strip()
-        cls.deb = os.path.join(cls.scratch, f"trelomat_{VERSION}_{arch}.deb")
-        cls.arch = arch
+        cls.dist = os.path.join(cls.scratch, "dist")
+        cls.release = subprocess.run(
+            [os.path.join(SOURCE, "scripts/release"), "--worktree", "--debian-only", "--nocheck",
+             "--dist", cls.dist, "--work", os.path.join(cls.scratch, "work")],
+            capture_output=True, text=True, timeout=900)
+        print(cls.release.stderr[-20000:], end="")
+        cls.arch = run("dpkg", "--print-architecture").stdout.strip()
+        cls.debian_version = run("dpkg-parsechangelog", "-l",
+                                 os.path.join(SOURCE, "debian/changelog"), "-SVersion").stdout.strip()
+        cls.deb = os.path.join(cls.dist, f"trelomat_{cls.debian_version}_{cls.arch}.deb")
+        cls.dsc = os.path.join(cls.dist, f"trelomat_{cls.debian_version}.dsc")
         cls.root = os.path.join(cls.scratch, "root")
-        run("dpkg", "-x", cls.deb, cls.root)
+        if cls.release.returncode == 0:
+            run("dpkg", "-x", cls.deb, cls.root)
 
     @classmethod
     def tearDownClass(cls):
         shutil.rmtree(cls.scratch, ignore_errors=True)
 
+    def setUp(self):
+        self.assertEqual(self.release.returncode, 0, "scripts/release failed")
+
     def control(self):
-        info = run("dpkg-deb", "--field", self.deb).stdout
-        fields, key = {}, None
-        for line in info.splitlines():
-            if line.startswith(" ") and key:
-                fields[key] += "\n" + line
-            else:
-                key, _, value = line.partition(": ")
-                fields[key] = value
-        return fields
+        return fields_of(run("dpkg-deb", "--field", self.deb).stdout)
+
+    def test_release_makes_the_source_and_binary_packages_and_their_sums(self):
+        names = sorted(os.listdir(self.dist))
+        self.assertEqual(names, sorted([
+            "SHA256SUMS", os.path.basename(self.deb), os.path.basename(self.dsc),
+            f"trelomat_{VERSION}.orig.tar.gz", f"trelomat_{self.debian_version}.debian.tar.xz"]))
+        with open(os.path.join(self.dist, "SHA256SUMS")) as f:
+            sums = [line.split("  ") for line in f.read().splitlines()]
+        self.assertEqual([name for _, name in sums], sorted(n for n in names if n != "SHA256SUMS"))
+        for digest, name in sums:
+            with open(os.path.join(self.dist, name), "rb") as f:
+                self.assertEqual(hashlib.sha256(f.read()).hexdigest(), digest, name)
+
+    def test_lintian_finds_no_error_or_warning_in_either_package(self):
+        said = [line for line in self.release.stderr.splitlines() if re.match(r"[EW]: ", line)]
+        self.assertEqual(said, [])
+        self.assertIn(f"lintian on {os.path.basename(self.dsc)} and {os.path.basename(self.deb)}",
+                      self.release.stderr)
+
+    def test_the_debian_version_is_the_projects_own(self):
+        self.assertEqual(self.debian_version, f"{VERSION}-1")
+
+    def test_upstream_tarball_is_the_tree_without_debian(self):
+        listed = run("git", "-C", SOURCE, "ls-files", "--cached", "--others", "--exclude-standard",
+                     "-z").stdout.split("\0")
+        tree = sorted(name for name in listed
+                      if name and not name.startswith("debian/")
+                      and os.path.lexists(os.path.join(SOURCE, name)))
+        members = run("tar", "-tzf", os.path.join(self.dist, f"trelomat_{VERSION}.orig.tar.gz"))
+        files = sorted(m.removeprefix(f"trelomat-{VERSION}/") for m in members.stdout.splitlines()
+                       if not m.endswith("/"))
+        self.assertEqual(files, tree)
+
+    def test_source_package_fields(self):
+        with open(self.dsc) as f:
+            dsc = fields_of(f.read())
+        self.assertEqual(dsc["Format"], "3.0 (quilt)")
+        self.assertEqual(dsc["Version"], self.debian_version)
+        self.assertIn("debhelper-compat (= 13)", dsc["Build-Depends"])
 
     def test_control_fields(self):
         f = self.control()
         self.assertEqual(f["Package"], "trelomat")
-        self.assertEqual(f["Version"], VERSION)
+        self.assertEqual(f["Version"], self.debian_version)
         self.assertEqual(f["Architecture"], self.arch)
         self.assertEqual(f["Section"], "games")
         self.assertEqual(f["Priority"], "optional")
@@ -97,7 +139,7 @@ class Package(unittest.TestCase):
             mode, owner, _size, _date, _time, path = line.split(None, 5)
             entries[path.removeprefix("./").rstrip("/")] = (mode, owner)
         files = sorted(p for p, (mode, _) in entries.items() if not mode.startswith("d"))
-        self.assertEqual(files, sorted(PROGRAMS + DOCS))
+        self.assertEqual(files, sorted(PROGRAMS + DOCS + DEBIAN_FILES))
         for path, (mode, owner) in entries.items():
             with self.subTest(path):
                 self.assertEqual(owner, "root/root")
@@ -116,12 +158,15 @@ class Package(unittest.TestCase):
                                capture_output=True, cwd=cwd, timeout=60)
         self.assertEqual((shown.returncode, shown.stdout.decode()),
                          (0, "TY> spadam\nJA> Cześć.\n"), shown.stderr)
+        # The version the programs give is the package's own, less its
+        # Debian revision.
+        upstream = self.control()["Version"].rsplit("-", 1)[0]
         for program in PROGRAMS:
             asked = subprocess.run([os.path.join(self.root, program), "--version"],
                                    capture_output=True, text=True, cwd=cwd, timeout=60)
             self.assertEqual(asked.returncode, 0, asked.stderr)
             self.assertEqual(asked.stdout.splitlines()[0],
-                             f"{os.path.basename(program)} (TRELOMAT) {VERSION}")
+                             f"{os.path.basename(program)} (TRELOMAT) {upstream}")
 
     def test_programs_are_stripped_and_hardened(self):
         for program in PROGRAMS:
@@ -165,6 +210,8 @@ class Package(unittest.TestCase):
                                        capture_output=True, timeout=60, env=dict(env, **locale))
                     self.assertEqual((r.returncode, r.stderr.decode()), (0, ""))
                     self.assertRegex(r.stdout.decode(), rf"^{page.upper()}\(6\)")
+                    footer = r.stdout.decode().rstrip().splitlines()[-1]
+                    self.assertIn(f"TRELOMAT {VERSION}", footer, "the version in the footer")
 
     def test_man_shows_the_polish_pages_for_polish(self):
         # As after apt install: man finds the pages on its MANPATH, and -L pl
@@ -193,38 +240,6 @@ class Package(unittest.TestCase):
                         self.assertNotIn(polish, words)
         if not locales:
             self.skipTest("no Polish locale could be made with localedef")
-
-    def test_lintian_finds_no_error(self):
-        if shutil.which("lintian") is None:
-            self.skipTest("lintian is not installed")
-        r = subprocess.run(["lintian", "--pedantic", "-I", self.deb], capture_output=True,
-                           text=True, timeout=300)
-        print(r.stdout, end="")
-        errors = [line for line in r.stdout.splitlines() if line.startswith("E:")]
-        self.assertEqual(errors, [])
-
-
-class InstallRules(unittest.TestCase):
-    def test_cmake_install_under_a_prefix(self):
-        scratch = tempfile.mkdtemp(prefix="trelomat-install-")
-        try:
-            prefix = os.path.join(scratch, "usr")
-            run("cmake", "--install", BUILD, "--prefix", prefix)
-            self.assertEqual(files_under(scratch), sorted(PROGRAMS + DOCS))
-            r = converse(os.path.join(prefix, "games/trelomat"), scratch)
-            self.assertEqual(r.returncode, 0, r.stderr)
-        finally:
-            shutil.rmtree(scratch, ignore_errors=True)
-
-    def test_destdir_is_honoured(self):
-        scratch = tempfile.mkdtemp(prefix="trelomat-destdir-")
-        try:
-            run("cmake", "--install", BUILD, "--prefix", "/usr/local",
-                env=dict(os.environ, DESTDIR=scratch))
-            self.assertEqual(files_under(scratch),
-                             sorted(p.replace("usr/", "usr/local/", 1) for p in PROGRAMS + DOCS))
-        finally:
-            shutil.rmtree(scratch, ignore_errors=True)
 
 
 if __name__ == "__main__":

@@ -10,6 +10,8 @@ import tempfile
 import unittest
 import zipfile
 
+from zip_layout import assert_zip_layout
+
 BUILD = os.environ["TRELOMAT_BUILD_DIR"]
 VERSION = os.environ["TRELOMAT_VERSION"]
 RUNNER = shlex.split(os.environ.get("TRELOMAT_RUNNER", ""))
@@ -37,9 +39,7 @@ class Zip(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.scratch = tempfile.mkdtemp(prefix="trelomat-zip-")
-        run("cpack", "-G", "ZIP", "-B", cls.scratch, "--config",
-            os.path.join(BUILD, "CPackConfig.cmake"))
-        cls.zip = zipfile.ZipFile(os.path.join(cls.scratch, FOLDER + ".zip"))
+        cls.zip = zipfile.ZipFile(os.path.join(BUILD, FOLDER + ".zip"))
         cls.root = os.path.join(cls.scratch, "unpacked")
         cls.zip.extractall(cls.root)
         cls.folder = os.path.join(cls.root, FOLDER)
@@ -50,7 +50,8 @@ class Zip(unittest.TestCase):
         shutil.rmtree(cls.scratch, ignore_errors=True)
 
     def test_both_programs_the_licence_and_the_read_me_in_one_folder(self):
-        self.assertEqual(sorted(self.zip.namelist()), [f"{FOLDER}/{name}" for name in FILES])
+        self.assertEqual(self.zip.namelist(), [f"{FOLDER}/{name}" for name in FILES])
+        assert_zip_layout(self, self.zip, FOLDER)
 
     def test_the_programs_need_only_what_windows_has(self):
         for program in ("trelomat.exe", "trelomat-log.exe"):

@@ -62,6 +62,14 @@ TEST_F(ReadOnly, ReportsWhyAFileCannotBeRead) {
   EXPECT_EQ(r.error, kSystem.readingAFolder) << "at the open or at the first read";
 }
 
+// A named pipe would hold its opening until a writer comes, and both it
+// and a device would hold a read: neither is taken for a file.
+TEST_F(ReadOnly, WhatIsNoFileIsLetGoWithoutAWait) {
+  ReadOnlyFile file;
+  EXPECT_EQ(readOnlyOpen(file, madeNotAFile()).error, kNotAFile);
+  EXPECT_EQ(file.descriptor, -1);
+}
+
 TEST_F(ReadOnly, StandardInputIsNotClosed) {
   ReadOnlyFile in = standardInput();
   readOnlyClose(in);

@@ -33,3 +33,6 @@ bool exists(std::string_view name);
 // For the read-only files of the systems that have them.
 bool writableThrough(const ReadOnlyFile& file);
 bool standardInputStillOpen();
+// The path of something that is no file, whose reading would wait: a named
+// pipe with no writer, made in the scratch folder, or a device.
+std::string madeNotAFile();

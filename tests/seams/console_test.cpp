@@ -32,12 +32,15 @@ struct System {
   std::vector<std::size_t> linesRead;  // how many lines had been read at each write
   int reportWidth = 0;                 // of the screen that shows the reports, 0 for none
   std::string reported;
-  int signalAfterInput = 0;  // arrives while the line after the given ones is awaited
-  int signal = 0;            // pending
-  // The output fails from the first write that would take it past this
-  // many bytes (its reader gone), or only the first write (EAGAIN once).
+  int signalAfterInput = 0;     // arrives while the line after the given ones is awaited
+  int readErrorAfterInput = 0;  // the error of the read of that line instead
+  int signal = 0;               // pending
+  // The output takes this many bytes, the write that reaches the count
+  // taking its part, and then fails with `failError`: for good (its reader
+  // gone, a screen that broke), or for that one write only (EAGAIN once).
   std::size_t failPast = SIZE_MAX;
-  bool failFirstWrite = false;
+  int failError = EPIPE;
+  bool failOnce = false;
   int failedWrites = 0;
 };
 
@@ -59,28 +62,32 @@ void systemClear(std::string&) {}
 void systemSetColour(std::string&, Colour) {}
 
 OutputWritten systemWriteOut(std::string_view utf8, bool) {
-  if (sys.failFirstWrite && sys.writes.empty() && sys.failedWrites == 0) {
-    ++sys.failedWrites;
-    return {0, {EAGAIN, 0}};
-  }
-  if (sys.written.size() + utf8.size() > sys.failPast) {
-    ++sys.failedWrites;
-    return {0, {EPIPE, 0}};
-  }
-  if (!utf8.empty()) {
-    sys.written.append(utf8);
-    sys.writes.push_back(utf8.size());
+  const std::size_t room = sys.failPast - std::min(sys.failPast, sys.written.size());
+  const std::string_view taken = utf8.substr(0, room);
+  if (!taken.empty()) {
+    sys.written.append(taken);
+    sys.writes.push_back(taken.size());
     sys.linesRead.push_back(linesTaken);
   }
-  return {utf8.size(), {}};
+  if (taken.size() == utf8.size()) return {utf8.size(), {}};
+  ++sys.failedWrites;
+  if (sys.failOnce) sys.failPast = SIZE_MAX;
+  return {taken.size(), {sys.failError, 0}};
 }
 
-LineRead systemReadTyped(ShortString& line, std::string_view) {
-  if (sys.typed.empty() && sys.signalAfterInput != 0) {
+// Where the input has no more lines: a signal or a failure, if one is
+// scripted, else the end of input.
+LineRead afterTheLastLine() {
+  if (sys.signalAfterInput != 0) {
     sys.signal = sys.signalAfterInput;
     return {LineStatus::ReadFailed, {0, sys.signal}};
   }
-  if (sys.typed.empty()) return {LineStatus::EndOfInput, {}};
+  if (sys.readErrorAfterInput != 0) return {LineStatus::ReadFailed, {sys.readErrorAfterInput, 0}};
+  return {LineStatus::EndOfInput, {}};
+}
+
+LineRead systemReadTyped(ShortString& line, std::string_view) {
+  if (sys.typed.empty()) return afterTheLastLine();
   assign(line, sys.typed.front());
   sys.typed.erase(sys.typed.begin());
   return {LineStatus::Line, {}};
@@ -88,11 +95,11 @@ LineRead systemReadTyped(ShortString& line, std::string_view) {
 
 PieceRead systemReadPiece(char* bytes, std::size_t capacity) {
   sys.readsAt.push_back(sys.written.size());
-  if (sys.nextPiece == sys.pieces.size() && sys.signalAfterInput != 0) {
-    sys.signal = sys.signalAfterInput;
-    return {0, {LineStatus::ReadFailed, {0, sys.signal}}};
+  if (sys.nextPiece == sys.pieces.size()) {
+    const LineRead after = afterTheLastLine();
+    if (after.status == LineStatus::EndOfInput) return {};
+    return {0, after};
   }
-  if (sys.nextPiece == sys.pieces.size()) return {};
   const std::string& piece = sys.pieces[sys.nextPiece++];
   const std::size_t size = std::min(piece.size(), capacity);
   std::copy_n(piece.data(), size, bytes);
@@ -180,25 +187,63 @@ TEST_F(ConsoleOverASystem, ATypedLineIsEchoedOnlyIntoAnOutputThatIsNoScreen) {
   }
 }
 
-// A signal ends the line being typed at the screen, or awaited from a
-// pipe: the editor leaves its screen on a fresh row, and an output that is
-// not that screen gets the line end too, and stays lines of text to the
-// last.
-TEST_F(ConsoleOverASystem, ASignalWhileALineIsAwaitedEndsTheOutputsLastLine) {
-  for (const ConsoleKind kind : {ConsoleKind{true, false}, ConsoleKind{true, true},
-                                 ConsoleKind{false, false}, ConsoleKind{false, true}}) {
-    const bool outputScreen = kind.outputScreen;
+// A signal or a failed read ends the line being typed at the screen, or
+// awaited from a pipe: the editor leaves its screen on a fresh row itself,
+// and any other output gets the line end, so that a file or a pipe stays
+// lines of text to the last and what comes after on a screen (a report, a
+// shell's prompt) starts a row of its own.
+TEST_F(ConsoleOverASystem, AReadCutShortEndsTheOutputsLastLine) {
+  for (const bool signal : {true, false}) {
+    for (const ConsoleKind kind : {ConsoleKind{true, false}, ConsoleKind{true, true},
+                                   ConsoleKind{false, false}, ConsoleKind{false, true}}) {
+      SCOPED_TRACE(testing::Message() << "signal " << signal << ", typed " << kind.inputTyped
+                                      << ", screen " << kind.outputScreen);
+      sys = {};
+      sys.kind = kind;
+      (signal ? sys.signalAfterInput : sys.readErrorAfterInput) = signal ? kBreakSignal : 9;
+      consoleOpen();
+      EXPECT_TRUE(succeeded(consoleWrite("TY> ")));
+      ShortString line;
+      const LineRead read = consoleReadLine(line);
+      EXPECT_EQ(read.status, LineStatus::ReadFailed);
+      EXPECT_EQ(read.io.signal, signal ? kBreakSignal : 0);
+      EXPECT_EQ(consoleClose().signal, signal ? kBreakSignal : 0);
+      const bool editorsOwnScreen = kind.inputTyped && kind.outputScreen;
+      EXPECT_EQ(sys.written, editorsOwnScreen ? "TY> " : "TY> \n");
+    }
+  }
+}
+
+// A signal that comes while a reply is being shown keeps the rest from the
+// screen, and still ends the row the reply's prompt began.
+TEST_F(ConsoleOverASystem, ASignalBetweenAPromptAndItsTextEndsTheRow) {
+  sys.kind = {false, true};
+  consoleOpen();
+  EXPECT_TRUE(succeeded(consoleWrite("JA> ")));
+  sys.signal = kBreakSignal;
+  EXPECT_EQ(consoleWriteLine(kReply).signal, kBreakSignal);
+  EXPECT_EQ(consoleClose().signal, kBreakSignal);
+  EXPECT_EQ(sys.written, "JA> \n");
+}
+
+// A write to the screen that fails halfway leaves its row open, and writes
+// nothing more; a report on that screen then starts on the next row. One
+// on a standard error that is no screen needs no such start.
+TEST_F(ConsoleOverASystem, AReportAfterAWriteThatFailedHalfwayStartsARowOfItsOwn) {
+  for (const int reportWidth : {80, 0}) {
+    SCOPED_TRACE(reportWidth);
     sys = {};
-    sys.kind = kind;
-    sys.signalAfterInput = kBreakSignal;
+    sys.kind = {false, true};
+    sys.failPast = 6;
+    sys.failError = EIO;
+    sys.reportWidth = reportWidth;
     consoleOpen();
     EXPECT_TRUE(succeeded(consoleWrite("TY> ")));
-    ShortString line;
-    const LineRead read = consoleReadLine(line);
-    EXPECT_EQ(read.status, LineStatus::ReadFailed);
-    EXPECT_EQ(read.io.signal, kBreakSignal);
-    EXPECT_EQ(consoleClose().signal, kBreakSignal);
-    EXPECT_EQ(sys.written, outputScreen ? "TY> " : "TY> \n") << kind.inputTyped << outputScreen;
+    EXPECT_EQ(consoleWriteLine("xyzzy").error, EIO);
+    consoleClose();
+    EXPECT_EQ(sys.written, "TY> xy");
+    consoleReport("Blad");
+    EXPECT_EQ(sys.reported, reportWidth > 0 ? "\nBlad\n" : "Blad\n");
   }
 }
 
@@ -409,7 +454,9 @@ TEST_F(ConsoleOverASystem, OutputThatFailedIsNotWrittenLateAtTheClose) {
     SCOPED_TRACE(outputScreen);
     sys = {};
     sys.kind.outputScreen = outputScreen;
-    sys.failFirstWrite = true;
+    sys.failPast = 0;
+    sys.failError = EAGAIN;
+    sys.failOnce = true;
     sys.pieces = {"spadam\n"};
     consoleOpen();
     bool failed = !succeeded(consoleWriteLine("TRELOMAT"));

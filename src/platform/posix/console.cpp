@@ -9,6 +9,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -28,8 +29,6 @@ namespace posix_console {
 Terminal terminal;
 
 volatile sig_atomic_t pendingSignal = 0;
-volatile sig_atomic_t windowResized = 0;
-volatile sig_atomic_t suspendRequested = 0;
 
 namespace {
 
@@ -63,6 +62,8 @@ OutputWritten writeWaiting(std::string_view bytes) {
     const ssize_t n = write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
     if (n >= 0) {
       done += std::size_t(n);
+    } else if (errno == EIO && takeHangUp(STDOUT_FILENO)) {
+      return {done, {0, pendingSignal}};
     } else if (errno != EINTR) {
       return {done, {errno, 0}};
     }
@@ -87,12 +88,11 @@ OutputWritten writeWithoutWaiting(std::string_view bytes) {
 
 }  // namespace
 
-void onWindowChange(int) {
-  windowResized = 1;
-}
-
-void onSuspend(int) {
-  suspendRequested = 1;
+bool takeHangUp(int terminalDescriptor) {
+  pollfd p{terminalDescriptor, POLLOUT, 0};
+  if (poll(&p, 1, 0) != 1 || (p.revents & POLLHUP) == 0) return false;
+  if (pendingSignal == 0) pendingSignal = SIGHUP;
+  return true;
 }
 
 void handle(int signal, void (*handler)(int)) {
@@ -142,6 +142,8 @@ using namespace posix_console;
 ConsoleKind systemConsoleOpen() {
   terminal.inputIsTerminal = isatty(STDIN_FILENO);
   terminal.outputIsTerminal = isatty(STDOUT_FILENO);
+  struct stat output {};
+  terminal.outputIsPipe = fstat(STDOUT_FILENO, &output) == 0 && S_ISFIFO(output.st_mode);
   terminal.useCodes = knowsCodes(stdout);
   // A write to a closed pipe fails with EPIPE, and a write past the limit on
   // file sizes with EFBIG, and either is reported, rather than killing the

@@ -1,6 +1,6 @@
 // What the parts of the console on a POSIX terminal share: the one terminal
-// of the process, the flags its signal handlers set, and the waiting that
-// the line editor and the plain reader both use.
+// of the process, the flag of its ending signals, and the waiting that the
+// line editor and the plain reader both use.
 #pragma once
 
 #include <signal.h>
@@ -18,23 +18,26 @@ namespace posix_console {
 struct Terminal {
   bool inputIsTerminal = false;
   bool outputIsTerminal = false;
+  bool outputIsPipe = false;
   bool useCodes = false;         // colours and the clearing, on the output
   const char* colour = nullptr;  // the code of the colour set last, if any
 };
 
 extern Terminal terminal;  // the process has one
 
-// Set by the signal handlers, looked at by the next console operation.
+// An ending signal that has come, set by its handler, looked at by the next
+// console operation; 0 while none has.
 extern volatile sig_atomic_t pendingSignal;
-extern volatile sig_atomic_t windowResized;
-extern volatile sig_atomic_t suspendRequested;
 
 inline constexpr char kReset[] = "\033[0m";
 
 // Without SA_RESTART, so that a waiting read returns and the flag is seen.
 void handle(int signal, void (*handler)(int));
-void onWindowChange(int);
-void onSuspend(int);
+
+// A terminal that has gone (its window closed) ends a read, or fails a
+// write with EIO, and the kernel's SIGHUP may come a moment after: then
+// the failure is taken for the hang-up, whichever comes first, and true.
+bool takeHangUp(int terminalDescriptor);
 
 // Waits until standard input has something to read, or has failed. False
 // when a signal came first.

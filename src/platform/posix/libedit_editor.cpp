@@ -5,18 +5,16 @@
 // types a bracketed paste in as one line; what a command brings back past
 // the limit is cut before the next key.
 #include <histedit.h>
-#include <signal.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <string_view>
 
 #include "platform/posix/console_parts.h"
+#include "platform/posix/editor_keys.h"
 #include "platform/shared/console_system.h"
 #include "platform/shared/line_editing.h"
 #include "text/mazovia.h"
@@ -29,7 +27,6 @@ constexpr std::string_view kPasteStart = "\033[200~";
 constexpr std::string_view kPasteEnd = "\033[201~";
 constexpr char kMarkPastes[] = "\033[?2004h";
 constexpr char kDoNotMarkPastes[] = "\033[?2004l";
-constexpr char kClearBelow[] = "\033[J";
 
 struct Editor {
   EditLine* el = nullptr;
@@ -37,10 +34,9 @@ struct Editor {
   HistEventW event;
   FILE* screen = nullptr;  // where the editor draws the line
   std::wstring prompt;
-  std::string promptText;  // the same, UTF-8
-  int error = 0;           // a read error seen inside the editor
-  bool ended = false;      // the end of input, a read error or a signal
-  std::string ahead;       // bytes read after an ESC that were no paste mark
+  int error = 0;       // a read error seen inside the editor
+  bool ended = false;  // the end of input, a read error or a signal
+  std::string ahead;   // bytes read after an ESC that were no paste mark
   utf8::Decoder typing;
   bool pasting = false;
   PastedLine paste;
@@ -61,138 +57,21 @@ const wchar_t* promptOf(EditLine*) {
   return editor.prompt.c_str();
 }
 
-std::string utf8Of(const wchar_t* wide, int count);
-
-// The prompt and the line drawn again, the cursor where it was, as libedit
-// last drew them: its picture of the screen stays true.
-void drawLineAgain() {
-  const LineInfoW* line = el_wline(editor.el);
-  std::string shown = "\r" + editor.promptText;
-  shown += utf8Of(line->buffer, int(line->lastchar - line->buffer));
-  shown.append(std::size_t(line->lastchar - line->cursor), '\b');
-  (void)!write(fileno(editor.screen), shown.data(), shown.size());
-}
-
-int screenColumns() {
-  int columns = 0;
-  el_get(editor.el, EL_GETTC, "co", &columns, nullptr);
-  return std::max(columns, 1);
-}
-
-// Where the cursor and the end of the line are, counted in characters from
-// the start of the prompt; every character takes one column.
-struct LineSpan {
-  int cursor;
-  int end;
-};
-
-LineSpan lineSpan() {
-  const LineInfoW* line = el_wline(editor.el);
-  const int prompt = int(editor.prompt.size());
-  return {prompt + int(line->cursor - line->buffer), prompt + int(line->lastchar - line->buffer)};
-}
-
-// The rows of the line under the cursor's, in a screen of `columns`.
-int rowsUnder(LineSpan span, int columns) {
-  return span.end / columns - span.cursor / columns;
-}
-
-// The moves down over `rows` rows, to the start of the fresh one under them.
-std::string movesUnder(int rows) {
-  return "\r" + std::string(std::size_t(rows) + 1, '\n');
-}
-
-// The moves up to the start of the line's first row, for a terminal that
-// knows the codes.
-std::string movesToLineStart(LineSpan span, int columns) {
-  std::string moves = "\r";
-  const int up = span.cursor / columns;
-  if (up > 0) moves += "\033[" + std::to_string(up) + "A";
-  return moves;
-}
-
-// The moves to where the prompt and the line are drawn again after a change
-// of size: in place when only the rows changed; else on a fresh row under
-// all of the line, as either width wraps it (a terminal may have wrapped it
-// anew, or not), as readline draws it again.
-std::string movesToRedraw(LineSpan span, int before, int after) {
-  std::string moves = before == after && editor.knowsCodes
-                          ? movesToLineStart(span, after)
-                          : movesUnder(std::max(rowsUnder(span, before), rowsUnder(span, after)));
-  if (editor.knowsCodes) moves += kClearBelow;
-  return moves;
-}
-
-// A signal ends the line where it stands; whatever comes next (a shell's
-// prompt) starts on a row of its own, as after readline.
+// A signal or a failed read ends the line where it stands; whatever comes
+// next (a report, a shell's prompt) starts on a row of its own, as after
+// readline.
 void leaveLine() {
-  const std::string moves = movesUnder(rowsUnder(lineSpan(), screenColumns()));
+  const std::string moves = movesUnderLine();
   (void)!write(fileno(editor.screen), moves.data(), moves.size());
-}
-
-// Up to the start of the line's first row and clear what is under it; a
-// terminal without the codes goes on to a fresh row under the line instead.
-void takeLineOff() {
-  if (!editor.knowsCodes) return leaveLine();
-  const std::string moves = movesToLineStart(lineSpan(), screenColumns()) + kClearBelow;
-  (void)!write(fileno(editor.screen), moves.data(), moves.size());
-}
-
-// Ctrl+Z: give the terminal back with its own colours, stop, and take it
-// again on return, in the colour the line was being typed in. The line goes
-// off the screen first, the cursor left at its
-// start: what the shell says of the stop takes its place, and the line
-// drawn again after the return is the only one shown.
-void suspendEditor() {
-  takeLineOff();
-  el_set(editor.el, EL_PREP_TERM, 0);
-  if (terminal.colour != nullptr) (void)!write(STDOUT_FILENO, kReset, sizeof kReset - 1);
-  signal(SIGTSTP, SIG_DFL);
-  raise(SIGTSTP);
-  handle(SIGTSTP, onSuspend);
-  el_set(editor.el, EL_PREP_TERM, 1);
-  if (terminal.colour != nullptr) {
-    (void)!write(STDOUT_FILENO, terminal.colour, std::strlen(terminal.colour));
-  }
-  drawLineAgain();
-}
-
-// A new size makes libedit forget what the screen shows, and a line of more
-// than one row would be drawn over in the wrong rows.
-void resizeEditor() {
-  const int before = screenColumns();
-  el_resize(editor.el);
-  const int after = screenColumns();
-  const LineSpan span = lineSpan();
-  if (span.end < before && span.end < after) return;
-  const std::string moves = movesToRedraw(span, before, after);
-  (void)!write(fileno(editor.screen), moves.data(), moves.size());
-  el_set(editor.el, EL_REFRESH);
 }
 
 // The next byte from the terminal, or -1 once input has ended, failed or
 // a signal has come.
 int readByte() {
-  while (!editor.ended) {
-    if (windowResized) {
-      windowResized = 0;
-      resizeEditor();
-    }
-    if (suspendRequested) {
-      suspendRequested = 0;
-      suspendEditor();
-    }
-    if (!waitForInput()) {
-      editor.ended = pendingSignal != 0;  // else resized or suspended
-      continue;
-    }
-    unsigned char c;
-    const ssize_t n = read(STDIN_FILENO, &c, 1);
-    if (n == 1) return c;
-    if (n == 0 || errno != EINTR) editor.ended = true;
-    if (n < 0 && errno != EINTR) editor.error = errno;
-  }
-  return -1;
+  if (editor.ended) return -1;
+  const int c = nextTypedByte(editor.error);
+  editor.ended = c == kNoKey;
+  return c;
 }
 
 int nextByte() {
@@ -346,6 +225,14 @@ unsigned char quotedInsert(EditLine* el, int) {
   return CC_NORM;
 }
 
+// Enter, for a line left to the output: its text goes off the screen, and
+// libedit's own move to a fresh row is not made.
+unsigned char acceptLine(EditLine*, int) {
+  const std::string moves = movesTakingTypedTextOff(int(editor.prompt.size()));
+  (void)!write(fileno(editor.screen), moves.data(), moves.size());
+  return CC_NEWLINE;
+}
+
 // A refused key rings the bell and changes nothing.
 unsigned char refuse(EditLine*, int) {
   return CC_ERROR;
@@ -361,15 +248,13 @@ std::wstring wideOf(std::string_view utf8Text) {
   return wide;
 }
 
-std::string utf8Of(const wchar_t* wide, int count) {
-  std::string text;
+// The line's characters that Mazovia has, as its bytes: any other (a
+// control character that an editing command put in) is dropped.
+void appendMazoviaCharacters(ShortString& line, const wchar_t* wide, int count) {
   for (int i = 0; i < count; ++i) {
     const int byte = utf8::mazoviaByteOf(char32_t(wide[i]));
-    if (byte < 0 || isControl(wide[i])) continue;
-    const utf8::Encoded& e = utf8::encode(static_cast<unsigned char>(byte));
-    text.append(e.bytes, std::size_t(e.length));
+    if (byte >= 0 && !isControl(wide[i])) appendByte(line, static_cast<char>(byte));
   }
-  return text;
 }
 
 void remember(const wchar_t* wide, int count) {
@@ -384,6 +269,11 @@ void bindKeys() {
   el_wset(editor.el, EL_ADDFN, L"trelomat-refuse", L"refused", refuse);
   el_wset(editor.el, EL_BIND, L"^V", L"trelomat-quoted-insert", nullptr);
   el_wset(editor.el, EL_BIND, L"^I", L"trelomat-refuse", nullptr);
+  if (!lineLeftToTheOutput()) return;
+  el_wset(editor.el, EL_ADDFN, L"trelomat-accept", L"Enter, the line left to the output",
+          acceptLine);
+  el_wset(editor.el, EL_BIND, L"^M", L"trelomat-accept", nullptr);
+  el_wset(editor.el, EL_BIND, L"^J", L"trelomat-accept", nullptr);
 }
 
 // The line read, without its line end: the count of its characters, or -1
@@ -398,8 +288,47 @@ int editedLine(const wchar_t*& text) {
 
 }  // namespace
 
+int editorColumns() {
+  int columns = 0;
+  el_get(editor.el, EL_GETTC, "co", &columns, nullptr);
+  return columns;
+}
+
+void editorTakeNewSize() {
+  el_resize(editor.el);
+}
+
+LineSpan editorLineSpan() {
+  const LineInfoW* line = el_wline(editor.el);
+  const int prompt = int(editor.prompt.size());
+  return {prompt + int(line->cursor - line->buffer), prompt + int(line->lastchar - line->buffer)};
+}
+
+int editorOutput() {
+  return fileno(editor.screen);
+}
+
+bool editorScreenKnowsCodes() {
+  return editor.knowsCodes;
+}
+
+void editorLetGoOfTerminal() {
+  el_set(editor.el, EL_PREP_TERM, 0);
+}
+
+void editorTakeTerminalAgain() {
+  el_set(editor.el, EL_PREP_TERM, 1);
+}
+
+// libedit forgets what it drew, and draws the prompt and the line anew
+// from where the cursor is.
+void editorDrawLineAgain() {
+  el_set(editor.el, EL_REFRESH);
+}
+
 void openEditor() {
   editor.screen = editorScreen();
+  editor.knowsCodes = knowsCodes(editor.screen);
   editor.el = el_init("trelomat", stdin, editor.screen, stderr);
   editor.history = history_winit();
   history_w(editor.history, &editor.event, H_SETSIZE, 1000);
@@ -411,11 +340,9 @@ void openEditor() {
   el_wset(editor.el, EL_GETCFN, readKey);
   el_source(editor.el, nullptr);  // the user's ~/.editrc
   bindKeys();
-  handle(SIGWINCH, onWindowChange);
-  handle(SIGTSTP, onSuspend);
+  watchWindowAndStops();
   // A terminal that understands the codes marks a paste, so that a paste of
   // several lines is one line; libedit does not ask for it itself.
-  editor.knowsCodes = knowsCodes(editor.screen);
   editor.marksPastes = editor.knowsCodes;
   if (editor.marksPastes) (void)!write(fileno(editor.screen), kMarkPastes, sizeof kMarkPastes - 1);
 }
@@ -437,7 +364,6 @@ void closeEditor(std::string& out) {
 using namespace posix_console;
 
 LineRead systemReadTyped(ShortString& line, std::string_view prompt) {
-  editor.promptText = prompt;
   editor.prompt = wideOf(prompt);
   editor.error = 0;
   editor.ended = false;
@@ -445,20 +371,17 @@ LineRead systemReadTyped(ShortString& line, std::string_view prompt) {
   editor.typing = {};
   editor.pasting = false;
   editor.refusedLast = false;
+  letTheOutputBeShown();
   // The prompt is on the screen already; the editor draws it again over
   // itself, as the start of the line it edits.
   (void)!write(fileno(editor.screen), "\r", 1);
   const wchar_t* text = nullptr;
   const int count = editedLine(text);
-  if (pendingSignal != 0) {
-    leaveLine();
-    return {LineStatus::ReadFailed, {0, pendingSignal}};
-  }
+  if (pendingSignal != 0 || editor.error != 0) leaveLine();
+  if (pendingSignal != 0) return {LineStatus::ReadFailed, {0, pendingSignal}};
   if (editor.error != 0) return {LineStatus::ReadFailed, {editor.error, 0}};
   if (count < 0) return {LineStatus::EndOfInput, {}};
-  const std::string utf8Line = utf8Of(text, count);
+  appendMazoviaCharacters(line, text, count);
   remember(text, count);
-  utf8::Decoder d;
-  appendAsMazovia(line, d, utf8Line, kMaxLineCharacters);
   return {LineStatus::Line, {}};
 }

@@ -27,14 +27,21 @@ PathKind pathKind(std::string_view path) {
   const std::string name(path);
   struct stat info {};
   if (stat(name.c_str(), &info) != 0) return errno == ENOENT ? PathKind::Nothing : PathKind::Other;
-  return S_ISDIR(info.st_mode) ? PathKind::Folder : PathKind::Other;
+  if (S_ISDIR(info.st_mode)) return PathKind::Folder;
+  return S_ISREG(info.st_mode) ? PathKind::Other : PathKind::NotAFile;
 }
 
+// O_NONBLOCK: the opening of a named pipe waits for a writer without it.
+// O_NOCTTY: a terminal named on the command line must not become ours.
 IoResult readOnlyOpen(ReadOnlyFile& file, std::string_view path) {
   const std::string name(path);
-  // O_NOCTTY: a terminal named on the command line must not become ours.
-  const int fd = open(name.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+  const int fd = open(name.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return {errno, 0};
+  struct stat info {};
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    close(fd);
+    return {S_ISDIR(info.st_mode) ? EISDIR : kNotAFile, 0};
+  }
   file = {fd, true};
   return {};
 }

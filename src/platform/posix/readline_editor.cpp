@@ -3,11 +3,9 @@
 // readline has of putting text into the line goes through that limit.
 #include <readline/history.h>
 #include <readline/readline.h>
-#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +13,7 @@
 #include <string_view>
 
 #include "platform/posix/console_parts.h"
+#include "platform/posix/editor_keys.h"
 #include "platform/shared/console_system.h"
 #include "platform/shared/line_editing.h"
 #include "text/mazovia.h"
@@ -23,66 +22,31 @@
 namespace posix_console {
 namespace {
 
-int editorError = 0;       // a read error seen inside the line editor
-utf8::Decoder typing;      // a character being typed, byte by byte
-bool refusedLast = false;  // the last character typed was refused
+int editorError = 0;            // a read error seen inside the line editor
+utf8::Decoder typing;           // a character being typed, byte by byte
+bool refusedLast = false;       // the last character typed was refused
+bool screenKnowsCodes = false;  // where the editor draws
+std::string typedTextOff;       // the moves that take a line left to the output off
 
 std::size_t charactersInLine() {
   return utf8::countCharacters({rl_line_buffer, std::size_t(rl_end)});
-}
-
-// Ctrl+Z: give the terminal back with its own colours, stop, and take it
-// again on return, in the colour the line was being typed in. The line goes
-// off the screen first, every row of it, the cursor left at its start: what
-// the shell says of the stop takes its place, and the line drawn again
-// after the return is the only one shown.
-void suspendEditor() {
-  rl_clear_visible_line();
-  rl_on_new_line();  // the cleanup's move to the line's last row is no move
-  rl_cleanup_after_signal();
-  if (terminal.colour != nullptr) (void)!write(STDOUT_FILENO, kReset, sizeof kReset - 1);
-  signal(SIGTSTP, SIG_DFL);
-  raise(SIGTSTP);
-  handle(SIGTSTP, onSuspend);
-  rl_reset_after_signal();
-  if (terminal.colour != nullptr) {
-    (void)!write(STDOUT_FILENO, terminal.colour, std::strlen(terminal.colour));
-  }
-  rl_forced_update_display();
 }
 
 // Readline's source of keys. Ctrl+D is swallowed here: readline compares a
 // key with the end-of-file character before it looks at key bindings.
 int readKey(FILE*) {
   for (;;) {
-    if (windowResized) {
-      windowResized = 0;
-      rl_resize_terminal();
+    const int c = nextTypedByte(editorError);
+    if (c == 4) {
+      rl_ding();
+      continue;
     }
-    if (suspendRequested) {
-      suspendRequested = 0;
-      suspendEditor();
-    }
-    if (!waitForInput()) {
-      if (pendingSignal == 0) continue;  // resized or suspended
-      // End the line; the caller sees the signal and drops what was typed.
-      rl_done = 1;
-      return '\n';
-    }
-    unsigned char c;
-    const ssize_t n = read(STDIN_FILENO, &c, 1);
-    if (n == 1) {
-      if (c == 4) {
-        rl_ding();
-        continue;
-      }
-      return c;
-    }
-    if (n == 0) return EOF;
-    if (errno != EINTR) {
-      editorError = errno;
-      return EOF;
-    }
+    if (c != kNoKey) return c;
+    if (pendingSignal == 0 && editorError == 0) return EOF;
+    // End the line, its row left for a fresh one; the caller sees the
+    // signal or the failure and drops what was typed.
+    rl_done = 1;
+    return '\n';
   }
 }
 
@@ -198,6 +162,19 @@ int thenCutToLimit(int count, int key) {
   return r;
 }
 
+// Enter. A line left to the output goes off the screen without readline's
+// own move to a fresh row, once readline has put the terminal back (the
+// code that ends the marking of pastes also takes the cursor to the row's
+// start); a line ended by a signal or a failure stays.
+int acceptLine(int count, int key) {
+  if (pendingSignal != 0 || editorError != 0 || !lineLeftToTheOutput()) {
+    return rl_newline(count, key);
+  }
+  typedTextOff = movesTakingTypedTextOff(int(utf8::countCharacters(rl_prompt)));
+  rl_done = 1;
+  return 0;
+}
+
 char** noCompletion(const char*, int, int) {
   rl_attempted_completion_over = 1;
   return nullptr;
@@ -213,6 +190,7 @@ constexpr Replacement kReplacements[] = {
     {rl_quoted_insert, quotedInsertLimited},
     {rl_tab_insert, refuse},
     {rl_bracketed_paste_begin, pasteLimited},
+    {rl_newline, acceptLine},
     {rl_yank, thenCutToLimit<rl_yank>},
     {rl_yank_pop, thenCutToLimit<rl_yank_pop>},
     {rl_yank_nth_arg, thenCutToLimit<rl_yank_nth_arg>},
@@ -255,6 +233,46 @@ void remember(const char* utf8Line) {
 
 }  // namespace
 
+int editorColumns() {
+  int rows = 0;
+  int columns = 0;
+  rl_get_screen_size(&rows, &columns);
+  return columns;
+}
+
+void editorTakeNewSize() {
+  rl_reset_screen_size();
+}
+
+LineSpan editorLineSpan() {
+  const int prompt = int(utf8::countCharacters(rl_prompt != nullptr ? rl_prompt : ""));
+  const int cursor = int(utf8::countCharacters({rl_line_buffer, std::size_t(rl_point)}));
+  return {prompt + cursor, prompt + int(charactersInLine())};
+}
+
+int editorOutput() {
+  return fileno(rl_outstream);
+}
+
+bool editorScreenKnowsCodes() {
+  return screenKnowsCodes;
+}
+
+// Readline's own cleanup would first move to the line's last row: the
+// cursor is at the start of a fresh line already.
+void editorLetGoOfTerminal() {
+  rl_on_new_line();
+  rl_cleanup_after_signal();
+}
+
+void editorTakeTerminalAgain() {
+  rl_reset_after_signal();
+}
+
+void editorDrawLineAgain() {
+  rl_forced_update_display();
+}
+
 void openEditor() {
   rl_readline_name = "trelomat";
   rl_instream = stdin;
@@ -266,12 +284,12 @@ void openEditor() {
   // Pastes are marked on the screen the editor draws on, where that terminal
   // understands the codes. Set before the user's inputrc is read, which may
   // say otherwise.
-  rl_variable_bind("enable-bracketed-paste", knowsCodes(rl_outstream) ? "on" : "off");
+  screenKnowsCodes = knowsCodes(rl_outstream);
+  rl_variable_bind("enable-bracketed-paste", screenKnowsCodes ? "on" : "off");
   rl_initialize();  // reads the user's inputrc
   rl_pre_input_hook = limitEveryInsertion;
   using_history();
-  handle(SIGWINCH, onWindowChange);
-  handle(SIGTSTP, onSuspend);
+  watchWindowAndStops();
 }
 
 // Readline puts the terminal's modes back itself after each line.
@@ -288,8 +306,14 @@ LineRead systemReadTyped(ShortString& line, std::string_view prompt) {
   editorError = 0;
   typing = {};
   refusedLast = false;
+  letTheOutputBeShown();
+  // On a screen of its own readline draws the prompt from the start of
+  // the row, over the output's copy of it that a pipe's reader may show.
+  if (!rl_already_prompted) (void)!write(fileno(rl_outstream), "\r", 1);
   const std::string shown(prompt);
+  typedTextOff.clear();
   char* text = readline(shown.c_str());
+  (void)!write(fileno(rl_outstream), typedTextOff.data(), typedTextOff.size());
   if (pendingSignal != 0) {
     std::free(text);
     return {LineStatus::ReadFailed, {0, pendingSignal}};

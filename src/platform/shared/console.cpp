@@ -22,8 +22,11 @@ constexpr std::size_t kOutputRoom = utf8::utf8Room(ShortString::kCapacity) + 1;
 
 struct SharedConsole {
   ConsoleKind kind;
+  bool asItComes = false;  // a pipe or a file, no line editor: text goes straight in
   bool closed = false;
-  std::size_t used = 0;  // UTF-8 not yet written, at the front of `out`
+  bool outputFailed = false;  // nothing more is written after a failed write
+  bool rowOpen = false;       // the last row written out has no line end yet
+  std::size_t used = 0;       // UTF-8 not yet written, at the front of `out`
   char out[kOutputGathered + kOutputRoom];
   // The text of the current screen line so far: the prompt for a line
   // editor, and kept only for one. It carries no colour codes, which an
@@ -42,22 +45,32 @@ std::string_view gathered() {
   return {console.out, console.used};
 }
 
-IoResult flushOutput() {
-  const OutputWritten w = systemWriteOut(gathered(), true);
-  const std::size_t left = w.io.error != 0 ? 0 : console.used - w.bytes;  // not tried again
+// What a write took from the front of the gathering: whether it left a row
+// open, and after a failure, that the rest is not tried again.
+void takeWritten(const OutputWritten& w) {
+  if (w.bytes > 0) console.rowOpen = console.out[w.bytes - 1] != '\n';
+  console.outputFailed |= w.io.error != 0;
+  const std::size_t left = w.io.error != 0 ? 0 : console.used - w.bytes;
   std::memmove(console.out, console.out + w.bytes, left);
   console.used = left;
+}
+
+// All that is gathered, written out, waiting for the output to take it.
+IoResult writeOutGathered() {
+  const OutputWritten w = systemWriteOut(gathered(), true);
+  takeWritten(w);
   return w.io;
 }
 
-// Text in the system's own codes, as it is.
-IoResult gather(std::string_view utf8) {
+// Text in the system's own codes, as it is, into the gathering; a full
+// gathering is written out on the way.
+IoResult gatherAsIs(std::string_view utf8) {
   while (console.used + utf8.size() > sizeof console.out) {
     const std::size_t room = sizeof console.out - console.used;
     std::memcpy(console.out + console.used, utf8.data(), room);
     console.used += room;
     utf8.remove_prefix(room);
-    const IoResult r = flushOutput();
+    const IoResult r = writeOutGathered();
     if (!succeeded(r)) return r;
   }
   std::memcpy(console.out + console.used, utf8.data(), utf8.size());
@@ -65,8 +78,30 @@ IoResult gather(std::string_view utf8) {
   return {};
 }
 
-IoResult emit() {
-  if (console.kind.outputScreen || console.used >= kOutputGathered) return flushOutput();
+// A screen gets each text at once; a pipe or a file a full gathering.
+IoResult writeOutWhenDue() {
+  if (console.kind.outputScreen || console.used >= kOutputGathered) return writeOutGathered();
+  return {};
+}
+
+// Where a text of `size` Mazovia bytes goes straight into the gathering as
+// it comes, for show and for the echo of a line as it was read alike: a
+// short text for a pipe or a file, with room for it and its line end.
+// Anything else (a screen, a line editor's prompt, a long text, a full
+// gathering) goes in pieces, or nullptr.
+char* roomAsItComes(std::size_t size) {
+  if (!console.asItComes || size > ShortString::kCapacity ||
+      sizeof console.out - console.used < kOutputRoom) {
+    return nullptr;
+  }
+  return console.out + console.used;
+}
+
+// A text put into the room as it comes, up to `end`; a full gathering goes
+// out.
+IoResult putAsItCame(char* end) {
+  console.used = std::size_t(end - console.out);
+  if (console.used >= kOutputGathered) return writeOutGathered();
   return {};
 }
 
@@ -76,7 +111,7 @@ IoResult emit() {
 [[gnu::noinline]] IoResult showInPieces(std::string_view mazovia, bool lineEnd) {
   do {
     if (sizeof console.out - console.used < kOutputRoom) {
-      const IoResult r = flushOutput();
+      const IoResult r = writeOutGathered();
       if (!succeeded(r)) return r;
     }
     const std::string_view piece = mazovia.substr(0, ShortString::kCapacity);
@@ -90,21 +125,17 @@ IoResult emit() {
     console.out[console.used++] = '\n';
     console.screenLine.clear();
   }
-  return emit();
+  return writeOutWhenDue();
 }
 
 // Most text is a short piece for a pipe or a file, with room for it.
 IoResult show(std::string_view mazovia, bool lineEnd) {
   if (systemPendingSignal() != 0) return pendingSignalResult();
-  if (console.kind.inputTyped || console.kind.outputScreen ||
-      mazovia.size() > ShortString::kCapacity || sizeof console.out - console.used < kOutputRoom) {
-    return showInPieces(mazovia, lineEnd);
-  }
-  char* end = utf8::writeAsUtf8(console.out + console.used, mazovia);
+  char* const at = roomAsItComes(mazovia.size());
+  if (at == nullptr) return showInPieces(mazovia, lineEnd);
+  char* end = utf8::writeAsUtf8(at, mazovia);
   if (lineEnd) *end++ = '\n';
-  console.used = std::size_t(end - console.out);
-  if (console.used >= kOutputGathered) return flushOutput();
-  return {};
+  return putAsItCame(end);
 }
 
 // The codes a system gives for clearing, colours and the restoring.
@@ -112,7 +143,7 @@ template <typename Codes>
 void gatherCodes(Codes codes) {
   std::string text;
   codes(text);
-  if (!text.empty()) gather(text);  // a failure shows up in the next write
+  if (!text.empty()) gatherAsIs(text);  // a failure shows up in the next write
 }
 
 // The end of input: the prompt's screen line is finished.
@@ -133,31 +164,23 @@ LineRead echoed(const ShortString& line, const LineRead& read) {
   return afterEcho(show(view(line), true), read);
 }
 
-// A signal ends the line being typed or awaited where it stands, and the
-// editor leaves its screen on a fresh row. An output that is not that
-// screen gets the line end too, so that it stays lines of text, each
-// ended, whether the keys come from a terminal or a pipe. The signal
-// keeps any later show from the output: the end is gathered, for the
-// close to write out.
-LineRead interrupted(const LineRead& read) {
-  if (read.io.signal != 0 && !console.kind.outputScreen) gather("\n");
-  return read;
-}
-
 // The editor shows the line on the screen the keys come from; an output
 // that is not that screen gets it as plain reading would have echoed it.
+// A line sent, a signal or a failure leave the editor's screen on a fresh
+// row (the close ends any other output's open row).
 LineRead readTyped(ShortString& line) {
   const LineRead read = systemReadTyped(line, console.screenLine);
   if (read.status == LineStatus::EndOfInput) return inputEnded();
-  if (read.status == LineStatus::ReadFailed) return interrupted(read);
-  if (read.status != LineStatus::Line) return read;
-  if (!console.kind.outputScreen) return echoed(line, read);
-  console.screenLine.clear();  // the screen went on
-  return read;
+  if (console.kind.outputScreen && read.status != LineStatus::ShowFailed) {
+    console.rowOpen = false;
+    console.screenLine.clear();
+  }
+  if (read.status != LineStatus::Line || console.kind.outputScreen) return read;
+  return echoed(line, read);
 }
 
 bool readMore(PlainLines& lines, LineRead& failure) {
-  const IoResult flushed = flushOutput();
+  const IoResult flushed = writeOutGathered();
   if (!succeeded(flushed)) {
     failure = {LineStatus::ShowFailed, flushed};
     return false;
@@ -177,22 +200,17 @@ bool readMore(PlainLines& lines, LineRead& failure) {
 // no conversion back: show's common case, which makes room the same way.
 IoResult showAsRead(std::string_view utf8, const ShortString& line) {
   if (systemPendingSignal() != 0) return pendingSignalResult();
-  if (console.kind.outputScreen || sizeof console.out - console.used < kOutputRoom) {
-    return show(view(line), true);
-  }
-  char* const at = console.out + console.used;
+  char* const at = roomAsItComes(line.length);
+  if (at == nullptr) return show(view(line), true);
   copyBytes(at, utf8.data(), utf8.size());
   at[utf8.size()] = '\n';
-  console.used += utf8.size() + 1;
-  if (console.used >= kOutputGathered) return flushOutput();
-  return {};
+  return putAsItCame(at + utf8.size() + 1);
 }
 
 // A plain line is echoed after the prompt, as a screen would have shown it.
 LineRead readPlain(ShortString& line) {
   const LineRead read = takePlainLine(console.input, line, readMore);
   if (read.status == LineStatus::EndOfInput) return inputEnded();
-  if (read.status == LineStatus::ReadFailed) return interrupted(read);
   if (read.status != LineStatus::Line) return read;
   if (!console.input.exact) return echoed(line, read);
   return afterEcho(showAsRead(console.input.exactBytes, line), read);
@@ -220,12 +238,15 @@ void appendReportLines(std::string& utf8, std::string_view mazovia, int width) {
 // Each opening starts from nothing gathered and nothing read.
 void consoleOpen() {
   console.closed = false;
+  console.outputFailed = false;
+  console.rowOpen = false;
   console.used = 0;
   console.screenLine.clear();
   console.input.start = console.input.end = 0;
   console.input.ended = false;
   console.input.lineEndFound = false;
   console.kind = systemConsoleOpen();
+  console.asItComes = !console.kind.inputTyped && !console.kind.outputScreen;
 }
 
 void consoleClear() {
@@ -252,7 +273,7 @@ LineRead consoleReadLine(ShortString& line) {
   clear(line);
   if (systemPendingSignal() != 0) return {LineStatus::ReadFailed, pendingSignalResult()};
   if (!console.kind.inputTyped) return readPlain(line);
-  const IoResult flushed = flushOutput();
+  const IoResult flushed = writeOutGathered();
   if (!succeeded(flushed)) return {LineStatus::ShowFailed, flushed};
   return readTyped(line);
 }
@@ -268,20 +289,31 @@ bool consoleOutputIsScreen() {
   return console.kind.outputScreen;
 }
 
+// A report starts a row of its own: a screen whose row the output left
+// open (a write that failed halfway) is shown it from the next row.
 void consoleReport(std::string_view mazovia) {
+  const int width = systemReportWidth();
   std::string text;
-  appendReportLines(text, mazovia, systemReportWidth());
+  if (width > 0 && console.kind.outputScreen && console.rowOpen) text += '\n';
+  appendReportLines(text, mazovia, width);
   systemReport(text);
 }
 
+// Whatever cut the conversation short (a signal, a failed read), the
+// output's last row is ended: a file or a pipe stays lines of text to the
+// last, and what comes after on a screen (a report, the shell's prompt or
+// its word on a signal) starts a row of its own. After a signal only what
+// the output takes at once goes.
 IoResult consoleClose() {
   if (console.closed) return {};
   console.closed = true;
+  const bool rowOpen = console.used > 0 ? console.out[console.used - 1] != '\n' : console.rowOpen;
   std::string restore;
   systemConsoleRestore(restore);
-  const IoResult gatheredAll = gather(restore);
-  if (systemPendingSignal() == 0) return succeeded(gatheredAll) ? flushOutput() : gatheredAll;
-  systemWriteOut(gathered(), false);
+  if (rowOpen && !console.outputFailed) restore += '\n';
+  const IoResult gatheredAll = gatherAsIs(restore);
+  if (systemPendingSignal() == 0) return succeeded(gatheredAll) ? writeOutGathered() : gatheredAll;
+  takeWritten(systemWriteOut(gathered(), false));
   console.used = 0;
   return pendingSignalResult();
 }

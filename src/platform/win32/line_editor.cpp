@@ -142,6 +142,14 @@ DWORD endScreenLine() {
   return wide_text::writeConsole(console.screen, L"\n");
 }
 
+// Ctrl+C, a closed window or a failed read end the line where it stands,
+// half typed; whatever comes next (a report, the shell's prompt) starts on
+// a row of its own.
+LineRead cutShort(const LineRead& read) {
+  endScreenLine();
+  return read;
+}
+
 // The bell: a short tone, as the line editor of Windows' own shell gives.
 // A BEL written to the console would do on Windows, but wine's console
 // drops it, where its tone reaches the terminal as a BEL.
@@ -189,14 +197,14 @@ LineRead systemReadTyped(ShortString& line, std::string_view prompt) {
   std::vector<INPUT_RECORD> records;
   for (;;) {
     const LineRead got = nextKeys(records);
-    if (got.status != LineStatus::Line) return got;
+    if (got.status != LineStatus::Line) return cutShort(got);
     bool refused = false;
     const bool entered = takeKeys(records, refused);
     DWORD error = draw();
     if (refused) ringBell();
     if (error == 0 && entered) error = endScreenLine();
     if (error != 0) return {LineStatus::ShowFailed, {int(error), 0}};
-    if (pendingSignal.load() != 0) return {LineStatus::ReadFailed, pendingSignalResult()};
+    if (pendingSignal.load() != 0) return cutShort({LineStatus::ReadFailed, pendingSignalResult()});
     if (entered) break;
   }
   assign(line, finishLine(editor.line));

@@ -58,6 +58,11 @@ IoResult readOnlyOpen(ReadOnlyFile& file, std::string_view path) {
   const HANDLE h = CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h == INVALID_HANDLE_VALUE) return {int(GetLastError()), 0};
+  // A pipe or a device (CON, a named pipe) is not a file to read to its end.
+  if (GetFileType(h) != FILE_TYPE_DISK) {
+    CloseHandle(h);
+    return {kNotAFile, 0};
+  }
   file = {wide_text::descriptorOf(h), true};
   return {};
 }

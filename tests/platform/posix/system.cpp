@@ -31,6 +31,11 @@ const bool standardInputThere = [] {
 
 }  // namespace
 
+std::string madeNotAFile() {
+  mkfifo(scratchPath("pipe").c_str(), 0600);
+  return scratchPath("pipe");
+}
+
 bool standardInputStillOpen() {
   struct stat info {};
   return fstat(STDIN_FILENO, &info) == 0;

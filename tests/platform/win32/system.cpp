@@ -19,6 +19,11 @@ bool writableThrough(const ReadOnlyFile& file) {
 }
 
 // A process started without standard input has none to keep open.
+// A device: Windows has no named pipe without a server to serve it.
+std::string madeNotAFile() {
+  return "NUL";
+}
+
 bool standardInputStillOpen() {
   const HANDLE in = GetStdHandle(STD_INPUT_HANDLE);
   if (in == nullptr || in == INVALID_HANDLE_VALUE) return true;
