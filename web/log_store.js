@@ -209,24 +209,48 @@ export class LogStore {
   }
 
   // Names beginning with `prefix`, stored, held or deleted for now, or
-  // null when the store cannot be read.
+  // null when the store cannot be read. The logs that hold nothing and
+  // that no tab is writing (those of conversations closed or reloaded
+  // before their first turn) are dropped on the way, so that a name
+  // chosen from these is never one that such a log keeps.
   async names(prefix) {
     try {
-      let keys;
-      await this.run("readonly", (logs, details, deleted) => {
-        const now = Date.now();
-        const stored = logs.getAllKeys();
-        const removedNames = deleted.getAllKeys();
-        const removed = deleted.getAll();
-        removed.onsuccess = () =>
-          (keys = [...stored.result, ...removedNames.result.filter((_, i) => removed.result[i].until > now)]);
-      });
-      const names = new Set([...keys, ...(await heldNames())]);
+      const { stored, deleted, held, dropped } = await this.survey();
+      const names = new Set([...stored.filter((name) => !dropped.includes(name)), ...deleted, ...held]);
       return [...names].filter((key) => typeof key === "string" && key.startsWith(prefix));
     } catch (error) {
       this.failed(error);
       return null;
     }
+  }
+
+  // Every name stored or deleted for now, as one transaction saw them, the
+  // names that some tab holds, and the logs that held nothing, which are
+  // dropped unless a tab holds them. The details (small) tell which logs
+  // may hold nothing, and those few are read to be sure: a log stored
+  // without its details, or by an earlier page, is never taken for empty.
+  async survey() {
+    const found = await this.run("readonly", (logs, details, deleted) => {
+      const now = Date.now();
+      const seen = { stored: [], deleted: [], empty: [] };
+      const stored = logs.getAllKeys();
+      stored.onsuccess = () => (seen.stored = stored.result);
+      const removedNames = deleted.getAllKeys();
+      const removed = deleted.getAll();
+      removed.onsuccess = () => (seen.deleted = removedNames.result.filter((_, i) => removed.result[i].until > now));
+      const known = details.getAllKeys();
+      const sizes = details.getAll();
+      sizes.onsuccess = () =>
+        known.result.forEach((name, i) => {
+          if (sizes.result[i].size !== 0) return;
+          const log = logs.get(name);
+          log.onsuccess = () => log.result?.byteLength === 0 && seen.empty.push(name);
+        });
+      return seen;
+    });
+    const held = await heldNames();
+    const dropped = await this.dropUnheld(found.empty, held);
+    return { ...found, held, dropped };
   }
 
   // 1 when a log of that name is stored, held or deleted for now; 0 when
@@ -488,45 +512,45 @@ export class LogStore {
   // conversations closed or reloaded before their first turn. A log with a
   // turn is always kept.
   async dropEmpty() {
-    if (locks === null) return; // whether another tab writes one, nobody can tell
-    let empty;
     try {
-      // The details alone, which are small: this comes before every start.
-      empty = await this.run("readonly", (logs, details) => {
-        const found = [];
-        const names = details.getAllKeys();
-        const values = details.getAll();
-        values.onsuccess = () => names.result.forEach((name, i) => values.result[i].size === 0 && found.push(name));
-        return found;
-      });
+      await this.survey();
     } catch {
-      return;
+      // left for the next time
     }
-    if (empty.length === 0) return;
-    const held = await heldNames();
+  }
+
+  // Of the logs that held nothing, drops those that no tab holds; resolves
+  // with the names dropped. Each is held while it goes, as a delete holds
+  // it, so that no tab makes a new log of that name in the meantime; and
+  // it goes only if it still holds nothing. A log that another tab holds
+  // is watched, to be dropped once that tab lets go of it.
+  async dropUnheld(empty, held) {
+    if (locks === null) return []; // whether another tab writes one, nobody can tell
     for (const name of empty) if (held.has(name) && !this.mine.has(name)) this.watch(name);
-    empty = empty.filter((name) => !held.has(name)).map((name) => ({ name }));
     const free = [];
     await Promise.all(
-      empty.map(async (log) => {
-        const lock = await hold(log.name);
-        if (lock !== null) free.push({ name: log.name, lock });
-      }),
+      empty
+        .filter((name) => !held.has(name))
+        .map(async (name) => {
+          const lock = await hold(name);
+          if (lock !== null) free.push({ name, lock });
+        }),
     );
-    if (free.length === 0) return;
+    if (free.length === 0) return [];
     const dropped = [];
     try {
       await this.run("readwrite", (logs, details) => {
         for (const { name } of free) dropIfEmpty(logs, details, name, dropped);
       });
     } catch {
-      // left for the next time
+      return []; // left for the next time
     } finally {
       await Promise.all(free.map(({ lock }) => lock.release()));
       // The list is drawn again only for a change: a drawing waits for
       // every log, and the conversation's start would wait for it.
       if (dropped.length > 0) this.changed();
     }
+    return dropped;
   }
 
   // The tab goes: the logs it is writing that hold nothing yet go with it.

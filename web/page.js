@@ -135,8 +135,7 @@ async function start() {
     $("unkept-button").focus();
     return;
   }
-  // Before a name is chosen, so that an empty log left behind frees its own.
-  await store.dropEmpty();
+  // An empty log left behind frees its name as the program chooses one.
   converse();
 }
 

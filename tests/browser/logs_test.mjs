@@ -63,6 +63,44 @@ test("each load takes the first free number; a deleted log's number once it cann
   await context.close();
 });
 
+// Puts logs in the store with the details that the list keeps of each,
+// { name: [bytes, size in the details] }, as the page would have left them.
+function storeWithDetails(page, logs) {
+  return page.evaluate(
+    (entries) =>
+      new Promise((resolve, reject) => {
+        const request = indexedDB.open("trelomat");
+        request.onsuccess = () => {
+          const tx = request.result.transaction(["logs", "details"], "readwrite");
+          for (const [name, [bytes, size]] of entries) {
+            tx.objectStore("logs").put(new Uint8Array(bytes), name);
+            tx.objectStore("details").put({ size, time: Date.now() }, name);
+          }
+          tx.oncomplete = () => (request.result.close(), resolve());
+          tx.onabort = () => reject(tx.error);
+        };
+      }),
+    Object.entries(logs),
+  );
+}
+
+test("an empty log that no tab writes gives its number to the next conversation; a log with a turn never does", async () => {
+  const context = await run.newContext();
+  const page = await open(context, run.url);
+  await say(page, "Cześć"); // bajdak.001 stays
+  const turn = logBytes(["TY> x", "JA> Y."]);
+  // A tab that went before its first turn, its log left behind; and a log
+  // with a turn whose details, as an earlier page kept them, say nothing.
+  await storeWithDetails(page, { "bajdak.002": [[], 0], "bajdak.003": [turn, 0] });
+  await reload(page);
+  await say(page, "Znowu");
+  const logs = await storedLogs(page);
+  assert.deepEqual(Object.keys(logs), ["bajdak.001", "bajdak.002", "bajdak.003"]);
+  assert.equal(logLines(logs["bajdak.002"])[0], "TY> Znowu");
+  assert.deepEqual([...logs["bajdak.003"]], turn);
+  await context.close();
+});
+
 test("a downloaded log is the program's bytes: Mazovia, CR LF, the lines as shown", async () => {
   const context = await run.newContext({ downloads: true });
   const page = await open(context, run.url);
