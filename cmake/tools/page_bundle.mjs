@@ -8,17 +8,20 @@
 // (page_facts.js, palette.css and index.html with the logs' names put in),
 // MODULE the program's module, trelomat.js.
 //
-// - page.js: web/page.js with every module it imports, the program's
-//   module too, in one file, so that the browser fetches one script.
-// - zip-HASH.js: the zip library (web/zip.js), which page.js imports only
-//   when a zip is made, named after its content so that a page never takes
-//   another build's.
-// - service_worker.js: web/'s, minified, which cmake/tools/page_worker.py
-//   then completes with the list of files to keep.
 // - index.html: its style sheets (palette.css, then page.css) in a style
 //   element of its own, so that the first screen is painted as soon as the
-//   HTML is in, without waiting for another file; the page's
-//   Content-Security-Policy lets that one style element in by its hash.
+//   HTML is in, without waiting for another file; and its script, web/page.js
+//   with every module it imports, the program's module too, in a script
+//   element of its own, so that it runs as soon as the HTML is read: a
+//   script of its own file waits for the browser to hand it over, which
+//   Firefox does only after its first paint. The page's
+//   Content-Security-Policy lets that one style and that one script in by
+//   their hashes.
+// - zip-HASH.js: the zip library (web/zip.js), which the script imports
+//   only when a zip is made, named after its content so that a page never
+//   takes another build's.
+// - service_worker.js: web/'s, minified, which cmake/tools/page_worker.py
+//   then completes with the list of files to keep.
 //
 // The same sources give the same bytes: esbuild's output depends on
 // nothing but its input and its version.
@@ -55,13 +58,17 @@ await esbuild.build({
 });
 
 // The zip module named after its content alone (esbuild's own [hash] takes
-// in the paths of the build too), and page.js's import of it renamed.
+// in the paths of the build too), and the script's import of it renamed.
 const zip = fs.readFileSync(path.join(out, "zip.js"));
 const zipName = `zip-${crypto.createHash("sha256").update(zip).digest("hex").slice(0, 12)}.js`;
 fs.renameSync(path.join(out, "zip.js"), path.join(out, zipName));
-const script = fs.readFileSync(path.join(out, "page.js"), "utf8");
+let script = fs.readFileSync(path.join(out, "page.js"), "utf8");
+fs.rmSync(path.join(out, "page.js"));
 if (script.split('"./zip.js"').length !== 2) throw new Error("page.js: not one import of ./zip.js");
-fs.writeFileSync(path.join(out, "page.js"), script.replace('"./zip.js"', `"./${zipName}"`));
+script = script.replace('"./zip.js"', `"./${zipName}"`).trimEnd();
+// Text that would end the script element, or make the HTML parser read on
+// past its end.
+if (/<\/script|<!--/i.test(script)) throw new Error("page.js: holds </script or <!--, which cannot be put in the HTML");
 
 const worker = fs.readFileSync(path.join(web, "service_worker.js"), "utf8");
 fs.writeFileSync(path.join(out, "service_worker.js"), (await esbuild.transform(worker, { minify: true })).code);
@@ -76,17 +83,24 @@ const css = sheets
     return fs.readFileSync(sources[name], "utf8");
   })
   .join("\n");
-const { code: style } = await esbuild.transform(css, { loader: "css", minify: true });
-const hash = crypto.createHash("sha256").update(style.trimEnd()).digest("base64");
+const style = (await esbuild.transform(css, { loader: "css", minify: true })).code.trimEnd();
+const hashOf = (text) => `'sha256-${crypto.createHash("sha256").update(text).digest("base64")}'`;
 
 let first = true;
 html = html.replace(STYLE_LINK, () => {
   if (!first) return "";
   first = false;
-  return `<style>${style.trimEnd()}</style>\n`;
+  return `<style>${style}</style>\n`;
 });
-const policy = html.replace("style-src 'self'", `style-src 'sha256-${hash}'`);
-if (policy === html || sheets.length === 0) {
-  throw new Error("index.html: no style sheet, or no style-src 'self' in its Content-Security-Policy");
+const SCRIPT = '<script type="module" src="page.js"></script>';
+if (sheets.length === 0 || html.split(SCRIPT).length !== 2) {
+  throw new Error(`index.html: no style sheet, or not one ${SCRIPT}`);
+}
+html = html.replace(SCRIPT, () => `<script type="module">${script}</script>`);
+const policy = html
+  .replace("style-src 'self'", `style-src ${hashOf(style)}`)
+  .replace("script-src 'self'", `script-src 'self' ${hashOf(script)}`);
+if (!policy.includes(hashOf(style)) || !policy.includes(hashOf(script))) {
+  throw new Error("index.html: no style-src 'self' or script-src 'self' in its Content-Security-Policy");
 }
 fs.writeFileSync(path.join(out, "index.html"), policy);

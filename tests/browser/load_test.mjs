@@ -1,6 +1,6 @@
 // What a first visit fetches, and how, as the audits look at it: the first
-// screen painted from the HTML alone, one minified script, the zip library
-// only for the first zip, everything compressed, a description for search
+// screen painted from the HTML alone, its one minified script in it, the zip
+// library only for the first zip, everything compressed, a description for search
 // engines, the careful host's headers and a Polish page for a missing file.
 import assert from "node:assert/strict";
 import fs from "node:fs";
@@ -25,7 +25,7 @@ test("the first screen is painted from index.html alone: its style is in it", as
   const server = await startServer(dir);
   try {
     const context = await run.newContext();
-    const page = await load(context, server.url); // its script is missing
+    const page = await load(context, server.url); // the program is missing
     const look = await page.evaluate(() => ({
       sheets: [...document.styleSheets].map((s) => s.href),
       background: getComputedStyle(document.body).backgroundColor,
@@ -43,13 +43,19 @@ test("the first screen is painted from index.html alone: its style is in it", as
   }
 });
 
-test("the page runs one minified script, and fetches the zip library only for the first zip", async () => {
+test("the page runs one minified script, in index.html, and fetches the zip library only for the first zip", async () => {
   const context = await run.newContext({ downloads: true });
   const page = await open(context, run.url);
   await say(page, "Cześć");
   const scripts = (await fetched(page)).filter((f) => f.name.endsWith(".js")).map((f) => f.name);
-  assert.deepEqual(scripts, ["page.js"]);
-  const source = await page.evaluate(() => fetch("page.js").then((r) => r.text()));
+  assert.deepEqual(scripts, []);
+  const inPage = await page.$$eval("script", (all) => all.map((s) => ({ src: s.src, type: s.type, text: s.text })));
+  assert.deepEqual(
+    inPage.map(({ src, type }) => ({ src, type })),
+    [{ src: "", type: "module" }],
+  );
+  const source = inPage[0].text;
+  assert.ok(source.length > 10_000, "the page's script and the program's module");
   assert.ok(source.split("\n").length < 20, `${source.split("\n").length} lines`);
   assert.doesNotMatch(source, /^\s*\/\/ /m, "no comments");
 
@@ -68,7 +74,7 @@ test("the page's text and WebAssembly arrive compressed with brotli", async () =
   });
   await page.goto(run.url);
   await page.waitForSelector("#screen .editing");
-  for (const file of ["/", "/page.js", "/trelomat.wasm"]) assert.equal(encodings[file], "br", file);
+  for (const file of ["/", "/trelomat.wasm"]) assert.equal(encodings[file], "br", file);
   await context.close();
 });
 

@@ -103,7 +103,7 @@ test("a new build's files take the place of those kept, named by their content",
     assert.match(first, /^trelomat-[0-9a-f]{16}$/);
 
     // A build that changes one file, and the worker written again for it.
-    fs.appendFileSync(path.join(site.dir, "page.js"), "\n/* the next build */\n");
+    fs.appendFileSync(path.join(site.dir, "index.html"), "<!-- the next build -->\n");
     execFileSync("python3", [
       path.join(ROOT, "cmake/tools/page_worker.py"),
       path.join(ROOT, "web/service_worker.js"),
@@ -116,8 +116,8 @@ test("a new build's files take the place of those kept, named by their content",
       first,
     );
     await reload(page);
-    const script = await page.evaluate(() => fetch("page.js").then((r) => r.text()));
-    assert.match(script, /the next build/);
+    const html = await page.evaluate(() => fetch("./").then((r) => r.text()));
+    assert.match(html, /the next build/);
     assert.deepEqual(page.errors, []);
   }));
 
@@ -170,7 +170,7 @@ test("a new build's worker from a host that lets files be kept takes the new fil
       await kept(page);
       const [first] = await page.evaluate(() => caches.keys());
 
-      fs.appendFileSync(path.join(site.dir, "page.js"), "\n/* the next build */\n");
+      fs.appendFileSync(path.join(site.dir, "index.html"), "<!-- the next build -->\n");
       execFileSync("python3", [
         path.join(ROOT, "cmake/tools/page_worker.py"),
         path.join(ROOT, "web/service_worker.js"),
@@ -184,10 +184,10 @@ test("a new build's worker from a host that lets files be kept takes the new fil
         {},
         first,
       );
-      const script = await page.evaluate(async () =>
-        (await (await caches.open((await caches.keys())[0])).match("page.js")).text(),
+      const html = await page.evaluate(async () =>
+        (await (await caches.open((await caches.keys())[0])).match("./")).text(),
       );
-      assert.match(script, /the next build/);
+      assert.match(html, /the next build/);
       assert.deepEqual(page.errors, []);
     },
     { serve: cachingServer },
@@ -278,7 +278,7 @@ test("the page's policy lets it run its own files and its WebAssembly, and nothi
       document.head.append(inline);
       const foreign = await new Promise((resolve) => {
         const script = document.createElement("script");
-        script.src = `${elsewhere}page.js`;
+        script.src = `${elsewhere}service_worker.js`;
         script.onload = () => resolve("loaded");
         script.onerror = () => resolve("refused");
         document.head.append(script);
