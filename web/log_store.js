@@ -225,12 +225,13 @@ export class LogStore {
   }
 
   // Every name stored or deleted for now, as one transaction saw them, the
-  // names that some tab holds, and the logs that held nothing, which are
-  // dropped unless a tab holds them. The details (small) tell which logs
-  // may hold nothing, and those few are read to be sure: a log stored
-  // without its details, or by an earlier page, is never taken for empty.
+  // names that some tab holds, asked at the same time, and the logs that
+  // held nothing, which are dropped unless a tab holds them. The details
+  // (small) tell which logs may hold nothing, and those few are read to be
+  // sure: a log stored without its details, or by an earlier page, is
+  // never taken for empty.
   async survey() {
-    const found = await this.run("readonly", (logs, details, deleted) => {
+    const reading = this.run("readonly", (logs, details, deleted) => {
       const now = Date.now();
       const seen = { stored: [], deleted: [], empty: [] };
       const stored = logs.getAllKeys();
@@ -248,7 +249,7 @@ export class LogStore {
         });
       return seen;
     });
-    const held = await heldNames();
+    const [found, held] = await Promise.all([reading, heldNames()]);
     const dropped = await this.dropUnheld(found.empty, held);
     return { ...found, held, dropped };
   }
@@ -521,8 +522,9 @@ export class LogStore {
 
   // Of the logs that held nothing, drops those that no tab holds; resolves
   // with the names dropped. Each is held while it goes, as a delete holds
-  // it, so that no tab makes a new log of that name in the meantime; and
-  // it goes only if it still holds nothing. A log that another tab holds
+  // it, so that no tab makes a new log of that name in the meantime (a tab
+  // that took the lock after `held` was asked keeps it); and it goes only
+  // if it still holds nothing. A log that another tab holds
   // is watched, to be dropped once that tab lets go of it.
   async dropUnheld(empty, held) {
     if (locks === null) return []; // whether another tab writes one, nobody can tell
