@@ -74,6 +74,24 @@ function timeWords(time) {
   return `${two(t.getDate())}.${two(t.getMonth() + 1)}.${t.getFullYear()} ${two(t.getHours())}:${two(t.getMinutes())}`;
 }
 
+// What the last cell of a log's row holds, each button made by
+// `make(action)`.
+function actionsOf(make) {
+  const download = document.createElement("span");
+  download.className = "download";
+  download.textContent = "Pobierz:";
+  return [make("read"), download, make("download"), make("text"), make("delete")];
+}
+
+// A button's room: its words in a button that does nothing.
+function roomOfButton(action) {
+  const b = document.createElement("button");
+  b.type = "button";
+  b.tabIndex = -1;
+  b.textContent = BUTTONS[action][0];
+  return b;
+}
+
 function saveFile(name, bytes, type) {
   const url = URL.createObjectURL(new Blob([bytes], { type }));
   const a = document.createElement("a");
@@ -206,16 +224,7 @@ export class LogList {
       time.append(document.createElement("time"));
       const actions = document.createElement("td");
       actions.className = "actions";
-      const download = document.createElement("span");
-      download.className = "download";
-      download.textContent = "Pobierz:";
-      actions.append(
-        this.button("read", log.name),
-        download,
-        this.button("download", log.name),
-        this.button("text", log.name),
-        this.button("delete", log.name),
-      );
+      actions.append(...actionsOf((action) => this.button(action, log.name)));
       tr.append(name, size, time, actions);
     }
     // Only what changed is written: a drawing follows every turn of every tab.
@@ -239,9 +248,11 @@ export class LogList {
   }
 
   // What stands in a deleted log's place while it can be brought back,
-  // with the time left to do so, new or brought up to date. It is a row
-  // of the same height, and its words fit in the columns as they are: the
-  // other rows' buttons stay where the mouse found them.
+  // with the time left to do so, new or brought up to date. Its words fit
+  // in the columns as they are, and its last cell holds, unseen under its
+  // own, the buttons of the row it replaces, which keep their room at
+  // every width: the row is as high as that one was, and the other rows'
+  // buttons stay where the mouse found them.
   deletedRow(tr, log) {
     if (tr === undefined) {
       tr = document.createElement("tr");
@@ -255,9 +266,16 @@ export class LogList {
       words.textContent = "usunięty";
       const actions = document.createElement("td");
       actions.className = "actions";
+      const room = document.createElement("span");
+      room.className = "room";
+      room.inert = true;
+      room.append(...actionsOf(roomOfButton));
+      const undo = document.createElement("span");
+      undo.className = "undo";
       const left = document.createElement("span");
       left.className = "time-left";
-      actions.append(this.button("undo", log.name), left);
+      undo.append(this.button("undo", log.name), left);
+      actions.append(room, undo);
       tr.append(th, words, actions);
     }
     const seconds = Math.max(1, Math.ceil((log.until - Date.now()) / 1000));

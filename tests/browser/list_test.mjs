@@ -143,39 +143,59 @@ test("a deleted log can be brought back for a while; the keys go to the next log
   await context.close();
 });
 
-// Where each button of a log's row is on the page, by its name.
+// Where each button of a log's row is on the page, by its name, to a
+// tenth of a pixel (Firefox's layout moves a row by some millionths).
 function buttonPlaces(page) {
   return page.$$eval("#logs tr[data-name] button", (buttons) =>
     Object.fromEntries(
       buttons.map((b) => {
         const r = b.getBoundingClientRect();
-        return [b.getAttribute("aria-label"), { x: r.x + scrollX, y: r.y + scrollY }];
+        const tenth = (n) => Math.round(n * 10) / 10;
+        return [b.getAttribute("aria-label"), { x: tenth(r.x + scrollX), y: tenth(r.y + scrollY) }];
       }),
     ),
   );
 }
 
-test("while a deleted log can be brought back the other rows keep their places: no button moves or wraps", async () => {
-  const context = await run.newContext();
-  const page = await withLogs(context, 4);
-  const before = await buttonPlaces(page);
-  for (const name of ["bajdak.001", "bajdak.005"]) {
-    const row = Object.entries(before).filter(([label]) => label.includes(name));
-    assert.ok(
-      row.every(([, place]) => place.y === row[0][1].y),
-      `${name}: its buttons on one line, so that a wrap would show`,
-    );
-  }
-  for (const name of ["bajdak.002", "bajdak.003"]) {
-    await page.click(logButton(name, "delete"));
-    await page.waitForSelector(deletedRow(name));
-    await undoFor(page, name, HOUR); // still there when measured
-    const now = await buttonPlaces(page);
-    const others = Object.fromEntries(Object.entries(before).filter(([label]) => label in now));
-    assert.deepEqual(now, others, `after ${name}`);
-  }
-  await context.close();
-});
+// The height of each row of the list, by its log's name.
+function rowHeights(page) {
+  return page.$$eval("#logs tbody tr", (rows) =>
+    Object.fromEntries(
+      rows.map((tr) => [
+        tr.dataset.name ?? tr.dataset.deleted,
+        Math.round(tr.getBoundingClientRect().height * 10) / 10,
+      ]),
+    ),
+  );
+}
+
+for (const [where, viewport, lines] of [
+  ["on a desktop", VIEWPORT, "its buttons on one line, so that a wrap would show"],
+  ["on a phone", PHONE, "its buttons under its name"],
+]) {
+  test(`${where}, while a deleted log can be brought back the other rows keep their places: no button moves or wraps`, async () => {
+    const context = await run.newContext();
+    const page = await withLogs(context, 4, { viewport });
+    const before = await buttonPlaces(page);
+    const heights = await rowHeights(page);
+    for (const name of ["bajdak.001", "bajdak.005"]) {
+      const row = Object.entries(before).filter(([label]) => label.includes(name));
+      const first = await page.$eval(logRow(name), (tr) => tr.querySelector("th").getBoundingClientRect().y + scrollY);
+      const onOneLine = row.every(([, place]) => place.y === row[0][1].y);
+      assert.ok(viewport === PHONE ? row[0][1].y > first : onOneLine, `${name}: ${lines}`);
+    }
+    for (const name of ["bajdak.002", "bajdak.003"]) {
+      await page.click(logButton(name, "delete"));
+      await page.waitForSelector(deletedRow(name));
+      await undoFor(page, name, HOUR); // still there when measured
+      const now = await buttonPlaces(page);
+      const others = Object.fromEntries(Object.entries(before).filter(([label]) => label in now));
+      assert.deepEqual(now, others, `after ${name}`);
+      assert.deepEqual(await rowHeights(page), heights, `the rows' heights after ${name}`);
+    }
+    await context.close();
+  });
+}
 
 for (const [where, viewport] of [
   ["on a desktop", VIEWPORT],
