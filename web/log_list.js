@@ -272,9 +272,19 @@ export class LogList {
       room.append(...actionsOf(roomOfButton));
       const undo = document.createElement("span");
       undo.className = "undo";
+      // Cofnij is described with what the row shows in few words, as a
+      // sentence: "Możesz go przywrócić jeszcze przez 9 s".
+      const said = document.createElement("span");
+      said.id = `undo-${log.name}`;
+      const can = document.createElement("span");
+      can.className = "unseen";
+      can.textContent = "Możesz go przywrócić ";
       const left = document.createElement("span");
       left.className = "time-left";
-      undo.append(this.button("undo", log.name), left);
+      said.append(can, left);
+      const button = this.button("undo", log.name);
+      button.setAttribute("aria-describedby", said.id);
+      undo.append(button, said);
       actions.append(room, undo);
       tr.append(th, words, actions);
     }

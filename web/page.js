@@ -22,7 +22,7 @@ const FAILURES = {
   [StoreFailure.Full]:
     "Przeglądarka nie przyjęła zapisu rozmowy: jej pamięć dla tej strony jest pełna. " +
     "Usuń stare zapisy rozmów z listy poniżej albo zwolnij miejsce w przeglądarce.",
-  [StoreFailure.Unavailable]: "Przeglądarka nie przyjęła zapisu rozmowy: zapisywanie jest dla tej strony wyłączone.",
+  [StoreFailure.Unavailable]: "Przeglądarka nie przyjęła zapisu rozmowy: nie pozwala tej stronie niczego zapisywać.",
   [StoreFailure.Cleared]:
     "Dane strony zostały wyczyszczone w trakcie rozmowy, więc jej zapis przepadł. " +
     "Następna rozmowa zostanie zapisana jak zwykle.",

@@ -28,13 +28,15 @@ export async function audit(page) {
 }
 
 // What a screen reader is told of the element that `selector` names: its
-// role, name and description. Chromium's own accessibility tree says it;
-// Firefox's is out of its driver's reach, so there axe-core works it out
-// from the page as a browser does.
+// role, name and description, a no-break space heard as any space.
+// Chromium's own accessibility tree says it; Firefox's is out of its
+// driver's reach, so there axe-core works it out from the page as a
+// browser does.
 export async function spoken(page, selector) {
   if (!FIREFOX) {
     const node = await page.accessibility.snapshot({ root: await page.$(selector), interestingOnly: false });
-    return { role: node.role, name: node.name, description: node.description ?? "" };
+    const heard = (text) => (text ?? "").replaceAll("\u00a0", " ");
+    return { role: node.role, name: heard(node.name), description: heard(node.description) };
   }
   await withAxe(page);
   return page.$eval(selector, (e) => {

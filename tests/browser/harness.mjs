@@ -554,8 +554,9 @@ export const UNKEPT_WORDS = {
   refused: `${REFUSAL_WORDS[0]} Rozmowa bez zapisu ${REFUSAL_WORDS[1]} ${UNKEPT_LIST}`,
   talking: `${UNKEPT_TALK} ${UNKEPT_LIST}`,
   ended:
-    `${UNKEPT_TALK} Koniec rozmowy. Nowa rozmowa (albo Enter) rozpocznie następną, jeśli przeglądarka ` +
-    `pozwoli ją zapisać; jeśli nie, strona znów zaproponuje rozmowę bez zapisu. ${UNKEPT_LIST}`,
+    `${UNKEPT_TALK} Koniec rozmowy. Następną zaczniesz przyciskiem Nowa rozmowa albo klawiszem Enter; ` +
+    `jeśli przeglądarka pozwoli ją zapisać, zostanie zapisana w nowym pliku, a jeśli nie, strona znów ` +
+    `zaproponuje rozmowę bez zapisu. ${UNKEPT_LIST}`,
 };
 
 // A conversation kept nowhere, from the browser's refusal to its end, and

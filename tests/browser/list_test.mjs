@@ -128,6 +128,16 @@ test("a deleted log can be brought back for a while; the keys go to the next log
   await waitForFocus(page, `${logButton("bajdak.003", "delete")}[aria-label="Usuń bajdak.003"]`);
   assert.equal(await textOf(page, `${deletedRow("bajdak.002")} td`), "usunięty");
   assert.match(await textOf(page, `${deletedRow("bajdak.002")} .time-left`), /^jeszcze przez \d+ s$/);
+  // Heard on the way to Cofnij: what it does, and for how long it can.
+  const undo = await spoken(page, undoButton("bajdak.002"));
+  assert.deepEqual(
+    { ...undo, description: undo.description.replace(/\d+/, "N") },
+    {
+      role: "button",
+      name: "Cofnij usunięcie bajdak.002",
+      description: "Możesz go przywrócić jeszcze przez N s",
+    },
+  );
   await undoFor(page, "bajdak.002", HOUR);
   assert.deepEqual(Object.keys(await storedLogs(page)), ["bajdak.001", "bajdak.003", "bajdak.004", "bajdak.005"]);
 
@@ -461,7 +471,7 @@ test("a delete, then Enter: Cofnij still brings the log back, and new conversati
   await undoFor(page, "bajdak.001", HOUR);
   await waitForFocus(page, "#keys");
 
-  await page.keyboard.press("Enter"); // as the page invites: "Nowa rozmowa (albo Enter)"
+  await page.keyboard.press("Enter"); // as the page invites: "przyciskiem Nowa rozmowa albo klawiszem Enter"
   await waitForPrompt(page);
   const other = await open(context, run.url);
   await say(page, "Druga rozmowa");

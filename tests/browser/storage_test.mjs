@@ -192,7 +192,7 @@ for (const [how, clear] of CLEARINGS) {
         "Dane strony zostały wyczyszczone w trakcie rozmowy",
     );
     assert.match(await wordsOf(page, "#failure"), /Dane strony zostały wyczyszczone w trakcie rozmowy/);
-    assert.doesNotMatch(await wordsOf(page, "#failure"), /pełna|wyłączone|nienaruszone/);
+    assert.doesNotMatch(await wordsOf(page, "#failure"), /pełna|nie pozwala|nienaruszone/);
 
     await page.click("#again-button");
     await waitForPrompt(page);
