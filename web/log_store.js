@@ -165,6 +165,7 @@ export class LogStore {
     this.mine = new Set(); // names of the logs this tab is writing
     this.watched = new Set(); // names held elsewhere, waited for
     this.lastFailure = StoreFailure.None;
+    this.ahead = null; // the names asked for before the program asks, in lookAhead
     this.changed = () => {}; // told when this tab has changed the logs
     this.freed = () => {}; // told when another tab has let go of a log
   }
@@ -214,14 +215,23 @@ export class LogStore {
   // before their first turn) are dropped on the way, so that a name
   // chosen from these is never one that such a log keeps.
   async names(prefix) {
+    const surveying = this.ahead ?? this.survey();
+    this.ahead = null;
     try {
-      const { stored, deleted, held, dropped } = await this.survey();
+      const { stored, deleted, held, dropped } = await surveying;
       const names = new Set([...stored.filter((name) => !dropped.includes(name)), ...deleted, ...held]);
       return [...names].filter((key) => typeof key === "string" && key.startsWith(prefix));
     } catch (error) {
       this.failed(error);
       return null;
     }
+  }
+
+  // The names as the program's first look at them will ask, asked before
+  // it does, while its module starts: the next call of names takes them.
+  lookAhead() {
+    this.ahead = this.survey();
+    this.ahead.catch(() => {}); // said by names, when asked
   }
 
   // Every name stored or deleted for now, as one transaction saw them, the

@@ -152,6 +152,7 @@ async function start() {
     return;
   }
   // An empty log left behind frees its name as the program chooses one.
+  store.lookAhead();
   converse();
 }
 
