@@ -124,8 +124,8 @@ Outcome show(ReadOnlyFile& file, std::string_view name) {
 }
 
 // A name that cannot be opened: a pipe or a device is not a log; a pattern
-// left as given names no file (the
-// system's own words would call it a bad name on Windows).
+// left as given names no file (the system's own words would call it a bad
+// name on Windows).
 void complainOfName(std::string_view name, PathKind kind, int error) {
   if (error == kNotAFile) {
     complainThat(name, texts().isNotAFile);
