@@ -89,7 +89,7 @@ struct Outcome {
 
 bool writeOut(std::string_view text) {
   const IoResult w = writeStandardOutput(text);
-  if (!succeeded(w)) complain(texts().standardOutput, w.error);
+  if (!succeeded(w)) complain(standardOutputWords(inPolish()), w.error);
   return succeeded(w);
 }
 
