@@ -71,7 +71,7 @@ const ReaderTexts& texts() {
 }
 
 void complainThat(std::string_view what, std::string_view why) {
-  writeStandardError("trelomat-log: " + shown(what) + ": " + std::string(why) + "\n");
+  writeStandardError(std::string(kProgram) + ": " + shown(what) + ": " + std::string(why) + "\n");
 }
 
 void complain(std::string_view what, int error) {
@@ -171,8 +171,8 @@ int readLogs(const std::vector<std::string>& arguments) {
     } else if (arg == "--version") {
       return answered(versionText(kProgram, inPolish()));
     } else {
-      writeStandardError("trelomat-log: " + std::string(texts().unknownOption) + shown(arg) + "\n" +
-                         std::string(texts().usage));
+      writeStandardError(std::string(kProgram) + ": " + std::string(texts().unknownOption) +
+                         shown(arg) + "\n" + std::string(texts().usage));
       return kBadUsage;
     }
   }
