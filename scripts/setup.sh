@@ -75,10 +75,19 @@ need_npm() {
   command -v npm >/dev/null || need_packages nodejs npm
 }
 
-# The npm packages of package-lock.json, unless they are there already.
+# The npm packages of package-lock.json, unless every package that
+# package.json names is in node_modules already, at the version it pins.
 need_node_modules() {
-  [ -f "$ROOT/node_modules/fflate/package.json" ] && [ -f "$ROOT/node_modules/puppeteer-core/package.json" ] &&
-    [ -f "$ROOT/node_modules/fake-indexeddb/package.json" ] && return 0
+  command -v node >/dev/null && (cd "$ROOT" && node -e '
+    const fs = require("fs");
+    const wanted = require("./package.json");
+    const pinned = { ...wanted.dependencies, ...wanted.devDependencies };
+    for (const [name, version] of Object.entries(pinned)) {
+      const file = `node_modules/${name}/package.json`;
+      if (!fs.existsSync(file) || JSON.parse(fs.readFileSync(file)).version !== version) {
+        process.exit(1);
+      }
+    }') && return 0
   need_npm
   (cd "$ROOT" && npm ci --no-audit --no-fund --loglevel=error)
 }

@@ -18,6 +18,8 @@ constexpr std::string_view kLicence[] = {
     "Program nie ma ŻADNEJ GWARANCJI, w granicach dozwolonych przez prawo.\n",
 };
 
+constexpr std::string_view kStandardOutput[] = {"standard output", "standardowe wyjście"};
+
 constexpr Sentence kKeyClosesWindow[] = {
     "Press any key to close the window.",
     "Naciśnij dowolny klawisz, aby zamknąć okno.",
@@ -45,6 +47,10 @@ std::string manualLine(std::string_view program, bool polish) {
   }
   return std::string(polish ? "Więcej w podręczniku: man " : "More in the manual: man ") +
          std::string(program) + "\n";
+}
+
+std::string_view standardOutputWords(bool polish) {
+  return kStandardOutput[polish];
 }
 
 const Sentence& keyClosesWindow(bool polish) {

@@ -17,6 +17,10 @@ std::string versionText(std::string_view program, bool polish);
 // its system look for one.
 std::string manualLine(std::string_view program, bool polish);
 
+// What both programs call their standard output in a report that writing
+// to it failed: "trelomat: standard output: No space left on device".
+std::string_view standardOutputWords(bool polish);
+
 // Under a program's last words on a window of its own (Windows' console
 // opened for it alone), which stays until a key.
 const Sentence& keyClosesWindow(bool polish);

@@ -18,7 +18,6 @@ struct HelpWords {
   std::string_view usage;
   std::string_view whatItIs;
   std::string_view whereLogsGo;
-  std::string_view standardOutput;  // what failed, when the answer could not be written
 };
 constexpr HelpWords kWords[] = {
     {"Usage: trelomat [--help] [--version]\n",
@@ -28,16 +27,14 @@ constexpr HelpWords kWords[] = {
      "Ctrl+C ends it at once.\n",
      "Every conversation is written to a new file in the current @\n"
      "(bajdak.001, bajdak.002 and so on); trelomat-log prints it with its Polish\n"
-     "letters right, line by line.\n",
-     "standard output"},
+     "letters right, line by line.\n"},
     {"Składnia: trelomat [--help] [--version]\n",
      "Rozmowa po polsku w konsoli tekstowej. Piszesz wiersz po „TY> ”, a program\n"
      "odpowiada po „JA> ” jednym ze swoich przygotowanych zdań. Rozmowę kończy\n"
      "pożegnanie, na przykład „do widzenia” albo „spadam”, a Ctrl+C – od razu.\n",
      "Każda rozmowa jest zapisywana w nowym pliku w bieżącym @\n"
      "(bajdak.001, bajdak.002 i kolejne); trelomat-log wypisuje go z poprawnymi\n"
-     "polskimi literami, wiersz po wierszu.\n",
-     "standardowe wyjście"},
+     "polskimi literami, wiersz po wierszu.\n"},
 };
 
 std::string helpText(bool polish) {
@@ -67,7 +64,7 @@ int answer(Asked asked) {
       asked == Asked::Version ? versionText(kProgram, polish) : helpText(polish);
   const IoResult written = writeStandardOutput(text);
   if (succeeded(written)) return 0;
-  writeStandardError(std::string(kProgram) + ": " + std::string(kWords[polish].standardOutput) +
+  writeStandardError(std::string(kProgram) + ": " + std::string(standardOutputWords(polish)) +
                      ": " + std::string(errorDescription(written.error)) + "\n");
   return written.error;
 }

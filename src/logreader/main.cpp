@@ -71,7 +71,7 @@ const ReaderTexts& texts() {
 }
 
 void complainThat(std::string_view what, std::string_view why) {
-  writeStandardError("trelomat-log: " + shown(what) + ": " + std::string(why) + "\n");
+  writeStandardError(std::string(kProgram) + ": " + shown(what) + ": " + std::string(why) + "\n");
 }
 
 void complain(std::string_view what, int error) {
@@ -89,7 +89,7 @@ struct Outcome {
 
 bool writeOut(std::string_view text) {
   const IoResult w = writeStandardOutput(text);
-  if (!succeeded(w)) complain(texts().standardOutput, w.error);
+  if (!succeeded(w)) complain(standardOutputWords(inPolish()), w.error);
   return succeeded(w);
 }
 
@@ -124,8 +124,8 @@ Outcome show(ReadOnlyFile& file, std::string_view name) {
 }
 
 // A name that cannot be opened: a pipe or a device is not a log; a pattern
-// left as given names no file (the
-// system's own words would call it a bad name on Windows).
+// left as given names no file (the system's own words would call it a bad
+// name on Windows).
 void complainOfName(std::string_view name, PathKind kind, int error) {
   if (error == kNotAFile) {
     complainThat(name, texts().isNotAFile);
@@ -171,8 +171,8 @@ int readLogs(const std::vector<std::string>& arguments) {
     } else if (arg == "--version") {
       return answered(versionText(kProgram, inPolish()));
     } else {
-      writeStandardError("trelomat-log: " + std::string(texts().unknownOption) + shown(arg) + "\n" +
-                         std::string(texts().usage));
+      writeStandardError(std::string(kProgram) + ": " + std::string(texts().unknownOption) +
+                         shown(arg) + "\n" + std::string(texts().usage));
       return kBadUsage;
     }
   }

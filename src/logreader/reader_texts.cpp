@@ -7,7 +7,6 @@ constexpr ReaderTexts kEnglish = {
     "Prints trelomat's conversation logs (bajdak.001 and so on) with their Polish\n"
     "letters right, line by line. A FILE of - is standard input.\n",
     "Unknown option ",
-    "standard output",
     "Is a @, not a conversation log",
     "Is not a regular file (a pipe or a device, say), so not a conversation log",
     "No file matches this pattern",
@@ -21,7 +20,6 @@ constexpr ReaderTexts kPolish = {
     "polskimi literami, wiersz po wierszu. Jako PLIK można podać „-”, czyli\n"
     "standardowe wejście.\n",
     "Nieznana opcja ",
-    "standardowe wyjście",
     "To @, a nie zapis rozmowy",
     "To nie zwykły plik z zapisem rozmowy, lecz na przykład potok albo urządzenie",
     "Żaden plik nie pasuje do tego wzorca",

@@ -127,6 +127,15 @@ constexpr int composedByte(unsigned char base, char32_t mark) {
   return -1;
 }
 
+// Makes `letter`, a byte, the letter that it and the combining `mark` make
+// together; false, leaving it as it was, when they make none.
+constexpr bool joinMark(char& letter, char32_t mark) {
+  const int joined = composedByte(static_cast<unsigned char>(letter), mark);
+  if (joined < 0) return false;
+  letter = static_cast<char>(joined);
+  return true;
+}
+
 // The eighteen Polish letters, the only bytes above 127 in the program's
 // own texts.
 constexpr bool isPolishLetter(unsigned char byte) {

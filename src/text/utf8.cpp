@@ -93,13 +93,7 @@ inline bool dropped(std::size_t length, Decoder& decoder) {
 // letter the two are together; any other character Mazovia has no code for
 // is dropped. False either way: the text is no longer the input's.
 inline bool joinOrDrop(char* out, std::size_t length, Decoder& decoder, char32_t cp) {
-  if (length > decoder.droppedAt) {
-    const int joined = mazovia::composedByte(static_cast<unsigned char>(out[length - 1]), cp);
-    if (joined >= 0) {
-      out[length - 1] = static_cast<char>(joined);
-      return false;
-    }
-  }
+  if (length > decoder.droppedAt && mazovia::joinMark(out[length - 1], cp)) return false;
   return dropped(length, decoder);
 }
 
@@ -132,11 +126,7 @@ std::size_t joinAtTheEnd(ShortString& out, Decoder& decoder, std::string_view in
   Decoder mark;
   if (feed(mark, static_cast<unsigned char>(in[0])) != kNeedMore || mark.missing != 1) return 0;
   const int cp = feed(mark, static_cast<unsigned char>(in[1]));
-  if (cp < 0) return 0;
-  char& last = out.bytes[out.length - 1];
-  const int joined = mazovia::composedByte(static_cast<unsigned char>(last), char32_t(cp));
-  if (joined < 0) return 0;
-  last = static_cast<char>(joined);
+  if (cp < 0 || !mazovia::joinMark(out.bytes[out.length - 1], char32_t(cp))) return 0;
   return 2;
 }
 

@@ -2,8 +2,8 @@
 // entry left out, an entry with a variant left out, a frame row with a form
 // left out, or an empty sentence does not build; nor does a fixed text with
 // a character other than ASCII and the Polish letters, nor a word with a
-// capital letter, nor the test of a word that its topic does not list. These checks say so, each
-// beside what does build.
+// capital letter, nor the test of a word that its topic does not list.
+// These checks say so, each beside what does build.
 #include <cstddef>
 #include <type_traits>
 #include <utility>

@@ -133,12 +133,12 @@ int nextTypedByte(int& error) {
   }
 }
 
-std::string movesUnderLine() {
-  return movesUnder(rowsUnder(editorLineSpan(), std::max(editorColumns(), 1)));
+void leaveLine() {
+  draw(movesUnder(rowsUnder(editorLineSpan(), std::max(editorColumns(), 1))));
 }
 
 void takeLineOff() {
-  if (!editorScreenKnowsCodes()) return draw(movesUnderLine());
+  if (!editorScreenKnowsCodes()) return leaveLine();
   draw(movesToLineStart(editorLineSpan(), std::max(editorColumns(), 1)) + kClearBelow);
 }
 

@@ -36,10 +36,10 @@ void editorDrawLineAgain();
 inline constexpr int kNoKey = -1;
 int nextTypedByte(int& error);
 
-// The moves down over the line's rows under the cursor, to the start of
-// the fresh row under them: after a signal the line ends where it stands,
-// and whatever comes next (a shell's prompt) starts on a row of its own.
-std::string movesUnderLine();
+// Moves down over the line's rows under the cursor, to the start of the
+// fresh row under them: after a signal the line ends where it stands, and
+// whatever comes next (a shell's prompt) starts on a row of its own.
+void leaveLine();
 
 // The line off the screen, every row of it, the cursor left at the start
 // of its first row; a terminal without the codes goes on to a fresh row

@@ -57,14 +57,6 @@ const wchar_t* promptOf(EditLine*) {
   return editor.prompt.c_str();
 }
 
-// A signal or a failed read ends the line where it stands; whatever comes
-// next (a report, a shell's prompt) starts on a row of its own, as after
-// readline.
-void leaveLine() {
-  const std::string moves = movesUnderLine();
-  (void)!write(fileno(editor.screen), moves.data(), moves.size());
-}
-
 // The next byte from the terminal, or -1 once input has ended, failed or
 // a signal has come.
 int readByte() {
@@ -377,6 +369,9 @@ LineRead systemReadTyped(ShortString& line, std::string_view prompt) {
   (void)!write(fileno(editor.screen), "\r", 1);
   const wchar_t* text = nullptr;
   const int count = editedLine(text);
+  // A signal or a failed read ends the line where it stands; whatever
+  // comes next (a report, a shell's prompt) starts on a row of its own, as
+  // after readline.
   if (pendingSignal != 0 || editor.error != 0) leaveLine();
   if (pendingSignal != 0) return {LineStatus::ReadFailed, {0, pendingSignal}};
   if (editor.error != 0) return {LineStatus::ReadFailed, {editor.error, 0}};

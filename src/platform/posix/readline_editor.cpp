@@ -64,12 +64,10 @@ bool joinedLetterBeforeCursor(char32_t mark) {
   ShortString letter;
   utf8::Decoder d;
   utf8::appendAsMazovia(letter, d, {rl_line_buffer + start, std::size_t(rl_point - start)}, 1);
-  if (letter.length != 1) return false;
-  const int joined = mazovia::composedByte(static_cast<unsigned char>(letter.bytes[0]), mark);
-  if (joined < 0) return false;
+  if (letter.length != 1 || !mazovia::joinMark(letter.bytes[0], mark)) return false;
   rl_delete_text(start, rl_point);
   rl_point = start;
-  insertEncoded(utf8::encode(static_cast<unsigned char>(joined)));
+  insertEncoded(utf8::encode(static_cast<unsigned char>(letter.bytes[0])));
   return true;
 }
 

@@ -28,12 +28,8 @@ void startLine(EditedLine& line) {
 
 // A mark and the letter before the cursor, made the one letter they are.
 bool joinedLetterBeforeCursor(EditedLine& line, char32_t mark) {
-  if (line.cursor == 0 || line.refusedLast) return false;
-  char& letter = line.text[line.cursor - 1];
-  const int joined = mazovia::composedByte(static_cast<unsigned char>(letter), mark);
-  if (joined < 0) return false;
-  letter = static_cast<char>(joined);
-  return true;
+  return line.cursor > 0 && !line.refusedLast &&
+         mazovia::joinMark(line.text[line.cursor - 1], mark);
 }
 
 bool insertCharacter(EditedLine& line, char32_t codePoint) {
