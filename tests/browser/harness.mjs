@@ -699,19 +699,21 @@ export function storedLogs(page) {
 }
 
 // Puts logs into the page's storage as another conversation would have:
-// name -> bytes.
-export function storeLogs(page, logs) {
+// name -> bytes; and with `details` (name -> { size, time }) what the list
+// keeps of them, as the page would have kept it.
+export function storeLogs(page, logs, details = {}) {
   return page.evaluate(
-    (entries) =>
+    (entries, known) =>
       new Promise((resolve, reject) => {
         const request = indexedDB.open("trelomat");
         request.onupgradeneeded = () => request.result.createObjectStore("logs");
         request.onerror = () => reject(request.error);
         request.onsuccess = () => {
-          const tx = request.result.transaction("logs", "readwrite");
+          const tx = request.result.transaction(known.length > 0 ? ["logs", "details"] : "logs", "readwrite");
           for (const [name, bytes] of entries) {
             tx.objectStore("logs").put(new Uint8Array(bytes), name);
           }
+          for (const [name, d] of known) tx.objectStore("details").put(d, name);
           tx.oncomplete = () => {
             request.result.close();
             resolve();
@@ -720,6 +722,7 @@ export function storeLogs(page, logs) {
         };
       }),
     Object.entries(logs),
+    Object.entries(details),
   );
 }
 

@@ -63,27 +63,6 @@ test("each load takes the first free number; a deleted log's number once it cann
   await context.close();
 });
 
-// Puts logs in the store with the details that the list keeps of each,
-// { name: [bytes, size in the details] }, as the page would have left them.
-function storeWithDetails(page, logs) {
-  return page.evaluate(
-    (entries) =>
-      new Promise((resolve, reject) => {
-        const request = indexedDB.open("trelomat");
-        request.onsuccess = () => {
-          const tx = request.result.transaction(["logs", "details"], "readwrite");
-          for (const [name, [bytes, size]] of entries) {
-            tx.objectStore("logs").put(new Uint8Array(bytes), name);
-            tx.objectStore("details").put({ size, time: Date.now() }, name);
-          }
-          tx.oncomplete = () => (request.result.close(), resolve());
-          tx.onabort = () => reject(tx.error);
-        };
-      }),
-    Object.entries(logs),
-  );
-}
-
 test("an empty log that no tab writes gives its number to the next conversation; a log with a turn never does", async () => {
   const context = await run.newContext();
   const page = await open(context, run.url);
@@ -91,7 +70,8 @@ test("an empty log that no tab writes gives its number to the next conversation;
   const turn = logBytes(["TY> x", "JA> Y."]);
   // A tab that went before its first turn, its log left behind; and a log
   // with a turn whose details, as an earlier page kept them, say nothing.
-  await storeWithDetails(page, { "bajdak.002": [[], 0], "bajdak.003": [turn, 0] });
+  const nothing = { size: 0, time: Date.now() };
+  await storeLogs(page, { "bajdak.002": [], "bajdak.003": turn }, { "bajdak.002": nothing, "bajdak.003": nothing });
   await reload(page);
   await say(page, "Znowu");
   const logs = await storedLogs(page);
