@@ -9,6 +9,9 @@ set(page_files
 set(page_sources
   ${PROJECT_SOURCE_DIR}/web/page.css
   ${PROJECT_SOURCE_DIR}/web/page.js
+  ${PROJECT_SOURCE_DIR}/web/page_start.js
+  ${PROJECT_SOURCE_DIR}/web/program_code.js
+  ${PROJECT_SOURCE_DIR}/web/started.js
   ${PROJECT_SOURCE_DIR}/web/screen.js
   ${PROJECT_SOURCE_DIR}/web/keys.js
   ${PROJECT_SOURCE_DIR}/web/bell_sound.js

@@ -21,6 +21,7 @@
 // afresh when next needed; the logs it was writing then are lost.
 
 import { StoreFailure } from "./page_facts.js";
+import { takeStarted } from "./started.js";
 
 const DATABASE = "trelomat";
 const VERSION = 3;
@@ -50,7 +51,7 @@ function failureOf(error) {
   return StoreFailure.Failed;
 }
 
-function openDatabase() {
+export function openDatabase() {
   return new Promise((resolve, reject) => {
     let request;
     try {
@@ -173,7 +174,7 @@ export class LogStore {
   // The database, opened when first needed and again after it was lost.
   connect() {
     if (this.database === null) {
-      const opening = typeof indexedDB === "undefined" ? Promise.reject(UNAVAILABLE) : openDatabase();
+      const opening = takeStarted("database") ?? openDatabase();
       this.database = opening;
       opening.then(
         (database) => {
@@ -209,17 +210,19 @@ export class LogStore {
     return this.lastFailure;
   }
 
-  // Names beginning with `prefix`, stored, held or deleted for now, or
-  // null when the store cannot be read. The logs that hold nothing and
-  // that no tab is writing (those of conversations closed or reloaded
-  // before their first turn) are dropped on the way, so that a name
-  // chosen from these is never one that such a log keeps.
+  // Names beginning with `prefix`, stored or deleted for now, or null when
+  // the store cannot be read. The logs that hold nothing and that no tab is
+  // writing (those of conversations closed or reloaded before their first
+  // turn) are dropped on the way, so that a name chosen from these is never
+  // one that such a log keeps. A name that another tab holds is one of
+  // these but for the moment between its lock and its add: a create of it
+  // then fails, `has` finds it held, and the program goes on to the next.
   async names(prefix) {
     const surveying = this.ahead ?? this.survey();
     this.ahead = null;
     try {
-      const { stored, deleted, held, dropped } = await surveying;
-      const names = new Set([...stored.filter((name) => !dropped.includes(name)), ...deleted, ...held]);
+      const { stored, deleted, dropped } = await surveying;
+      const names = new Set([...stored.filter((name) => !dropped.includes(name)), ...deleted]);
       return [...names].filter((key) => typeof key === "string" && key.startsWith(prefix));
     } catch (error) {
       this.failed(error);
@@ -234,12 +237,11 @@ export class LogStore {
     this.ahead.catch(() => {}); // said by names, when asked
   }
 
-  // Every name stored or deleted for now, as one transaction saw them, the
-  // names that some tab holds, asked at the same time, and the logs that
-  // held nothing, which are dropped unless a tab holds them. The details
-  // (small) tell which logs may hold nothing, and those few are read to be
-  // sure: a log stored without its details, or by an earlier page, is
-  // never taken for empty.
+  // Every name stored or deleted for now, as one transaction saw them, and
+  // the logs that held nothing, which are dropped unless a tab holds them.
+  // The details (small) tell which logs may hold nothing, and those few
+  // are read to be sure: a log stored without its details, or by an
+  // earlier page, is never taken for empty.
   async survey() {
     const reading = this.run("readonly", (logs, details, deleted) => {
       const now = Date.now();
@@ -259,9 +261,8 @@ export class LogStore {
         });
       return seen;
     });
-    const [found, held] = await Promise.all([reading, heldNames()]);
-    const dropped = await this.dropUnheld(found.empty, held);
-    return { ...found, held, dropped };
+    const found = await reading;
+    return { ...found, dropped: await this.dropUnheld(found.empty) };
   }
 
   // 1 when a log of that name is stored, held or deleted for now; 0 when
@@ -532,21 +533,18 @@ export class LogStore {
 
   // Of the logs that held nothing, drops those that no tab holds; resolves
   // with the names dropped. Each is held while it goes, as a delete holds
-  // it, so that no tab makes a new log of that name in the meantime (a tab
-  // that took the lock after `held` was asked keeps it); and it goes only
-  // if it still holds nothing. A log that another tab holds
-  // is watched, to be dropped once that tab lets go of it.
-  async dropUnheld(empty, held) {
+  // it, so that no tab makes a new log of that name in the meantime; and it
+  // goes only if it still holds nothing. A log that another tab holds is
+  // watched, to be dropped once that tab lets go of it.
+  async dropUnheld(empty) {
     if (locks === null) return []; // whether another tab writes one, nobody can tell
-    for (const name of empty) if (held.has(name) && !this.mine.has(name)) this.watch(name);
     const free = [];
     await Promise.all(
-      empty
-        .filter((name) => !held.has(name))
-        .map(async (name) => {
-          const lock = await hold(name);
-          if (lock !== null) free.push({ name, lock });
-        }),
+      empty.map(async (name) => {
+        const lock = await hold(name);
+        if (lock !== null) free.push({ name, lock });
+        else if (!this.mine.has(name)) this.watch(name);
+      }),
     );
     if (free.length === 0) return [];
     const dropped = [];

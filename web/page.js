@@ -5,7 +5,9 @@ import { BellSound } from "./bell_sound.js";
 import { Keys } from "./keys.js";
 import { LogList } from "./log_list.js";
 import { LogStore, StoreFailure, keepingNothing } from "./log_store.js";
+import { compileProgram } from "./program_code.js";
 import { Screen } from "./screen.js";
+import { takeStarted } from "./started.js";
 
 const $ = (id) => document.getElementById(id);
 const input = $("keys");
@@ -30,34 +32,10 @@ const FAILURES = {
 };
 const KEPT = " Wcześniejsze zapisy rozmów pozostały nienaruszone.";
 
-// Compiled once; every conversation instantiates it afresh.
-const PROGRAM = "trelomat.wasm";
-const compiled = compileModule();
+// Compiled once, as index.html's head began it; every conversation
+// instantiates it afresh.
+const compiled = takeStarted("program") ?? compileProgram();
 let program = null; // the module of the latest conversation
-
-async function compileModule() {
-  return WebAssembly.compile(await programCode());
-}
-
-// The program's code from whichever gives it first: the fetch, which takes
-// what index.html's preload began, or the copy that the service worker
-// keeps, read from its cache straight, which Firefox hands over 15 to 30 ms
-// sooner than the worker does. A first visit has no copy kept yet.
-function programCode() {
-  const fetched = fetch(PROGRAM).then((r) => (r.ok ? r.arrayBuffer() : Promise.reject(new Error(r.statusText))));
-  const kept = keptCopy(PROGRAM).then((r) => r?.arrayBuffer() ?? Promise.reject(new Error("none kept")));
-  return Promise.any([fetched, kept]);
-}
-
-// A file as the service worker keeps it, or undefined; a browser that keeps
-// nothing for the site refuses its caches (SecurityError).
-async function keptCopy(file) {
-  try {
-    return await caches.match(file);
-  } catch {
-    return undefined;
-  }
-}
 
 // A log as UTF-8 text, converted by the program's own code.
 function textOf(bytes) {

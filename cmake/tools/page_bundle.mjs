@@ -14,9 +14,11 @@
 //   with every module it imports, the program's module too, in a script
 //   element of its own, so that it runs as soon as the HTML is read: a
 //   script of its own file waits for the browser to hand it over, which
-//   Firefox does only after its first paint. The page's
-//   Content-Security-Policy lets that one style and that one script in by
-//   their hashes.
+//   Firefox does only after its first paint. Before it, in the head,
+//   web/page_start.js with what it imports, as a classic script, which
+//   runs as soon as it is read and begins what the first prompt waits for.
+//   The page's Content-Security-Policy lets that one style and those two
+//   scripts in by their hashes.
 // - zip-HASH.js: the zip library (web/zip.js), which the script imports
 //   only when a zip is made, named after its content so that a page never
 //   takes another build's.
@@ -57,6 +59,17 @@ await esbuild.build({
   logLevel: "warning",
 });
 
+const started = await esbuild.build({
+  entryPoints: [path.join(web, "page_start.js")],
+  bundle: true,
+  format: "iife",
+  minify: true,
+  write: false,
+  plugins: [built],
+  logLevel: "warning",
+});
+const start = started.outputFiles[0].text.trimEnd();
+
 // The zip module named after its content alone (esbuild's own [hash] takes
 // in the paths of the build too), and the script's import of it renamed.
 const zip = fs.readFileSync(path.join(out, "zip.js"));
@@ -68,7 +81,9 @@ if (script.split('"./zip.js"').length !== 2) throw new Error("page.js: not one i
 script = script.replace('"./zip.js"', `"./${zipName}"`).trimEnd();
 // Text that would end the script element, or make the HTML parser read on
 // past its end.
-if (/<\/script|<!--/i.test(script)) throw new Error("page.js: holds </script or <!--, which cannot be put in the HTML");
+for (const [name, text] of Object.entries({ "page.js": script, "page_start.js": start })) {
+  if (/<\/script|<!--/i.test(text)) throw new Error(`${name}: holds </script or <!--, which cannot be put in the HTML`);
+}
 
 const worker = fs.readFileSync(path.join(web, "service_worker.js"), "utf8");
 fs.writeFileSync(path.join(out, "service_worker.js"), (await esbuild.transform(worker, { minify: true })).code);
@@ -93,13 +108,15 @@ html = html.replace(STYLE_LINK, () => {
   return `<style>${style}</style>\n`;
 });
 const SCRIPT = '<script type="module" src="page.js"></script>';
-if (sheets.length === 0 || html.split(SCRIPT).length !== 2) {
-  throw new Error(`index.html: no style sheet, or not one ${SCRIPT}`);
+const START = '<script src="page_start.js"></script>';
+if (sheets.length === 0 || html.split(SCRIPT).length !== 2 || html.split(START).length !== 2) {
+  throw new Error(`index.html: no style sheet, or not one ${SCRIPT} and one ${START}`);
 }
+html = html.replace(START, () => `<script>${start}</script>`);
 html = html.replace(SCRIPT, () => `<script type="module">${script}</script>`);
 const policy = html
   .replace("style-src 'self'", `style-src ${hashOf(style)}`)
-  .replace("script-src 'self'", `script-src 'self' ${hashOf(script)}`);
+  .replace("script-src 'self'", `script-src 'self' ${hashOf(start)} ${hashOf(script)}`);
 if (!policy.includes(hashOf(style)) || !policy.includes(hashOf(script))) {
   throw new Error("index.html: no style-src 'self' or script-src 'self' in its Content-Security-Policy");
 }

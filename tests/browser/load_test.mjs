@@ -43,21 +43,27 @@ test("the first screen is painted from index.html alone: its style is in it", as
   }
 });
 
-test("the page runs one minified script, in index.html, and fetches the zip library only for the first zip", async () => {
+test("the page's scripts are minified in index.html: the head's classic one, then the module; the zip library comes only for the first zip", async () => {
   const context = await run.newContext({ downloads: true });
   const page = await open(context, run.url);
   await say(page, "Cześć");
   const scripts = (await fetched(page)).filter((f) => f.name.endsWith(".js")).map((f) => f.name);
   assert.deepEqual(scripts, []);
-  const inPage = await page.$$eval("script", (all) => all.map((s) => ({ src: s.src, type: s.type, text: s.text })));
-  assert.deepEqual(
-    inPage.map(({ src, type }) => ({ src, type })),
-    [{ src: "", type: "module" }],
+  const inPage = await page.$$eval("script", (all) =>
+    all.map((s) => ({ src: s.src, type: s.type, head: s.parentElement === document.head, text: s.text })),
   );
-  const source = inPage[0].text;
-  assert.ok(source.length > 10_000, "the page's script and the program's module");
-  assert.ok(source.split("\n").length < 20, `${source.split("\n").length} lines`);
-  assert.doesNotMatch(source, /^\s*\/\/ /m, "no comments");
+  assert.deepEqual(
+    inPage.map(({ src, type, head }) => ({ src, type, head })),
+    [
+      { src: "", type: "", head: true },
+      { src: "", type: "module", head: true },
+    ],
+  );
+  assert.ok(inPage[1].text.length > 10_000, "the page's script and the program's module");
+  for (const { text } of inPage) {
+    assert.ok(text.split("\n").length < 20, `${text.split("\n").length} lines`);
+    assert.doesNotMatch(text, /^\s*\/\/ /m, "no comments");
+  }
 
   await page.click('#logs button[data-action="download-all"]');
   await page.waitForFunction(() => performance.getEntriesByType("resource").some((e) => /\/zip-/.test(e.name)));

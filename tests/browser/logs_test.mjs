@@ -221,6 +221,29 @@ test("a tab that finds a number free which another tab then takes goes on to the
   await context.close();
 });
 
+test("a name that another tab holds before it has stored its log is passed over", async () => {
+  const context = await run.newContext();
+  // A tab of the site that holds bajdak.001's lock and has stored nothing yet.
+  const holder = await context.newPage();
+  await holder.goto(new URL("no-such-page", run.url).href);
+  await holder.evaluate(
+    () =>
+      new Promise((held) =>
+        navigator.locks.request("trelomat-log bajdak.001", () => {
+          held();
+          return new Promise(() => {});
+        }),
+      ),
+  );
+  const page = await open(context, run.url);
+  await say(page, "Jestem B");
+  await say(page, "do widzenia");
+  const logs = await storedLogs(page);
+  assert.deepEqual(Object.keys(logs), ["bajdak.002"]);
+  assert.equal(logLines(logs["bajdak.002"])[0], "TY> Jestem B");
+  await context.close();
+});
+
 // Polls `check` until it holds; the state it looks for stays once reached.
 async function until(check, what) {
   for (const deadline = Date.now() + 60_000; !(await check());) {
