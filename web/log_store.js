@@ -141,6 +141,17 @@ function hold(name) {
   });
 }
 
+// The browser readies the site's locks when first asked, some milliseconds
+// after the database; asked early, they are ready by the time the first
+// log is made.
+export function readyLocks() {
+  try {
+    locks?.query().catch(() => {});
+  } catch {
+    // refused, as a site that may keep nothing has them
+  }
+}
+
 // The names of the logs that some tab holds now. A tab waiting for a log
 // to be free holds it shared for a moment, which is not holding it.
 async function heldNames() {
