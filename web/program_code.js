@@ -2,17 +2,18 @@
 // instantiates it afresh.
 const PROGRAM = "trelomat.wasm";
 
+// Compiled as its bytes come (they are served as application/wasm).
 export function compileProgram() {
-  return programCode().then((code) => WebAssembly.compile(code));
+  return programAnswer().then((answer) => WebAssembly.compileStreaming(answer));
 }
 
-// The program's code from whichever gives it first: the fetch, which takes
+// The program's code from whichever answers first: the fetch, which takes
 // what index.html's preload began, or the copy that the service worker
-// keeps, read from its cache straight, which Firefox hands over 15 to 30 ms
+// keeps, read from its cache straight, which Firefox hands over 10 to 15 ms
 // sooner than the worker does. A first visit has no copy kept yet.
-function programCode() {
-  const fetched = fetch(PROGRAM).then((r) => (r.ok ? r.arrayBuffer() : Promise.reject(new Error(r.statusText))));
-  const kept = keptCopy(PROGRAM).then((r) => r?.arrayBuffer() ?? Promise.reject(new Error("none kept")));
+function programAnswer() {
+  const fetched = fetch(PROGRAM).then((r) => (r.ok ? r : Promise.reject(new Error(r.statusText))));
+  const kept = keptCopy(PROGRAM).then((r) => r ?? Promise.reject(new Error("none kept")));
   return Promise.any([fetched, kept]);
 }
 
