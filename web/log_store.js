@@ -148,7 +148,7 @@ export function readyLocks() {
   try {
     locks?.query().catch(() => {});
   } catch {
-    // refused, as a site that may keep nothing has them
+    // refused, as by a browser that keeps nothing for the site
   }
 }
 
