@@ -12,13 +12,13 @@ target_link_options(platform_tests PRIVATE
   -sEXIT_RUNTIME=1
   -sALLOW_MEMORY_GROWTH=1
   -sEXPORTED_RUNTIME_METHODS=UTF8ToString)
-# The store and the module it imports, from the page's sources, in a folder
+# The store and the modules it imports, from the page's sources, in a folder
 # whose package.json tells node that its .js files are modules.
 set(store_dir ${CMAKE_CURRENT_BINARY_DIR}/page-store)
 file(WRITE ${store_dir}/package.json "{ \"type\": \"module\" }\n")
 add_custom_target(page_store ALL
   COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/web/log_store.js
-    ${TRELOMAT_PAGE_FACTS_DIR}/page_facts.js ${store_dir}
+    ${PROJECT_SOURCE_DIR}/web/started.js ${TRELOMAT_PAGE_FACTS_DIR}/page_facts.js ${store_dir}
   VERBATIM)
 add_dependencies(page_store page)
 find_program(NODE_EXECUTABLE NAMES node nodejs REQUIRED)
