@@ -2,9 +2,16 @@
 // instantiates it afresh.
 const PROGRAM = "trelomat.wasm";
 
-// Compiled as its bytes come (they are served as application/wasm).
-export function compileProgram() {
-  return programAnswer().then((answer) => WebAssembly.compileStreaming(answer));
+// Compiled as its bytes come, which needs them served as application/wasm;
+// from a host that says otherwise, once they are all in.
+export async function compileProgram() {
+  const answer = await programAnswer();
+  const spare = answer.clone();
+  try {
+    return await WebAssembly.compileStreaming(answer);
+  } catch {
+    return WebAssembly.compile(await spare.arrayBuffer());
+  }
 }
 
 // The program's code from whichever answers first: the fetch, which takes

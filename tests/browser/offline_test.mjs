@@ -20,6 +20,7 @@ import {
   open,
   reload,
   say,
+  screenLines,
   startServer,
   storedLogs,
   logLines,
@@ -123,7 +124,8 @@ test("a new build's files take the place of those kept, named by their content",
 
 // A host that lets the browser keep every file for a day, as many do: the
 // browser then reuses what it holds without asking, unless told to ask.
-function cachingServer(dir) {
+// `types` changes what it says some files are.
+function cachingServer(dir, types = {}) {
   const TYPES = {
     ".html": "text/html",
     ".js": "text/javascript",
@@ -132,6 +134,7 @@ function cachingServer(dir) {
     ".png": "image/png",
     ".webmanifest": "application/manifest+json",
     ".txt": "text/plain",
+    ...types,
   };
   const server = http.createServer((request, response) => {
     const name = new URL(request.url, "http://x").pathname.slice(1) || "index.html";
@@ -162,6 +165,17 @@ function cachingServer(dir) {
     ),
   );
 }
+
+test("a host that does not say application/wasm still gets the program running", () =>
+  withServedCopy(
+    async (site, context) => {
+      const page = await open(context, site.url);
+      await say(page, "Dzień dobry");
+      assert.ok((await screenLines(page)).some((line) => line.startsWith("JA> ")), "a reply");
+      assert.deepEqual(page.errors, []);
+    },
+    { serve: (dir) => cachingServer(dir, { ".wasm": "application/octet-stream" }) },
+  ));
 
 test("a new build's worker from a host that lets files be kept takes the new files, not the browser's old copies", () =>
   withServedCopy(
