@@ -171,7 +171,10 @@ test("a host that does not say application/wasm still gets the program running",
     async (site, context) => {
       const page = await open(context, site.url);
       await say(page, "Dzień dobry");
-      assert.ok((await screenLines(page)).some((line) => line.startsWith("JA> ")), "a reply");
+      assert.ok(
+        (await screenLines(page)).some((line) => line.startsWith("JA> ")),
+        "a reply",
+      );
       assert.deepEqual(page.errors, []);
     },
     { serve: (dir) => cachingServer(dir, { ".wasm": "application/octet-stream" }) },
